@@ -1,0 +1,28 @@
+// sv98: the program, on the embedded simulated aircraft.
+#include "mainwin/program.h"
+#include "mainwin/ui/zaz_window.h"
+#include "platform/qt_clock.h"
+#include "platform/ui/widget_message_box.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  app.setQuitOnLastWindowClosed(false);  // only the main window's own close ends the program
+  const QStringList args = app.arguments();
+  const QString command_line = sv::ProgramFolder::without_home(args).mid(1).join(u' ');
+
+  auto boxes = std::make_unique<sv::WidgetMessageBox>();
+  sv::WidgetMessageBox& box = *boxes;
+  sv::Program program(sv::ProgramFolder::choose(args), std::make_unique<sv::QtClock>(), std::move(boxes),
+                      [] { QCoreApplication::processEvents(); });
+  QString error;
+  if (!program.ctx().folder.prepare(&error)) {
+    box.show(error, QStringLiteral("Error!"), sv::Buttons::Ok);
+    return 1;
+  }
+  sv::ZazWindow window(program);
+  box.set_parent(&window);
+  if (!window.load(command_line)) return 0;
+  return app.exec();
+}

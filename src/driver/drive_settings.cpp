@@ -1,0 +1,17 @@
+#include "driver/driver.h"
+#include "driver/driver_commands.h"
+#include "mainwin/parms_file.h"
+#include "mainwin/program.h"
+#include "mainwin/startup.h"
+
+namespace sv {
+
+int drive_settings(Driven& d, const DriverArgs&) {
+  Context& ctx = d.program.ctx();
+  ctx.state.parms = read_parms(ctx.folder);
+  probe_fsclouds(ctx, ctx.state.parms.FSClouds);
+  for (const QString& line : parms_lines(ctx.state.parms, ctx.zaz.text(Zaz::Text7))) d.out << line << '\n';
+  return 0;
+}
+
+}  // namespace sv

@@ -1,0 +1,44 @@
+#pragma once
+// The headless driver: the program's logic without windows, on simulated
+// time, for tests, benchmarks and demonstrations. One command per run.
+#include <QHash>
+#include <QStringList>
+#include <QTextStream>
+#include <optional>
+
+namespace sv {
+
+class ManualClock;
+class Program;
+
+// The arguments after the command name: "--name value" options and the rest in order.
+struct DriverArgs {
+  QStringList positional;
+  QHash<QString, QString> options;
+
+  bool has(const QString& name) const { return options.contains(name); }
+  QString text(const QString& name, const QString& fallback = {}) const { return options.value(name, fallback); }
+  // The option as a number; nothing when it is missing or not a number.
+  std::optional<double> number(const QString& name) const;
+};
+
+// What a command runs on: the program on simulated time, and where it prints.
+struct Driven {
+  Program& program;
+  ManualClock& clock;
+  QTextStream& out;
+};
+
+struct DriverCommand {
+  const char* name;
+  const char* usage;
+  int (*run)(Driven& d, const DriverArgs& args);
+};
+
+// Every command the driver knows, in the order the usage lists them.
+const QList<DriverCommand>& driver_commands();
+
+// Runs one command line (without the program name); returns the exit status.
+int run_driver(const QStringList& args, QTextStream& out, QTextStream& err);
+
+}  // namespace sv

@@ -1,0 +1,11 @@
+#pragma once
+// The driver's commands, one function each (see commands.cpp for the table).
+namespace sv {
+
+struct Driven;
+struct DriverArgs;
+
+int drive_settings(Driven& d, const DriverArgs& args);
+int drive_sim(Driven& d, const DriverArgs& args);
+
+}  // namespace sv

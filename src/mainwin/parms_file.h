@@ -1,0 +1,29 @@
+#pragma once
+// The settings file "sv98.par": 36 lines of key "=" value in a fixed order.
+#include "shared/parms.h"
+
+#include <QStringList>
+
+namespace sv {
+
+class FileSlot;
+class ProgramFolder;
+
+inline constexpr auto kParmsFile = "sv98.par";
+
+// Start values, then whatever the file holds (any order, later lines win,
+// unknown keys and lines without "=" ignored, values that do not convert leave
+// the setting alone), then the twins; never fails.
+Parms read_parms(const ProgramFolder& folder);
+Parms parse_parms(const QStringList& lines);
+
+// The 36 lines as write_parms writes them. `fs_clouds` is the FSClouds folder
+// the program settled on (the main window's Text7), not the candidate read.
+QStringList parms_lines(const Parms& parms, const QString& fs_clouds);
+
+// Replaces the file whole, or leaves the old one untouched and returns false
+// with a reason (also when another operation holds the file slot).
+bool write_parms(const Parms& parms, const QString& fs_clouds, const ProgramFolder& folder, FileSlot& slot,
+                 QString* error = nullptr);
+
+}  // namespace sv

@@ -1,0 +1,44 @@
+#pragma once
+// The program put together: the shared records, the main window's state, the
+// services and the embedded simulated aircraft, with every subsystem wired to
+// the others. The program window and the headless driver each make one; they
+// differ in the clock (real or simulated), the message boxes and the yield.
+#include "platform/message_box.h"
+#include "platform/sim_aircraft.h"
+#include "shared/clock.h"
+#include "shared/context.h"
+#include "shared/file_slot.h"
+#include "shared/hooks.h"
+#include "shared/program_folder.h"
+#include "shared/program_state.h"
+#include "shared/random.h"
+#include "shared/zaz.h"
+
+#include <memory>
+
+namespace sv {
+
+class Program {
+ public:
+  Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_ptr<MessageBox> box,
+          std::function<void()> yield = [] {});
+  ~Program();
+
+  Context& ctx() { return ctx_; }
+  SimAircraft& aircraft() { return aircraft_; }
+  Clock& clock() { return *clock_; }
+
+ private:
+  ProgramState state_;
+  Zaz zaz_;
+  ProgramFolder folder_;
+  FileSlot slot_;
+  std::unique_ptr<Clock> clock_;
+  SystemRandom random_;
+  SimAircraft aircraft_;
+  std::unique_ptr<MessageBox> box_;
+  Hooks hooks_;
+  Context ctx_;
+};
+
+}  // namespace sv

@@ -1,0 +1,166 @@
+#include "mainwin/ui/zaz_window.h"
+
+#include "mainwin/program.h"
+#include "mainwin/startup.h"
+#include "mainwin/ui/wx_notice.h"
+#include "platform/ui/sim_window.h"
+#include "shared/twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMetaEnum>
+#include <QScreen>
+
+namespace sv {
+
+namespace {
+
+const QColor kBackground(162, 173, 202);
+
+struct Readout {
+  Zaz::Field field;
+  const char* caption;
+  int cap_left, cap_top;
+  int left, top, width, height;  // twips, inside the left frame's parent
+};
+
+// The left panel's caption and value pairs.
+const Readout kReadouts[] = {
+    {Zaz::Text1, "Latitude", 240, 210, 1080, 210, 1215, 255},
+    {Zaz::Text2, "Longitude", 2400, 210, 3360, 210, 1155, 255},
+    {Zaz::Text3, "Closest Stn.", 240, 450, 1320, 450, 3195, 195},
+    {Zaz::Status, "Status", 240, 690, 960, 690, 3555, 255},
+    {Zaz::Label19, "WX file", 240, 930, 1080, 930, 3435, 255},
+    {Zaz::WindSpd, "Wind", 240, 1155, 840, 1155, 495, 255},
+    {Zaz::WindDir, "at", 1440, 1155, 1815, 1155, 495, 255},
+    {Zaz::TAS, "Ground Speed", 240, 1395, 1560, 1395, 735, 255},
+    {Zaz::FWAYP, "Current\nWayp.", 225, 1650, 900, 1860, 3645, 285},
+    {Zaz::Hdg, "Heading", 240, 2130, 1065, 2145, 525, 255},
+    {Zaz::Dist, "Distance", 1800, 2130, 2640, 2145, 675, 255},
+    {Zaz::Label28, "Freq", 3390, 2130, 3855, 2145, 675, 255},
+    {Zaz::AltHold, "Alt. Hold", 255, 2415, 1080, 2415, 615, 255},
+    {Zaz::SpdHold, "Spd. Hold", 1785, 2415, 2745, 2415, 975, 255},
+};
+
+QFont label_font(bool underline) {
+  QFont f(QStringLiteral("Sans Serif"));
+  f.setPointSizeF(8.25);
+  f.setBold(true);
+  f.setUnderline(underline);
+  return f;
+}
+
+QFrame* frame(QWidget* parent, int left, int top, int width, int height) {
+  auto* f = new QFrame(parent);
+  f->setFrameShape(QFrame::Box);
+  f->setGeometry(px_rect(left, top, width, height));
+  return f;
+}
+
+}  // namespace
+
+ZazWindow::ZazWindow(Program& program, QWidget* parent) : QWidget(parent), program_(program) { build(); }
+
+ZazWindow::~ZazWindow() = default;
+
+void ZazWindow::build() {
+  setWindowTitle(QLatin1String(kStartCaption));
+  setFixedSize(px(9300), px(6240));
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kBackground);
+  setPalette(pal);
+
+  frame(this, 135, 120, 4440, 2580);
+  for (const Readout& r : kReadouts) {
+    auto* caption = new QLabel(QLatin1String(r.caption), this);
+    caption->setFont(label_font(true));
+    caption->move(px(r.cap_left), px(r.cap_top));
+    auto* value = new QLabel(this);
+    value->setFont(label_font(false));
+    value->setGeometry(px_rect(r.left, r.top, r.width, r.height));
+    value->setObjectName(QLatin1String(QMetaEnum::fromType<Zaz::Field>().valueToKey(r.field)));
+    readouts_.insert(r.field, value);
+  }
+  auto* report = new QLabel(this);
+  report->setFrameShape(QFrame::Box);
+  report->setWordWrap(true);
+  report->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  report->setGeometry(px_rect(135, 2835, 4440, 1440));
+  report->setObjectName(QStringLiteral("Label23"));
+  readouts_.insert(Zaz::Label23, report);
+
+  frame(this, 4785, 120, 4365, 5880);
+  const int list_rects[3][2] = {{5640, 1935}, {7560, 855}, {8400, 615}};
+  for (int i = 0; i < 3; ++i) {
+    lists_[i] = new QListWidget(this);
+    lists_[i]->setGeometry(px_rect(list_rects[i][0], 255, list_rects[i][1], 2595));
+    QPalette lp = lists_[i]->palette();
+    lp.setColor(QPalette::Base, kBackground);
+    lists_[i]->setPalette(lp);
+  }
+  for (auto [field, left, top] : {std::tuple{Zaz::Label16, 5940, 3525}, std::tuple{Zaz::Label17, 6900, 3525}}) {
+    auto* state = new QLabel(this);
+    state->setFrameShape(QFrame::Box);
+    state->setAlignment(Qt::AlignCenter);
+    state->setGeometry(px_rect(left, top, 420, 255));
+    readouts_.insert(field, state);
+  }
+
+  Zaz& zaz = program_.ctx().zaz;
+  for (auto it = readouts_.begin(); it != readouts_.end(); ++it) it.value()->setText(zaz.text(Zaz::Field(it.key())));
+  connect(&zaz, &Zaz::textChanged, this, [this, &zaz](Zaz::Field f) {
+    if (QLabel* label = readouts_.value(f)) label->setText(zaz.text(f));
+  });
+  connect(&zaz, &Zaz::listsChanged, this, &ZazWindow::mirror_lists);
+  mirror_lists();
+}
+
+QListWidget* ZazWindow::list(int which) const { return which >= 0 && which < 3 ? lists_[which] : nullptr; }
+
+void ZazWindow::mirror_lists() {
+  const Zaz& zaz = program_.ctx().zaz;
+  const QStringList* sources[3] = {&zaz.WaypLst(), &zaz.AltLst(), &zaz.SpdLst()};
+  for (int i = 0; i < 3; ++i) {
+    lists_[i]->clear();
+    lists_[i]->addItems(*sources[i]);
+  }
+}
+
+bool ZazWindow::load(const QString& command_line) {
+  Context& ctx = program_.ctx();
+  if (!startup_before_show(ctx)) return false;
+
+  sim_window_ = std::make_unique<SimWindow>(program_.aircraft());
+  sim_window_->show();
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  show();
+
+  const StartupOutcome outcome = startup_after_show(ctx, command_line);
+  if (outcome.show_notice())
+    (new WxNotice(program_.clock(), outcome.winds_in_use, outcome.temps_in_use, this))->show();
+  return true;
+}
+
+void ZazWindow::closeEvent(QCloseEvent* event) {
+  if (!confirm_exit(program_.ctx())) {
+    event->ignore();
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  event->accept();
+  // The other windows close without their own close handling.
+  if (sim_window_) sim_window_->close();
+  QApplication::restoreOverrideCursor();
+  QCoreApplication::quit();
+}
+
+}  // namespace sv

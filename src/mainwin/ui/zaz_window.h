@@ -1,0 +1,44 @@
+#pragma once
+// The main window "ZAZ": the start-up object. It mirrors the live state of
+// the Zaz model in its read-outs and route lists, runs the start-up sequence
+// when it loads and asks before the program ends.
+#include <QHash>
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QListWidget;
+
+namespace sv {
+
+class Program;
+class SimWindow;
+
+class ZazWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ZazWindow(Program& program, QWidget* parent = nullptr);
+  ~ZazWindow() override;
+
+  // The start-up sequence: false when the program is to end before showing.
+  bool load(const QString& command_line);
+
+  // The control showing a field of the model, for tests and the later panels.
+  QLabel* readout(int field) const { return readouts_.value(field); }
+  QListWidget* list(int which) const;  // 0 WaypLst, 1 AltLst, 2 SpdLst
+  SimWindow* sim_window() const { return sim_window_.get(); }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void build();
+  void mirror_lists();
+
+  Program& program_;
+  QHash<int, QLabel*> readouts_;
+  QListWidget* lists_[3] = {};
+  std::unique_ptr<SimWindow> sim_window_;
+};
+
+}  // namespace sv

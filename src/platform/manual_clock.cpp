@@ -1,0 +1,73 @@
+#include "platform/manual_clock.h"
+
+namespace sv {
+
+class ManualClock::ManualTimer final : public Timer {
+ public:
+  ManualTimer(ManualClock* clock, int id) : clock_(clock), id_(id) {}
+  ~ManualTimer() override {
+    if (clock_) clock_->timers_.erase(id_);
+  }
+  void set_interval(int ms) override {
+    interval_ = ms;
+    rearm();
+  }
+  int interval() const override { return interval_; }
+  void set_enabled(bool on) override {
+    enabled_ = on;
+    rearm();
+  }
+  bool enabled() const override { return enabled_; }
+
+  void rearm() {
+    if (clock_) due_ = clock_->now_ + interval_;
+  }
+  bool runs() const { return enabled_ && interval_ > 0; }
+
+  ManualClock* clock_;
+  int id_;
+  int interval_ = 0;
+  bool enabled_ = true;
+  qint64 due_ = 0;
+};
+
+ManualClock::ManualClock(QDateTime start) : start_(std::move(start)) {}
+
+ManualClock::~ManualClock() {
+  for (auto& [id, timer] : timers_) timer->clock_ = nullptr;
+}
+
+std::unique_ptr<Timer> ManualClock::make_timer() {
+  const int id = next_id_++;
+  auto timer = std::make_unique<ManualTimer>(this, id);
+  timers_[id] = timer.get();
+  return timer;
+}
+
+qint64 ManualClock::next_due() const {
+  qint64 best = -1;
+  for (const auto& [id, timer] : timers_)
+    if (timer->runs() && (best < 0 || timer->due_ < best)) best = timer->due_;
+  return best;
+}
+
+void ManualClock::advance(qint64 ms) {
+  const qint64 target = now_ + ms;
+  for (;;) {
+    // The earliest due timer; ties go to the one made first.
+    ManualTimer* due = nullptr;
+    for (const auto& [id, timer] : timers_)
+      if (timer->runs() && timer->due_ <= target && (!due || timer->due_ < due->due_)) due = timer;
+    if (!due) break;
+    now_ = std::max(now_, due->due_);
+    due->due_ = now_ + due->interval_;
+    if (due->on_timeout) {
+      // The handler may delete or re-arm this timer; run a copy.
+      auto handler = due->on_timeout;
+      handler();
+    }
+  }
+  now_ = target;
+}
+
+}  // namespace sv

@@ -1,0 +1,42 @@
+#pragma once
+// Modal message boxes, as the logic asks for them. The windows show real boxes;
+// tests script the answers; the headless driver prints the text and answers
+// with the default button.
+#include <QString>
+#include <QStringList>
+
+namespace sv {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+
+// The answer codes the program keeps in MsgAnswer.
+enum Answer : int { kOk = 1, kCancel = 2, kYes = 6, kNo = 7 };
+
+class MessageBox {
+ public:
+  virtual ~MessageBox() = default;
+  virtual int show(const QString& text, const QString& title, Buttons buttons = Buttons::Ok) = 0;
+};
+
+// Records every box and answers from a queue (Yes or OK once the queue is empty).
+class ScriptedMessageBox final : public MessageBox {
+ public:
+  struct Shown {
+    QString text, title;
+    Buttons buttons;
+  };
+  int show(const QString& text, const QString& title, Buttons buttons) override {
+    shown.append({text, title, buttons});
+    if (!answers.isEmpty()) return answers.takeFirst();
+    return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? kOk : kYes;
+  }
+  QStringList texts() const {
+    QStringList out;
+    for (const auto& s : shown) out.append(s.text);
+    return out;
+  }
+  QList<int> answers;
+  QList<Shown> shown;
+};
+
+}  // namespace sv

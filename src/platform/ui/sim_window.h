@@ -1,0 +1,40 @@
+#pragma once
+// The simulator's window: found by its class name "FS98MAIN", it shows the
+// embedded aircraft and the weather, radio and autopilot values it holds, and
+// lets the user connect or disconnect the simulator. Instrument windows attach
+// inside it.
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+
+namespace sv {
+
+class SimAircraft;
+
+inline constexpr auto kSimWindowClass = "FS98MAIN";
+
+class SimWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SimWindow(SimAircraft& aircraft, QWidget* parent = nullptr);
+
+  // The area instrument windows are placed into.
+  QWidget* client() const { return client_; }
+
+ private:
+  void refresh();
+
+  SimAircraft& aircraft_;
+  QCheckBox* connected_;
+  QLabel* flight_;
+  QLabel* autopilot_;
+  QLabel* weather_;
+  QLabel* radios_;
+  QWidget* client_;
+};
+
+// The open simulator window, looked up by its class name; null when there is none.
+QWidget* find_sim_window();
+
+}  // namespace sv

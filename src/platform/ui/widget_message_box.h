@@ -1,0 +1,19 @@
+#pragma once
+// Message boxes shown as real modal windows.
+#include "platform/message_box.h"
+
+class QWidget;
+
+namespace sv {
+
+class WidgetMessageBox final : public MessageBox {
+ public:
+  explicit WidgetMessageBox(QWidget* parent = nullptr) : parent_(parent) {}
+  void set_parent(QWidget* parent) { parent_ = parent; }
+  int show(const QString& text, const QString& title, Buttons buttons) override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace sv

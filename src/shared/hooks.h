@@ -1,0 +1,23 @@
+#pragma once
+// Procedures that one subsystem calls in another, and the main window's hidden
+// command buttons that other windows press. Each subsystem fills in its own
+// when the program is put together; until then they do nothing.
+#include <functional>
+
+namespace sv {
+
+struct Hooks {
+  // Looks for the outside flight planner; false ends the program.
+  std::function<bool()> ProFlight_Detect = [] { return true; };
+  // Reads the custom region file named by CustomDB into the load region.
+  std::function<void()> Load_Region_File = [] {};
+  // Rebuilds the waypoint store (does nothing while the main window's Text8 is "1").
+  std::function<void()> Load_Waypoints = [] {};
+  // Closes the Get METAR window with its own close handling.
+  std::function<void()> close_getmet = [] {};
+  // The main window's hidden buttons.
+  std::function<void()> Command3 = [] {};  // "Update Weather"
+  std::function<void()> Command5 = [] {};  // "Use Last Weather"
+};
+
+}  // namespace sv

@@ -1,0 +1,46 @@
+#pragma once
+// The program's number rules, in one place:
+// - a double becomes a whole number by rounding to nearest, halves to even;
+// - "Int" of a value is its floor;
+// - values stored in 16 bits keep the low 16 bits of the 32-bit number;
+// - numbers print in their shortest form (15 significant digits), so 1.6*7 prints "11.2";
+// - number fields read tolerant of blanks.
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace sv::num {
+
+// Round to the nearest whole number, a half going to the even neighbour.
+double round_even(double x);
+
+// Whole number by round_even, or nothing when x is not finite or out of range.
+std::optional<int16_t> to_int16(double x);
+std::optional<int32_t> to_int32(double x);
+
+// round_even into 32 bits, saturating outside the range (0 for NaN); for values the caller knows are in range.
+int32_t cint(double x);
+
+// Floor as a 32-bit number, saturating outside the range (0 for NaN).
+int32_t int_floor(double x);
+
+// The low 16 bits of a 32-bit number, as a signed value: 70000 gives 4464.
+int16_t low16(int32_t x);
+
+// A decimal number with blanks allowed around it and between sign and digits;
+// nothing when the text is not a number ("abc", "", "1x").
+std::optional<double> parse(const QString& text);
+
+// The leading number of a text, 0 when there is none; blanks inside are skipped ("1 2.5x" gives 12.5).
+double val(const QString& text);
+
+// Shortest form: up to 15 significant digits, no trailing zeros, no plus sign ("11.2", "-3", "0.5").
+QString str(double x);
+
+// As str, with a blank in front of a value that is not negative: the form of the system's own number fields (" 5", "-3").
+QString str_field(double x);
+
+// Fixed "###0.0000": at least one digit before the point, four after ("33.6300", "-0.5000").
+QString fmt4(double x);
+
+}  // namespace sv::num

@@ -1,0 +1,62 @@
+#include "shared/program_folder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace sv {
+
+namespace {
+const QString kShippedHome = QStringLiteral(":/data/home");
+}
+
+ProgramFolder::ProgramFolder(QString dir) : dir_(QDir::cleanPath(std::move(dir))) {}
+
+QString ProgramFolder::choose(const QStringList& args) {
+  for (qsizetype i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == QLatin1String("--home")) return args[i + 1];
+  const QString env = qEnvironmentVariable("SKYVANE_HOME");
+  if (!env.isEmpty()) return env;
+  const QString data_home = qEnvironmentVariable("XDG_DATA_HOME");
+  const QString base = data_home.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : data_home;
+  return base + QStringLiteral("/skyvane98");
+}
+
+QStringList ProgramFolder::without_home(const QStringList& args) {
+  QStringList rest;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    if (args[i] == QLatin1String("--home") && i + 1 < args.size()) {
+      ++i;
+      continue;
+    }
+    rest.append(args[i]);
+  }
+  return rest;
+}
+
+QString ProgramFolder::path(const QString& name) const { return dir_ + u'/' + name; }
+
+bool ProgramFolder::exists(const QString& name) const { return QFileInfo::exists(path(name)); }
+
+bool ProgramFolder::prepare(QString* error) const {
+  if (!QDir().mkpath(dir_)) {
+    if (error) *error = QStringLiteral("The program folder %1 cannot be made.").arg(dir_);
+    return false;
+  }
+  QDirIterator it(kShippedHome, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString from = it.next();
+    const QString relative = from.mid(kShippedHome.size() + 1);
+    const QString to = path(relative);
+    if (QFileInfo::exists(to)) continue;
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    // Resource copies come out read-only; a user's folder must stay writable.
+    if (QFile::copy(from, to))
+      QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+  }
+  return true;
+}
+
+}  // namespace sv

@@ -1,0 +1,32 @@
+#pragma once
+// The program folder: every file the program reads or writes by bare name lives
+// here. The program never changes its working folder; it asks this object.
+#include <QString>
+#include <QStringList>
+
+namespace sv {
+
+class ProgramFolder {
+ public:
+  explicit ProgramFolder(QString dir);
+
+  // The folder chosen by "--home DIR" among the arguments, else $SKYVANE_HOME,
+  // else the per-user data folder (~/.local/share/skyvane98).
+  static QString choose(const QStringList& args);
+  // The arguments without "--home DIR".
+  static QStringList without_home(const QStringList& args);
+
+  const QString& dir() const { return dir_; }
+  QString path(const QString& name) const;
+  bool exists(const QString& name) const;
+
+  // Makes the folder when missing and copies every shipped start file that the
+  // folder lacks; files already there are never touched. False with a reason
+  // when the folder cannot be made.
+  bool prepare(QString* error = nullptr) const;
+
+ private:
+  QString dir_;
+};
+
+}  // namespace sv

@@ -1,0 +1,24 @@
+#pragma once
+// The project-wide records: the state that several windows and subsystems
+// share. One thread touches them, so there are no locks.
+#include "shared/parms.h"
+#include "shared/route.h"
+#include "shared/window_flags.h"
+#include "shared/wx_flags.h"
+
+namespace sv {
+
+struct ProgramState {
+  Parms parms;
+  Route route;
+  ActiveLeg leg;
+  WxImportFlags wx;
+  CustomWinds winds;
+  CustomTemps temps;
+  WindowFlags windows;
+  int16_t ProFlightMode = 0;  // 1: the ProFlight compatibility module is installed and selected
+  int16_t CloudTexState = 3;  // FSClouds texture temperature class chosen last; 3 at start-up
+  int16_t WaypReady = -1;     // 0 while the waypoint store loads
+};
+
+}  // namespace sv

@@ -1,0 +1,116 @@
+#include "shared/text_file.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sv::text {
+
+namespace {
+// Code points of bytes 0x80..0x9F in Windows-1252; 0 marks the five unassigned bytes.
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+}  // namespace
+
+QString decode_1252(const QByteArray& bytes) {
+  QString out;
+  out.resize(bytes.size());
+  QChar* d = out.data();
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    char16_t c = b;
+    if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0) c = kHigh[b - 0x80];
+    d[i] = QChar(c);
+  }
+  return out;
+}
+
+QByteArray encode_1252(const QString& text) {
+  QByteArray out;
+  out.resize(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    char b = '?';
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+      b = static_cast<char>(c);
+    } else {
+      for (int k = 0; k < 32; ++k)
+        if (kHigh[k] == c && c != 0) b = static_cast<char>(0x80 + k);
+    }
+    out[i] = b;
+  }
+  return out;
+}
+
+QStringList split_lines(const QString& text) {
+  QStringList lines;
+  qsizetype start = 0;
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text[i];
+    if (c == u'\r' || c == u'\n') {
+      lines.append(text.mid(start, i - start));
+      if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
+      start = i + 1;
+    }
+  }
+  if (start < n) lines.append(text.mid(start));
+  return lines;
+}
+
+std::optional<QStringList> read_lines(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  return split_lines(decode_1252(f.readAll()));
+}
+
+bool write_bytes(const QString& path, const QByteArray& bytes, QString* error) {
+  // Our own temporary-file-and-rename: every short write counts as a failure
+  // (a full disk must never leave a truncated file in place of the old one).
+  const QByteArray target = QFile::encodeName(path);
+  QByteArray temp = target + ".XXXXXX";
+  const auto fail = [&](const QString& why, int fd) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(temp.constData());
+    if (error) *error = why;
+    return false;
+  };
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    if (error) *error = QStringLiteral("%1 cannot be written: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
+    return false;
+  }
+  struct stat old {};
+  ::fchmod(fd, ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+  const char* p = bytes.constData();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return fail(QStringLiteral("%1 cannot be written: %2").arg(path, QString::fromLocal8Bit(strerror(errno))), fd);
+    p += n;
+    left -= n;
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0)
+    return fail(QStringLiteral("%1 cannot be written: %2").arg(path, QString::fromLocal8Bit(strerror(errno))), -1);
+  if (::rename(temp.constData(), target.constData()) != 0)
+    return fail(QStringLiteral("%1 cannot be replaced: %2").arg(path, QString::fromLocal8Bit(strerror(errno))), -1);
+  return true;
+}
+
+bool write_lines(const QString& path, const QStringList& lines, QString* error) {
+  QByteArray bytes;
+  for (const QString& line : lines) {
+    bytes += encode_1252(line);
+    bytes += "\r\n";
+  }
+  return write_bytes(path, bytes, error);
+}
+
+}  // namespace sv::text

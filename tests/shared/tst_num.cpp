@@ -1,0 +1,114 @@
+#include "shared/num.h"
+
+#include <QTest>
+
+using namespace sv;
+
+class TestNum : public QObject {
+  Q_OBJECT
+ private slots:
+  void rounding_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("even");
+    QTest::addColumn<int>("floor");
+    QTest::newRow("half down to even") << 0.5 << 0 << 0;
+    QTest::newRow("half up to even") << 1.5 << 2 << 1;
+    QTest::newRow("2.5") << 2.5 << 2 << 2;
+    QTest::newRow("6.5") << 6.5 << 6 << 6;
+    QTest::newRow("7.5") << 7.5 << 8 << 7;
+    QTest::newRow("negative half") << -2.5 << -2 << -3;
+    QTest::newRow("negative floor") << -0.1 << 0 << -1;
+    QTest::newRow("just below half") << 10.4999 << 10 << 10;
+    QTest::newRow("just above half") << 10.5001 << 11 << 10;
+  }
+  void rounding() {
+    QFETCH(double, x);
+    QFETCH(int, even);
+    QFETCH(int, floor);
+    QCOMPARE(num::cint(x), even);
+    QCOMPARE(num::int_floor(x), floor);
+  }
+
+  void ranges() {
+    QCOMPARE(num::to_int16(32767.4).value(), int16_t(32767));
+    QVERIFY(!num::to_int16(32767.5).has_value());  // rounds to 32768
+    QCOMPARE(num::to_int16(-32768.5).value(), int16_t(-32768));  // half to even stays in range
+    QVERIFY(!num::to_int16(40000).has_value());
+    QVERIFY(!num::to_int32(3e9).has_value());
+    QVERIFY(!num::to_int32(std::nan("")).has_value());
+    QCOMPARE(num::cint(1e12), std::numeric_limits<int32_t>::max());
+  }
+
+  void low16_data() {
+    QTest::addColumn<int>("in");
+    QTest::addColumn<int>("out");
+    QTest::newRow("70000") << 70000 << 4464;
+    QTest::newRow("32768 wraps negative") << 32768 << -32768;
+    QTest::newRow("65535") << 65535 << -1;
+    QTest::newRow("-1") << -1 << -1;
+    QTest::newRow("-70000") << -70000 << -4464;
+    QTest::newRow("in range") << 1234 << 1234;
+  }
+  void low16() {
+    QFETCH(int, in);
+    QFETCH(int, out);
+    QCOMPARE(int(num::low16(in)), out);
+  }
+
+  void parse_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+    QTest::newRow("plain") << "7.5" << true << 7.5;
+    QTest::newRow("blanks around") << "  42 " << true << 42.0;
+    QTest::newRow("blank after sign") << "- 5" << true << -5.0;
+    QTest::newRow("field form") << " 5" << true << 5.0;
+    QTest::newRow("letters") << "abc" << false << 0.0;
+    QTest::newRow("trailing garbage") << "1x" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("blank") << "   " << false << 0.0;
+  }
+  void parse() {
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    const auto v = num::parse(text);
+    QCOMPARE(v.has_value(), ok);
+    if (ok) QCOMPARE(*v, value);
+  }
+
+  void val_reads_leading_number() {
+    QCOMPARE(num::val(QStringLiteral("1 2.5x")), 12.5);
+    QCOMPARE(num::val(QStringLiteral("  -3")), -3.0);
+    QCOMPARE(num::val(QStringLiteral("x12")), 0.0);
+    QCOMPARE(num::val(QStringLiteral("12E")), 12.0);
+    QCOMPARE(num::val(QStringLiteral("1.5E2")), 150.0);
+  }
+
+  void printing_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("shortest");
+    QTest::addColumn<QString>("four");
+    QTest::newRow("1.6*7") << 1.6 * 7 << "11.2" << "11.2000";
+    QTest::newRow("whole") << -3.0 << "-3" << "-3.0000";
+    QTest::newRow("fraction") << 0.5 << "0.5" << "0.5000";
+    QTest::newRow("latitude") << 33.63671234 << "33.63671234" << "33.6367";
+    QTest::newRow("zero") << 0.0 << "0" << "0.0000";
+    QTest::newRow("big") << 1e16 << "1E+16" << "10000000000000000.0000";
+  }
+  void printing() {
+    QFETCH(double, x);
+    QFETCH(QString, shortest);
+    QFETCH(QString, four);
+    QCOMPARE(num::str(x), shortest);
+    QCOMPARE(num::fmt4(x), four);
+  }
+
+  void field_form_has_blank_for_plus() {
+    QCOMPARE(num::str_field(5), QStringLiteral(" 5"));
+    QCOMPARE(num::str_field(-5), QStringLiteral("-5"));
+  }
+};
+
+QTEST_APPLESS_MAIN(TestNum)
+#include "tst_num.moc"

@@ -1,0 +1,39 @@
+#include "shared/text_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace sv;
+
+class TestTextFile : public QObject {
+  Q_OBJECT
+ private slots:
+  void splits_any_line_ending() {
+    QCOMPARE(text::split_lines(QStringLiteral("a\r\nb\nc\rd")), (QStringList{"a", "b", "c", "d"}));
+    QCOMPARE(text::split_lines(QStringLiteral("a\r\n\r\nb\r\n")), (QStringList{"a", "", "b"}));
+    QCOMPARE(text::split_lines(QString()), QStringList());
+  }
+
+  void code_page_round_trip() {
+    const QByteArray bytes("caf\xe9 \x80 \x93quoted\x94");
+    const QString decoded = text::decode_1252(bytes);
+    QCOMPARE(decoded, QString::fromUtf8("café € “quoted”"));
+    QCOMPARE(text::encode_1252(decoded), bytes);
+    QCOMPARE(text::encode_1252(QString::fromUtf8("日")), QByteArray("?"));
+  }
+
+  void writes_crlf_and_replaces_whole() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.txt"));
+    QVERIFY(text::write_lines(path, {QStringLiteral("one"), QStringLiteral("two")}));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("one\r\ntwo\r\n"));
+    QCOMPARE(text::read_lines(path).value(), (QStringList{"one", "two"}));
+    QVERIFY(!text::read_lines(dir.filePath(QStringLiteral("missing"))).has_value());
+  }
+};
+
+QTEST_APPLESS_MAIN(TestTextFile)
+#include "tst_text_file.moc"

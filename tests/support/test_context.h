@@ -1,0 +1,40 @@
+#pragma once
+// Everything a logic test needs to run the program's code headless: the shared
+// records, the main window's state, a temporary program folder, simulated time,
+// a fixed random sequence, the recording simulator link and scripted boxes.
+#include "platform/manual_clock.h"
+#include "platform/message_box.h"
+#include "recording_sim_link.h"
+#include "shared/context.h"
+#include "shared/file_slot.h"
+#include "shared/hooks.h"
+#include "shared/program_folder.h"
+#include "shared/program_state.h"
+#include "shared/random.h"
+#include "shared/zaz.h"
+
+#include <QTemporaryDir>
+
+namespace sv::test {
+
+struct TestContext {
+  QTemporaryDir home;
+  ProgramState state;
+  Zaz zaz;
+  ProgramFolder folder{home.path()};
+  FileSlot slot;
+  ManualClock clock;
+  SequenceRandom random{{0.5f}};
+  RecordingSimLink sim;
+  ScriptedMessageBox box;
+  Hooks hooks;
+  Context ctx{state, zaz, folder, slot, clock, random, sim, box, hooks};
+
+  // Writes a file into the program folder.
+  void put(const QString& name, const QByteArray& bytes) const;
+};
+
+// A file under tests/data.
+QString fixture(const QString& relative);
+
+}  // namespace sv::test
