@@ -3,6 +3,7 @@
 // share. One thread touches them, so there are no locks.
 #include "shared/parms.h"
 #include "shared/route.h"
+#include "shared/station_list.h"
 #include "shared/window_flags.h"
 #include "shared/wx_flags.h"
 
@@ -16,6 +17,7 @@ struct ProgramState {
   CustomWinds winds;
   CustomTemps temps;
   WindowFlags windows;
+  StationList stations;
   int16_t ProFlightMode = 0;  // 1: the ProFlight compatibility module is installed and selected
   int16_t CloudTexState = 3;  // FSClouds texture temperature class chosen last; 3 at start-up
   int16_t WaypReady = -1;     // 0 while the waypoint store loads
