@@ -75,17 +75,15 @@ bool write_bytes(const QString& path, const QByteArray& bytes, QString* error) {
   // (a full disk must never leave a truncated file in place of the old one).
   const QByteArray target = QFile::encodeName(path);
   QByteArray temp = target + ".XXXXXX";
-  const auto fail = [&](const QString& why, int fd) {
+  const auto fail = [&](const char* what, int fd) {
+    const QString reason = QString::fromLocal8Bit(strerror(errno));
     if (fd >= 0) ::close(fd);
     ::unlink(temp.constData());
-    if (error) *error = why;
+    if (error) *error = QStringLiteral("%1 %2: %3").arg(path, QLatin1String(what), reason);
     return false;
   };
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    if (error) *error = QStringLiteral("%1 cannot be written: %2").arg(path, QString::fromLocal8Bit(strerror(errno)));
-    return false;
-  }
+  if (fd < 0) return fail("cannot be written", -1);
   struct stat old {};
   ::fchmod(fd, ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : 0644);
   const char* p = bytes.constData();
@@ -93,14 +91,13 @@ bool write_bytes(const QString& path, const QByteArray& bytes, QString* error) {
   while (left > 0) {
     const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return fail(QStringLiteral("%1 cannot be written: %2").arg(path, QString::fromLocal8Bit(strerror(errno))), fd);
+    if (n <= 0) return fail("cannot be written", fd);
     p += n;
     left -= n;
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0)
-    return fail(QStringLiteral("%1 cannot be written: %2").arg(path, QString::fromLocal8Bit(strerror(errno))), -1);
-  if (::rename(temp.constData(), target.constData()) != 0)
-    return fail(QStringLiteral("%1 cannot be replaced: %2").arg(path, QString::fromLocal8Bit(strerror(errno))), -1);
+  if (::fsync(fd) != 0) return fail("cannot be written", fd);
+  if (::close(fd) != 0) return fail("cannot be written", -1);
+  if (::rename(temp.constData(), target.constData()) != 0) return fail("cannot be replaced", -1);
   return true;
 }
 
