@@ -1,0 +1,44 @@
+#include "weather/stations_table.h"
+
+#include "platform/database.h"
+#include "shared/num.h"
+#include "weather/weather_schema.h"
+
+namespace sv {
+
+QString station_key(const QString& id) {
+  QString key = id;
+  for (QChar& c : key)
+    if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
+  return key;
+}
+
+StationInfoTable StationInfoTable::load(Database& db) {
+  StationInfoTable table;
+  QSqlQuery q = db.query(QStringLiteral("SELECT ID, Altitude, Celcius FROM Stations"));
+  if (!q.exec()) return table;
+  while (q.next()) table.add(q.value(0).toString(), {q.value(1).toDouble(), q.value(2).toLongLong() != 0});
+  return table;
+}
+
+void StationInfoTable::add(const QString& id, const StationInfo& info) { by_id_.insert(station_key(id), info); }
+
+const StationInfo* StationInfoTable::find(const QString& id) const {
+  const auto it = by_id_.constFind(station_key(id));
+  return it == by_id_.constEnd() ? nullptr : &it.value();
+}
+
+int get_stn_elev(Database& db, const QString& id) {
+  if (!ensure_weather_schema(db)) return 0;
+  QSqlQuery q = db.query(QStringLiteral("SELECT Altitude FROM Stations WHERE ID = ?"));
+  q.addBindValue(id);
+  if (!q.exec() || !q.next()) return 0;
+  return num::int_floor(q.value(0).toDouble() * 3.281);
+}
+
+int get_stn_elev(const ProgramFolder& folder, const QString& id) {
+  Database db(folder);
+  return db.ok() ? get_stn_elev(db, id) : 0;
+}
+
+}  // namespace sv

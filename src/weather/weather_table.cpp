@@ -1,0 +1,52 @@
+#include "weather/weather_table.h"
+
+#include "platform/database.h"
+
+namespace sv {
+
+namespace {
+
+QString column_list() {
+  QStringList names;
+  for (const WeatherField& f : weather_fields()) names.append(u'"' + QLatin1String(f.name) + u'"');
+  return names.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+WeatherTable::WeatherTable(Database& db) : db_(db) {
+  const QString marks = QStringLiteral("?, ").repeated(qsizetype(weather_fields().size()) - 1) + u'?';
+  insert_ = db_.query(QStringLiteral("INSERT INTO Weather (%1) VALUES (%2)").arg(column_list(), marks));
+}
+
+bool WeatherTable::clear() { return db_.exec(QStringLiteral("DELETE FROM Weather")); }
+
+Stored WeatherTable::add(const WeatherRow& row) {
+  int i = 0;
+  for (const WeatherField& f : weather_fields()) insert_.bindValue(i++, f.get(row));
+  if (insert_.exec()) return Stored::Ok;
+  return find(row.ID) ? Stored::DuplicateKey : Stored::Failed;
+}
+
+std::optional<WeatherRow> WeatherTable::find(const QString& id) {
+  QSqlQuery q = db_.query(QStringLiteral("SELECT %1 FROM Weather WHERE ID = ?").arg(column_list()));
+  q.addBindValue(id);
+  if (!q.exec() || !q.next()) return std::nullopt;
+  WeatherRow row;
+  int i = 0;
+  for (const WeatherField& f : weather_fields()) f.set(row, q.value(i++));
+  return row;
+}
+
+bool WeatherTable::remove(const QString& id) {
+  QSqlQuery q = db_.query(QStringLiteral("DELETE FROM Weather WHERE ID = ?"));
+  q.addBindValue(id);
+  return q.exec();
+}
+
+int WeatherTable::count() {
+  QSqlQuery q = db_.query(QStringLiteral("SELECT COUNT(*) FROM Weather"));
+  return q.exec() && q.next() ? q.value(0).toInt() : 0;
+}
+
+}  // namespace sv

@@ -1,0 +1,35 @@
+#pragma once
+// The table "Weather" on an open database: whole-table replacement for the
+// importers and look-ups by station for everyone else. A station is found as
+// the criterion [ID] = "..." found it, as a bound value, without regard to case.
+#include "weather/weather_row.h"
+
+#include <QList>
+#include <QSqlQuery>
+#include <optional>
+
+namespace sv {
+
+class Database;
+
+enum class Stored { Ok, DuplicateKey, Failed };  // DuplicateKey: the engine's 3022
+
+class WeatherTable {
+ public:
+  explicit WeatherTable(Database& db);
+
+  // Deletes every row.
+  bool clear();
+  // Adds one row; a second row for a station already there is refused.
+  Stored add(const WeatherRow& row);
+  // The station's row; nothing when there is none (no current record, 3021).
+  std::optional<WeatherRow> find(const QString& id);
+  bool remove(const QString& id);
+  int count();
+
+ private:
+  Database& db_;
+  QSqlQuery insert_;
+};
+
+}  // namespace sv
