@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QTemporaryDir home;
   sv::Program program(home.path(), std::make_unique<sv::QtClock>(), std::make_unique<sv::WidgetMessageBox>());
-  if (!program.ctx().folder.prepare()) return 1;
+  if (!program.prepare()) return 1;
   sv::ZazWindow window(program);
   if (!window.load(QString())) return 1;
   QCoreApplication::processEvents();

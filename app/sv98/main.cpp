@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   sv::Program program(sv::ProgramFolder::choose(args), std::make_unique<sv::QtClock>(), std::move(boxes),
                       [] { QCoreApplication::processEvents(); });
   QString error;
-  if (!program.ctx().folder.prepare(&error)) {
+  if (!program.prepare(&error)) {
     box.show(error, QStringLiteral("Error!"), sv::Buttons::Ok);
     return 1;
   }

@@ -10,6 +10,16 @@ const QList<DriverCommand>& driver_commands() {
       {"sim", "--lat A --lon B --hdg H --alt FT --tas KT --seconds N [--target-hdg H] [--target-alt FT]\n"
               "                      fly the simulated aircraft for N simulated seconds",
        drive_sim},
+      {"load-waypoints", "[--region N | --ptn FILE]\n"
+                         "                      load the waypoint store (N: 0 Americas, 1 Europe-Other, 2 All, 3 None)\n"
+                         "                      and print its entries by type letter",
+       drive_load_waypoints},
+      {"find", "TEXT [--next K]      search the navigation table by name, then press Next K times",
+       drive_find},
+      {"import-navaids", "FILE        import a fixed-column navaid file into the navigation table",
+       drive_import_navaids},
+      {"import-airports", "FILE       import a fixed-column airport file into the navigation table",
+       drive_import_airports},
   };
   return commands;
 }

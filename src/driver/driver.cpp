@@ -66,7 +66,7 @@ int run_driver(const QStringList& all_args, QTextStream& out, QTextStream& err) 
   ManualClock& manual = *clock;
   Program program(ProgramFolder::choose(all_args), std::move(clock), std::make_unique<ConsoleMessageBox>(out));
   QString error;
-  if (!program.ctx().folder.prepare(&error)) {
+  if (!program.prepare(&error)) {
     err << "svdrive: " << error << '\n';
     return 1;
   }

@@ -1,5 +1,11 @@
 #include "mainwin/program.h"
 
+#include "mainwin/auto_radio.h"
+#include "mainwin/waypoint_search.h"
+#include "planning/region_file.h"
+#include "planning/shipped_navdb.h"
+#include "planning/waypoint_load.h"
+
 namespace sv {
 
 Program::Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_ptr<MessageBox> box,
@@ -12,6 +18,19 @@ Program::Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_
       ctx_{state_, zaz_, folder_, slot_, *clock_, random_, aircraft_, *box_, hooks_, std::move(yield)} {
   // The simulated aircraft starts in the air over Atlanta, heading north-east.
   aircraft_.place(33.6367, -84.4281, 45.0, 10000.0, 250.0);
+
+  waypoint_load_ = std::make_unique<WaypointLoad>(ctx_);
+  hooks_.Load_Waypoints = [this] { waypoint_load_->run(); };
+  hooks_.Load_Region_File = [this] { Load_Region_File(ctx_); };
+  waypoint_search_ = std::make_unique<WaypointSearch>(ctx_);
+  auto_radio_ = std::make_unique<AutoRadio>(ctx_);
+}
+
+bool Program::prepare(QString* error) {
+  if (!folder_.prepare(error)) return false;
+  // A database that cannot take the navigation table yet is no reason not to start.
+  ensure_navigation_table(folder_);
+  return true;
 }
 
 Program::~Program() = default;

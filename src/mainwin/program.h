@@ -18,13 +18,23 @@
 
 namespace sv {
 
+class AutoRadio;
+class WaypointLoad;
+class WaypointSearch;
+
 class Program {
  public:
   Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_ptr<MessageBox> box,
           std::function<void()> yield = [] {});
   ~Program();
 
+  // Makes the program folder when missing, with the files and tables a new
+  // one starts with; false with a reason when the folder cannot be made.
+  bool prepare(QString* error = nullptr);
+
   Context& ctx() { return ctx_; }
+  WaypointSearch& waypoint_search() { return *waypoint_search_; }
+  AutoRadio& auto_radio() { return *auto_radio_; }
   SimAircraft& aircraft() { return aircraft_; }
   Clock& clock() { return *clock_; }
 
@@ -39,6 +49,9 @@ class Program {
   std::unique_ptr<MessageBox> box_;
   Hooks hooks_;
   Context ctx_;
+  std::unique_ptr<WaypointLoad> waypoint_load_;
+  std::unique_ptr<WaypointSearch> waypoint_search_;
+  std::unique_ptr<AutoRadio> auto_radio_;
 };
 
 }  // namespace sv

@@ -59,7 +59,7 @@ StartupOutcome startup_after_show(Context& ctx, const QString& command_line) {
   probe_fsclouds(ctx, s.parms.FSClouds);
 
   s.CloudTexState = 3;
-  s.WaypReady = -1;
+  s.waypoints.WaypReady = -1;
   s.wx.AutoWx = 0;
   zaz.set_check(Zaz::AutSwitch, 1);
   zaz.set_text(Zaz::Label17, QStringLiteral("Yes"));

@@ -9,6 +9,9 @@ namespace sv {
 
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 
+// The title of a plain box: the application's own.
+inline constexpr auto kAppTitle = "Skyvane 98";
+
 // The answer codes the program keeps in MsgAnswer.
 enum Answer : int { kOk = 1, kCancel = 2, kYes = 6, kNo = 7 };
 

@@ -13,6 +13,14 @@ struct Hooks {
   std::function<void()> Load_Region_File = [] {};
   // Rebuilds the waypoint store (does nothing while the main window's Text8 is "1").
   std::function<void()> Load_Waypoints = [] {};
+  // The main window: enabled or not (it takes no input during a waypoint load),
+  // and the busy mouse pointer shown or the default one restored.
+  std::function<void(bool)> set_main_enabled = [](bool) {};
+  std::function<void(bool)> hourglass = [](bool) {};
+  // The main window's navigation tick (Timer1) and closest-station check
+  // (Closest): a new interval starts the timer or restarts its count.
+  std::function<void(int)> set_Timer1_interval = [](int) {};
+  std::function<void(int)> set_Closest_interval = [](int) {};
   // Closes the Get METAR window with its own close handling.
   std::function<void()> close_getmet = [] {};
   // The main window's hidden buttons.

@@ -1,10 +1,13 @@
 #pragma once
 // The project-wide records: the state that several windows and subsystems
 // share. One thread touches them, so there are no locks.
+#include "shared/load_region.h"
 #include "shared/parms.h"
 #include "shared/route.h"
 #include "shared/station_list.h"
+#include "shared/waypoint_store.h"
 #include "shared/window_flags.h"
+#include "shared/wps_cursor.h"
 #include "shared/wx_flags.h"
 
 namespace sv {
@@ -18,9 +21,11 @@ struct ProgramState {
   CustomTemps temps;
   WindowFlags windows;
   StationList stations;
+  WaypointStore waypoints;
+  LoadRegion region;
+  WpsCursor wps;
   int16_t ProFlightMode = 0;  // 1: the ProFlight compatibility module is installed and selected
   int16_t CloudTexState = 3;  // FSClouds texture temperature class chosen last; 3 at start-up
-  int16_t WaypReady = -1;     // 0 while the waypoint store loads
 };
 
 }  // namespace sv

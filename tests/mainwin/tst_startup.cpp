@@ -27,7 +27,7 @@ class TestStartup : public QObject {
     QCOMPARE(t.zaz.check(Zaz::UPDHDG), 0);
     QCOMPARE(t.zaz.text(Zaz::Label16), QStringLiteral("No"));
     QCOMPARE(t.state.CloudTexState, int16_t(3));
-    QCOMPARE(t.state.WaypReady, int16_t(-1));
+    QCOMPARE(t.state.waypoints.WaypReady, int16_t(-1));
     QCOMPARE(t.state.parms.SwitchDist, int16_t(5));
   }
 

@@ -1,0 +1,30 @@
+#include "planning/shipped_navdb.h"
+
+#include "planning/navaid_import.h"
+#include "planning/wps_table.h"
+#include "platform/database.h"
+#include "shared/text_file.h"
+
+namespace sv {
+
+bool ensure_navigation_table(const ProgramFolder& folder, QString* error) {
+  Database db(folder);
+  const auto failed = [error](const QString& why) {
+    if (error) *error = QStringLiteral("The navigation table could not be made: %1").arg(why);
+    return false;
+  };
+  if (!db.ok()) return failed(db.error());
+  if (db.has_table(QLatin1String(kWpsTable))) return true;
+  Transaction tx(db);
+  for (const auto& [path, kind] : {std::pair{kShippedNavaids, ImportKind::Navaids},
+                                   std::pair{kShippedAirports, ImportKind::Airports}}) {
+    const auto lines = text::read_lines(QLatin1String(path));
+    if (!lines) return failed(QStringLiteral("%1 is missing").arg(QLatin1String(path)));
+    const ImportResult result = import_wps_lines(db, *lines, kind, nullptr);
+    if (!result.ok) return failed(result.error);
+  }
+  if (!tx.commit()) return failed(db.error());
+  return true;
+}
+
+}  // namespace sv

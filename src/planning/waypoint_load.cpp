@@ -1,0 +1,171 @@
+#include "planning/waypoint_load.h"
+
+#include "planning/region_filter.h"
+#include "planning/weather_marks.h"
+#include "platform/database.h"
+#include "platform/message_box.h"
+#include "shared/context.h"
+#include "shared/hooks.h"
+#include "shared/num.h"
+#include "shared/program_state.h"
+#include "shared/wps_coords.h"
+#include "shared/zaz.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace sv {
+
+namespace {
+
+constexpr int kProgressStep = 250;
+const QString kNoWeather = QStringLiteral("No weather has been loaded.");
+
+// The Weather rows' marks by station identifier (compared without case, as
+// the engine's criterion does). A missing table is no weather.
+QHash<QString, StationWeather> read_weather(Database& db) {
+  QHash<QString, StationWeather> rows;
+  if (!db.has_table(QStringLiteral("Weather"))) return rows;
+  QSqlQuery q = db.query(QStringLiteral("SELECT ID, Cl1Coverage, Cl2Coverage, VisibVary, Thunder, Precip FROM Weather"));
+  if (!q.exec()) return rows;
+  while (q.next()) {
+    const QString id = q.value(0).toString().toUpper();
+    if (rows.contains(id)) continue;  // the first row found wins
+    rows.insert(id, {q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt() != 0, q.value(4).toInt() != 0,
+                     q.value(5).toInt()});
+  }
+  return rows;
+}
+
+bool has_rows(Database& db, const char* table) {
+  if (!db.has_table(QLatin1String(table))) return false;
+  QSqlQuery q = db.query(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(QLatin1String(table)));
+  return q.exec() && q.next();
+}
+
+}  // namespace
+
+void WaypointLoad::run() {
+  if (ctx_.zaz.text(Zaz::Text8) == u"1") return;
+  if (running_) {
+    requested_again_ = true;
+    return;
+  }
+  running_ = true;
+  bool again = true;
+  while (again) {
+    requested_again_ = false;
+    load_once();
+    again = requested_again_;
+    if (again) ctx_.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
+  }
+  running_ = false;
+}
+
+bool WaypointLoad::load_once() {
+  ProgramState& s = ctx_.state;
+  WaypointStore& store = s.waypoints;
+  Hooks& hooks = ctx_.hooks;
+  Zaz& zaz = ctx_.zaz;
+
+  const bool custom = !s.parms.CustomDB.isEmpty() && s.parms.CustomDB != u"0";
+  if (custom) hooks.Load_Region_File();
+  hooks.hourglass(true);
+  s.leg.FirstFix = 0;
+  hooks.set_Timer1_interval(5000);
+  hooks.set_Closest_interval(60000);
+  store.WaypReady = 0;
+
+  // The load's own pass over WPS leaves the shared cursor past its last row.
+  s.wps.opened = true;
+  s.wps.position = WpsCursor::kPastEnd;
+  s.wps.current.reset();
+
+  const auto fail = [&](const QString& message) {
+    if (!message.isEmpty()) ctx_.box.show(message, QLatin1String(kAppTitle), Buttons::Ok);
+    hooks.set_main_enabled(true);
+    hooks.hourglass(false);
+    return false;
+  };
+
+  Database db(ctx_.folder);
+  if (!db.ok())
+    return fail(QStringLiteral("The database %1 cannot be opened: %2").arg(QLatin1String(kDatabaseFile), db.error()));
+  store.WaypCount = 0;
+  const QHash<QString, StationWeather> weather = read_weather(db);
+  if (weather.isEmpty()) return fail(kNoWeather);
+  // An empty WPS with weather present still loads the stations.
+  const bool wps_rows = has_rows(db, "WPS");
+
+  int progress = 0;
+  hooks.set_main_enabled(false);
+  if (s.parms.Wayp != 3 && wps_rows) {
+    QSqlQuery q = db.query(QStringLiteral("SELECT Name, Type, Lat, NS, Lon, WE, Frequency FROM WPS ORDER BY rowid"));
+    if (!q.exec()) return fail(QStringLiteral("The waypoint table cannot be read: %1").arg(db.error()));
+    while (q.next()) {
+      const QVariant name = q.value(0), type = q.value(1), freq = q.value(6);
+      const QString lat_text = q.value(2).toString(), lon_text = q.value(4).toString();
+      const int ns = q.value(3).toInt(), we = q.value(5).toInt();
+      const auto lat = decode_wps_lat(lat_text, ns);
+      const auto lon = decode_wps_lon(lon_text, we);
+      const auto lat_deg = wps_lat_degrees(lat_text);
+      const auto lon_deg = wps_lon_degrees(lon_text);
+      const QString type_text = type.toString();
+      const bool radio = type_text == u"V" || type_text == u"N";
+      if (!lat || !lon || !lat_deg || !lon_deg || name.isNull() || type.isNull() || (radio && freq.isNull()))
+        return fail(QStringLiteral("The waypoint \"%1\" in the navigation table cannot be read; the waypoints "
+                                   "were not loaded completely.")
+                        .arg(name.toString()));
+      const bool admitted = custom ? region_admits(s.region, type_text, ns, *lat_deg, we, *lon_deg)
+                                   : wayp_admits(s.parms.Wayp, we, *lon_deg);
+      if (!admitted) continue;
+      if (!store.append(type_text, name.toString(), radio ? num::str(freq.toDouble()) : QString(), *lat, *lon))
+        return fail(QStringLiteral("The waypoint store is full at %1 entries; the rest were not loaded. "
+                                   "Choose a smaller region with Load Region.")
+                        .arg(kWaypCapacity));
+      if (++progress % kProgressStep == 0) {
+        zaz.set_text(Zaz::Status, QStringLiteral("%1 waypoints loaded.").arg(progress));
+        ctx_.yield();
+      }
+    }
+  }
+
+  if (s.stations.StationCount() == 0) zaz.set_text(Zaz::Label23, QStringLiteral("No weather loaded..."));
+  progress = 0;
+  for (int i = 1; i <= s.stations.StationCount(); ++i) {
+    const StationRec& st = s.stations.at(i);
+    const auto row = weather.constFind(st.ID.toUpper());
+    if (row == weather.cend()) continue;
+    const auto marks = weather_marks(*row, ctx_.random);
+    if (!marks)
+      return fail(QStringLiteral("The weather of station %1 cannot be shown; the waypoints were not loaded "
+                                 "completely.")
+                      .arg(st.ID));
+    const int index = store.append(QStringLiteral("C"), st.Name, st.ID, st.Lat, st.Lon);
+    if (!index)
+      return fail(QStringLiteral("The waypoint store is full at %1 entries; the rest were not loaded. "
+                                 "Choose a smaller region with Load Region.")
+                      .arg(kWaypCapacity));
+    store.WaypWx[index] = *marks;
+    if (++progress % kProgressStep == 0) {
+      zaz.set_text(Zaz::Status, QStringLiteral("%1 weather stations loaded.").arg(progress));
+      ctx_.yield();
+    }
+  }
+
+  store.WaypReady = -1;
+  hooks.set_main_enabled(true);
+  hooks.hourglass(false);
+  zaz.set_text(Zaz::Status, QStringLiteral("All waypoints loaded."));
+  // The active waypoint's frequency: the last entry of its name wins.
+  const QString& active = zaz.text(Zaz::FWAYP);
+  int found = 0;
+  for (int i = 1; i <= store.WaypCount; ++i)
+    if (store.WaypText[i][1] == active) found = i;
+  if (found) zaz.set_text(Zaz::Label28, store.WaypText[found][2]);
+  zaz.set_text(Zaz::Text8, QStringLiteral("1"));
+  return true;
+}
+
+}  // namespace sv

@@ -1,0 +1,57 @@
+#include "planning/wps_search.h"
+
+#include "planning/name_pattern.h"
+#include "planning/wps_table.h"
+#include "platform/database.h"
+
+#include <QSqlError>
+#include <QVariant>
+
+namespace sv {
+
+void wps_open(WpsCursor& cursor) {
+  cursor.opened = true;
+  cursor.position = WpsCursor::kBeforeFirst;
+  cursor.current.reset();
+}
+
+WpsFind wps_find_first(const ProgramFolder& folder, WpsCursor& cursor, const QString& text, QString* error) {
+  cursor.pattern = u'*' + text + u'*';
+  cursor.WpsCriteria = QStringLiteral("[Name] Like \"%1\"").arg(cursor.pattern);
+  cursor.position = WpsCursor::kBeforeFirst;
+  cursor.current.reset();
+  return wps_find_next(folder, cursor, error);
+}
+
+WpsFind wps_find_next(const ProgramFolder& folder, WpsCursor& cursor, QString* error) {
+  const auto fail = [error](const QString& why) {
+    if (error) *error = why;
+    return WpsFind::Failed;
+  };
+  if (!cursor.opened) return fail(QStringLiteral("No search has been started."));
+  if (cursor.position == WpsCursor::kPastEnd) return WpsFind::NotFound;
+  Database db(folder);
+  if (!db.ok()) return fail(db.error());
+  if (!db.has_table(QLatin1String(kWpsTable))) {
+    cursor.position = WpsCursor::kPastEnd;
+    cursor.current.reset();
+    return WpsFind::NotFound;
+  }
+  QSqlQuery q = db.query(QStringLiteral("SELECT %1 FROM WPS WHERE rowid > ? ORDER BY rowid").arg(QLatin1String(kWpsColumns)));
+  q.addBindValue(cursor.position);
+  if (!q.exec()) return fail(q.lastError().text());
+  const NamePattern pattern(cursor.pattern);
+  while (q.next()) {
+    if (!pattern.matches(q.value(1).toString())) continue;
+    cursor.current = wps_row_from(q);
+    cursor.position = cursor.current->rowid;
+    return WpsFind::Found;
+  }
+  cursor.position = WpsCursor::kPastEnd;
+  cursor.current.reset();
+  return WpsFind::NotFound;
+}
+
+QString wps_match_text(const WpsRow& row) { return row.Name + u'-' + row.Type; }
+
+}  // namespace sv

@@ -1,0 +1,47 @@
+#pragma once
+// The in-memory waypoint store that the displays, the planner and the radio
+// tuning scan: entries 1 to WaypCount, entry 0 never used. Filled by the
+// waypoint load, appended to by the navaid and airport imports.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace sv {
+
+constexpr int kWaypCapacity = 50000;
+
+// Weather marks of a reporting station ("C" entry); 0 is an empty column
+// (no cover colour is black, and pictures are numbered from 1).
+struct WaypMarks {
+  int32_t cover = 0;    // cloud-cover colour, red + 256 x green + 65536 x blue
+  int32_t precip = 0;   // precipitation colour; 0 no precipitation
+  int32_t picture = 0;  // precipitation picture 1 to 45, set only with a precipitation colour
+};
+
+struct WaypointStore {
+  WaypointStore() : WaypText(kWaypCapacity + 1), WaypPos(kWaypCapacity + 1), WaypWx(kWaypCapacity + 1) {}
+
+  // Columns: 0 type letter (V, N, W, A, or C for a reporting station), 1 name,
+  // 2 frequency text (V and N) or station identifier (C).
+  std::vector<std::array<QString, 3>> WaypText;
+  std::vector<std::array<double, 2>> WaypPos;  // latitude, longitude: signed degrees
+  std::vector<WaypMarks> WaypWx;
+  int32_t WaypCount = 0;
+  int16_t WaypReady = -1;  // -1 the store may be used; 0 while a load runs or after a failed one
+
+  bool full() const { return WaypCount >= kWaypCapacity; }
+
+  // Appends a cleared entry and returns its index, or 0 when the store is full.
+  int append(const QString& type, const QString& name, const QString& text2, double lat, double lon) {
+    if (full()) return 0;
+    const int i = WaypCount + 1;
+    WaypText[i] = {type, name, text2};
+    WaypPos[i] = {lat, lon};
+    WaypWx[i] = {};
+    WaypCount = i;
+    return i;
+  }
+};
+
+}  // namespace sv
