@@ -32,14 +32,17 @@ WpsFind wps_find_next(const ProgramFolder& folder, WpsCursor& cursor, QString* e
   if (cursor.position == WpsCursor::kPastEnd) return WpsFind::NotFound;
   Database db(folder);
   if (!db.ok()) return fail(db.error());
-  if (!db.has_table(QLatin1String(kWpsTable))) {
+  QSqlQuery q = db.query(QStringLiteral("SELECT %1 FROM WPS WHERE rowid > ? ORDER BY rowid").arg(QLatin1String(kWpsColumns)));
+  q.addBindValue(cursor.position);
+  if (!q.exec()) {
+    const QString why = q.lastError().text();
+    // A database without the table has nothing to find; any other failure is reported.
+    QSqlQuery probe = db.query(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+    if (!probe.exec() || db.has_table(QLatin1String(kWpsTable))) return fail(why);
     cursor.position = WpsCursor::kPastEnd;
     cursor.current.reset();
     return WpsFind::NotFound;
   }
-  QSqlQuery q = db.query(QStringLiteral("SELECT %1 FROM WPS WHERE rowid > ? ORDER BY rowid").arg(QLatin1String(kWpsColumns)));
-  q.addBindValue(cursor.position);
-  if (!q.exec()) return fail(q.lastError().text());
   const NamePattern pattern(cursor.pattern);
   while (q.next()) {
     if (!pattern.matches(q.value(1).toString())) continue;
