@@ -4,6 +4,8 @@
 #include "platform/database.h"
 #include "shared/program_folder.h"
 #include "shared/wps_coords.h"
+#include "weather/weather_schema.h"
+#include "weather/weather_table.h"
 
 #include <QSqlQuery>
 #include <QTest>
@@ -33,28 +35,27 @@ inline void put_wps(const ProgramFolder& folder, const QList<WpsRow>& rows) {
   for (const WpsRow& row : rows) QVERIFY(insert_wps_row(insert, row));
 }
 
-struct WeatherRow {
+struct StationWx {
   QString id;
   int cl1 = 0, cl2 = 0;
   bool visib_vary = false, thunder = false;
   int precip = 0;
 };
 
-// The Weather columns the waypoint load reads.
-inline void put_weather(const ProgramFolder& folder, const QList<WeatherRow>& rows) {
+// Weather rows with the values the waypoint load reads.
+inline void put_weather(const ProgramFolder& folder, const QList<StationWx>& rows) {
   Database db(folder);
-  QVERIFY(db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS Weather (ID TEXT, Cl1Coverage INTEGER, Cl2Coverage "
-                                 "INTEGER, VisibVary INTEGER, Thunder INTEGER, Precip INTEGER)")));
-  QSqlQuery q = db.query(QStringLiteral("INSERT INTO Weather (ID, Cl1Coverage, Cl2Coverage, VisibVary, Thunder, Precip) "
-                                        "VALUES (?, ?, ?, ?, ?, ?)"));
-  for (const WeatherRow& w : rows) {
-    q.addBindValue(w.id);
-    q.addBindValue(w.cl1);
-    q.addBindValue(w.cl2);
-    q.addBindValue(w.visib_vary ? -1 : 0);
-    q.addBindValue(w.thunder ? -1 : 0);
-    q.addBindValue(w.precip);
-    QVERIFY(q.exec());
+  QVERIFY(ensure_weather_schema(db));
+  WeatherTable table(db);
+  for (const StationWx& w : rows) {
+    sv::WeatherRow row;
+    row.ID = w.id;
+    row.Cl1Coverage = w.cl1;
+    row.Cl2Coverage = w.cl2;
+    row.VisibVary = w.visib_vary;
+    row.Thunder = w.thunder;
+    row.Precip = w.precip;
+    QCOMPARE(table.add(row), Stored::Ok);
   }
 }
 
