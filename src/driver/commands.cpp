@@ -6,6 +6,11 @@ namespace sv {
 
 const QList<DriverCommand>& driver_commands() {
   static const QList<DriverCommand> commands = {
+      {"fly", "--route FILE [--minutes N] [--speedup K]\n"
+              "                      fly a route list (name, lat, lon, altitude, speed a line) on the\n"
+              "                      simulated aircraft: N simulated minutes or until it arrives, at full\n"
+              "                      speed or K times real time",
+       drive_fly},
       {"settings", "                      print the settings file as it would be written", drive_settings},
       {"sim", "--lat A --lon B --hdg H --alt FT --tas KT --seconds N [--target-hdg H] [--target-alt FT]\n"
               "                      fly the simulated aircraft for N simulated seconds",

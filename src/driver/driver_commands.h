@@ -5,6 +5,7 @@ namespace sv {
 struct Driven;
 struct DriverArgs;
 
+int drive_fly(Driven& d, const DriverArgs& args);
 int drive_find(Driven& d, const DriverArgs& args);
 int drive_import_airports(Driven& d, const DriverArgs& args);
 int drive_import_navaids(Driven& d, const DriverArgs& args);

@@ -1,6 +1,7 @@
 #include "mainwin/program.h"
 
 #include "mainwin/auto_radio.h"
+#include "mainwin/change_handlers.h"
 #include "mainwin/waypoint_search.h"
 #include "planning/region_file.h"
 #include "planning/shipped_navdb.h"
@@ -15,7 +16,8 @@ Program::Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_
       random_(static_cast<uint64_t>(clock_->now().toMSecsSinceEpoch())),
       aircraft_(*clock_),
       box_(std::move(box)),
-      ctx_{state_, zaz_, folder_, slot_, *clock_, random_, aircraft_, *box_, hooks_, std::move(yield)} {
+      ctx_{state_, zaz_, folder_, slot_, *clock_, random_, aircraft_, *box_, hooks_, std::move(yield)},
+      nav_(ctx_) {
   // The simulated aircraft starts in the air over Atlanta, heading north-east.
   aircraft_.place(33.6367, -84.4281, 45.0, 10000.0, 250.0);
 
@@ -23,7 +25,10 @@ Program::Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_
   hooks_.Load_Waypoints = [this] { waypoint_load_->run(); };
   hooks_.Load_Region_File = [this] { Load_Region_File(ctx_); };
   waypoint_search_ = std::make_unique<WaypointSearch>(ctx_);
+  // A new active point resets the ATC vector and refreshes the position before its frequency is looked up.
+  connect_change_handlers(ctx_);
   auto_radio_ = std::make_unique<AutoRadio>(ctx_);
+  hooks_.set_Timer1_interval = [this](int ms) { nav_.set_interval(ms); };
 }
 
 bool Program::prepare(QString* error) {

@@ -3,6 +3,7 @@
 // services and the embedded simulated aircraft, with every subsystem wired to
 // the others. The program window and the headless driver each make one; they
 // differ in the clock (real or simulated), the message boxes and the yield.
+#include "mainwin/nav_loop.h"
 #include "platform/message_box.h"
 #include "platform/sim_aircraft.h"
 #include "shared/clock.h"
@@ -37,6 +38,7 @@ class Program {
   AutoRadio& auto_radio() { return *auto_radio_; }
   SimAircraft& aircraft() { return aircraft_; }
   Clock& clock() { return *clock_; }
+  NavLoop& nav() { return nav_; }
 
  private:
   ProgramState state_;
@@ -52,6 +54,7 @@ class Program {
   std::unique_ptr<WaypointLoad> waypoint_load_;
   std::unique_ptr<WaypointSearch> waypoint_search_;
   std::unique_ptr<AutoRadio> auto_radio_;
+  NavLoop nav_;
 };
 
 }  // namespace sv

@@ -23,6 +23,9 @@ struct Hooks {
   std::function<void(int)> set_Closest_interval = [](int) {};
   // Closes the Get METAR window with its own close handling.
   std::function<void()> close_getmet = [] {};
+  // Runs the closest-station check (the minute tick) at once; the navigation
+  // loop calls it on the first good position after a waypoint store load.
+  std::function<void()> closest_check = [] {};
   // The main window's hidden buttons.
   std::function<void()> Command3 = [] {};  // "Update Weather"
   std::function<void()> Command5 = [] {};  // "Use Last Weather"

@@ -1,6 +1,7 @@
 #pragma once
 // The project-wide records: the state that several windows and subsystems
 // share. One thread touches them, so there are no locks.
+#include "shared/atc_state.h"
 #include "shared/load_region.h"
 #include "shared/parms.h"
 #include "shared/route.h"
@@ -16,6 +17,8 @@ struct ProgramState {
   Parms parms;
   Route route;
   ActiveLeg leg;
+  AtcDialogue atc;
+  FlightRatings ratings;
   WxImportFlags wx;
   CustomWinds winds;
   CustomTemps temps;

@@ -10,12 +10,37 @@ namespace sv {
 constexpr int kRouteRows = 2001;      // rows 0 to 2000
 constexpr int16_t kEmptyRouteDist = 15000;
 
+struct RouteRow {
+  double lat = 0, lon = 0, alt = 0, spd = 0;
+};
+
 struct Route {
   int RouteCount = 0;
   std::array<double, kRouteRows> RouteLat{};  // signed degrees, north positive
   std::array<double, kRouteRows> RouteLon{};  // signed degrees, east positive
   std::array<double, kRouteRows> RouteAlt{};  // altitude hold in the UOM unit; below 1 none
   std::array<double, kRouteRows> RouteSpd{};  // knots from 1, Mach above 0 and below 1, 0 none
+
+  bool full() const { return RouteCount >= kRouteRows; }
+  RouteRow row(int i) const { return {RouteLat[i], RouteLon[i], RouteAlt[i], RouteSpd[i]}; }
+  void set_row(int i, const RouteRow& r) {
+    RouteLat[i] = r.lat;
+    RouteLon[i] = r.lon;
+    RouteAlt[i] = r.alt;
+    RouteSpd[i] = r.spd;
+  }
+  // Rows k and after move down by one and row k takes r; the caller checks
+  // that the route is not full and that k is at most RouteCount.
+  void insert_row(int k, const RouteRow& r) {
+    for (int i = RouteCount; i > k; --i) set_row(i, row(i - 1));
+    set_row(k, r);
+    ++RouteCount;
+  }
+  // Rows after k move up by one; the row that was last keeps its old values.
+  void remove_row(int k) {
+    for (int i = k + 1; i < RouteCount; ++i) set_row(i - 1, row(i));
+    --RouteCount;
+  }
 };
 
 struct LatLon {

@@ -29,7 +29,47 @@ void Zaz::set_lists(QStringList wayp, QStringList alt, QStringList spd) {
   wayp_ = std::move(wayp);
   alt_ = std::move(alt);
   spd_ = std::move(spd);
+  selected_ = -1;
   emit listsChanged();
+}
+
+void Zaz::insert_row(int row, const QString& name, const QString& alt, const QString& spd) {
+  wayp_.insert(row, name);
+  alt_.insert(row, alt);
+  spd_.insert(row, spd);
+  emit listsChanged();
+}
+
+void Zaz::replace_row(int row, const QString& name, const QString& alt, const QString& spd) {
+  wayp_[row] = name;
+  alt_[row] = alt;
+  spd_[row] = spd;
+  emit listsChanged();
+}
+
+void Zaz::remove_row(int row) {
+  wayp_.removeAt(row);
+  alt_.removeAt(row);
+  spd_.removeAt(row);
+  if (selected_ == row) selected_ = -1;
+  else if (selected_ > row) --selected_;
+  emit listsChanged();
+}
+
+void Zaz::set_alt_item(int row, const QString& alt) {
+  alt_[row] = alt;
+  emit listsChanged();
+}
+
+void Zaz::set_spd_item(int row, const QString& spd) {
+  spd_[row] = spd;
+  emit listsChanged();
+}
+
+void Zaz::select_row(int row) {
+  selected_ = row >= 0 && row < RouteRows() ? row : -1;
+  if (selected_ >= 0) set_text(FoundWayp, wayp_[selected_]);
+  emit selectionChanged();
 }
 
 }  // namespace sv

@@ -71,8 +71,23 @@ class Zaz : public QObject {
   const QStringList& WaypLst() const { return wayp_; }
   const QStringList& AltLst() const { return alt_; }
   const QStringList& SpdLst() const { return spd_; }
-  // Replaces the three lists in one step (callers keep Route in step).
+  int RouteRows() const { return static_cast<int>(wayp_.size()); }
+  // Replaces the three lists in one step (callers keep Route in step); no row stays selected.
   void set_lists(QStringList wayp, QStringList alt, QStringList spd);
+  // Row edits of the three lists together. Removing a row keeps the selection
+  // on the same item (none when that item goes); inserting and replacing keep
+  // the selected index.
+  void insert_row(int row, const QString& name, const QString& alt, const QString& spd);
+  void replace_row(int row, const QString& name, const QString& alt, const QString& spd);
+  void remove_row(int row);
+  void set_alt_item(int row, const QString& alt);
+  void set_spd_item(int row, const QString& spd);
+
+  // The row selected in WaypLst (the other two lists follow it), -1 for none.
+  int selected_row() const { return selected_; }
+  // Selects a row (-1 or a row outside the lists: none) and, for a row, shows
+  // its name in FoundWayp.
+  void select_row(int row);
 
   bool sa_format = false;  // the hidden "SA" option of the "Data Format" frame; METAR otherwise
 
@@ -80,11 +95,13 @@ class Zaz : public QObject {
   void textChanged(sv::Zaz::Field field);
   void checkChanged(sv::Zaz::Check check);
   void listsChanged();
+  void selectionChanged();
 
  private:
   std::array<QString, kFieldCount> texts_;
   std::array<int, kCheckCount> checks_{};
   QStringList wayp_, alt_, spd_;
+  int selected_ = -1;
 };
 
 }  // namespace sv

@@ -1,12 +1,16 @@
 #include "mainwin/program.h"
+#include "mainwin/ui/plain_button.h"
+#include "mainwin/ui/route_panel.h"
 #include "mainwin/ui/wx_notice.h"
 #include "mainwin/ui/zaz_window.h"
 #include "platform/manual_clock.h"
 #include "platform/ui/sim_window.h"
+#include "shared/twips.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -93,6 +97,56 @@ class TestZazWindow : public QObject {
     QCOMPARE(window.readout(Zaz::FWAYP)->text(), QStringLiteral("ATL"));
     QCOMPARE(window.list(0)->count(), 2);
     QCOMPARE(window.list(2)->item(1)->text(), QStringLiteral("0.78"));
+  }
+
+  void route_area_drives_the_route_commands() {
+    Fixture f;
+    ZazWindow window(*f.program);
+    window.show();
+    Context& ctx = f.program->ctx();
+    RoutePanel& panel = *window.route_panel();
+    QCOMPARE(panel.button(QStringLiteral("Send"))->geometry(), px_rect(4920, 2400, 600, 360));
+    QCOMPARE(panel.box(Zaz::AltHld)->geometry(), px_rect(7905, 4350, 975, 285));
+    QVERIFY(panel.box(Zaz::FoundWayp)->isReadOnly());
+    QVERIFY(!panel.button(QStringLiteral("Find"))->isEnabled());
+    QTest::keyClicks(panel.box(Zaz::FWP), QStringLiteral("ATL"));
+    QCOMPARE(ctx.zaz.text(Zaz::FWP), QStringLiteral("ATL"));
+    QVERIFY(panel.button(QStringLiteral("Find"))->isEnabled());
+    QVERIFY(!panel.button(QStringLiteral("Next"))->isEnabled());
+
+    ctx.zaz.set_lists({"A", "B", "C"}, {"5000", "7000", "9000"}, {"250", "250", "0.78"});
+    for (int i = 0; i < 3; ++i) ctx.state.route.insert_row(i, {34.0 + i, -84, 5000.0 + 2000 * i, i < 2 ? 250 : 0.78});
+    QTest::mouseClick(panel.button(QStringLiteral("Send")), Qt::LeftButton);
+    QCOMPARE(window.readout(Zaz::FWAYP)->text(), QStringLiteral("A"));
+    QCOMPARE(window.readout(Zaz::AltHold)->text(), QStringLiteral("5000"));
+    QCOMPARE(window.list(0)->count(), 2);
+
+    // A row picked in the speed list is the row of all three.
+    window.list(2)->setCurrentRow(1);
+    QCOMPARE(ctx.zaz.selected_row(), 1);
+    QCOMPARE(window.list(0)->currentRow(), 1);
+    QCOMPARE(panel.box(Zaz::FoundWayp)->text(), QStringLiteral("C"));
+
+    // Typing reaches the model; a right click on the waypoint list leaves row mode.
+    QTest::keyClicks(panel.box(Zaz::AltHld), QStringLiteral("12"));
+    QCOMPARE(ctx.zaz.text(Zaz::AltHld), QStringLiteral("012"));
+    QTest::mouseClick(window.list(0)->viewport(), Qt::RightButton);
+    QCOMPARE(ctx.zaz.selected_row(), -1);
+    QCOMPARE(window.list(1)->currentRow(), -1);
+    QCOMPARE(panel.box(Zaz::AltHld)->text(), QStringLiteral("0"));
+
+    // The right button on Send flies direct to the found point.
+    ctx.state.wps.current = WpsRow{};
+    ctx.state.wps.current->Name = QStringLiteral("X");
+    ctx.state.wps.current->Lat = QStringLiteral("340000");
+    ctx.state.wps.current->Lon = QStringLiteral("0840000");
+    QTest::mouseClick(panel.button(QStringLiteral("Send")), Qt::RightButton);
+    QCOMPARE(window.readout(Zaz::FWAYP)->text(), QStringLiteral("X"));
+    QCOMPARE(window.list(0)->count(), 2);
+
+    QTest::mouseClick(panel.button(QStringLiteral("A/P Update")), Qt::LeftButton);
+    QCOMPARE(window.readout(Zaz::Label16)->text(), QStringLiteral("Yes"));
+    QCOMPARE(ctx.zaz.check(Zaz::UPDHDG), 1);
   }
 
   void exit_answered_no_keeps_the_window() {

@@ -2,6 +2,7 @@
 
 #include "mainwin/program.h"
 #include "mainwin/startup.h"
+#include "mainwin/ui/route_panel.h"
 #include "mainwin/ui/wx_notice.h"
 #include "platform/ui/sim_window.h"
 #include "shared/twips.h"
@@ -97,14 +98,7 @@ void ZazWindow::build() {
   readouts_.insert(Zaz::Label23, report);
 
   frame(this, 4785, 120, 4365, 5880);
-  const int list_rects[3][2] = {{5640, 1935}, {7560, 855}, {8400, 615}};
-  for (int i = 0; i < 3; ++i) {
-    lists_[i] = new QListWidget(this);
-    lists_[i]->setGeometry(px_rect(list_rects[i][0], 255, list_rects[i][1], 2595));
-    QPalette lp = lists_[i]->palette();
-    lp.setColor(QPalette::Base, kBackground);
-    lists_[i]->setPalette(lp);
-  }
+  route_panel_ = new RoutePanel(program_.ctx(), program_.waypoint_search(), this);
   for (auto [field, left, top] : {std::tuple{Zaz::Label16, 5940, 3525}, std::tuple{Zaz::Label17, 6900, 3525}}) {
     auto* state = new QLabel(this);
     state->setFrameShape(QFrame::Box);
@@ -118,19 +112,10 @@ void ZazWindow::build() {
   connect(&zaz, &Zaz::textChanged, this, [this, &zaz](Zaz::Field f) {
     if (QLabel* label = readouts_.value(f)) label->setText(zaz.text(f));
   });
-  connect(&zaz, &Zaz::listsChanged, this, &ZazWindow::mirror_lists);
-  mirror_lists();
 }
 
-QListWidget* ZazWindow::list(int which) const { return which >= 0 && which < 3 ? lists_[which] : nullptr; }
-
-void ZazWindow::mirror_lists() {
-  const Zaz& zaz = program_.ctx().zaz;
-  const QStringList* sources[3] = {&zaz.WaypLst(), &zaz.AltLst(), &zaz.SpdLst()};
-  for (int i = 0; i < 3; ++i) {
-    lists_[i]->clear();
-    lists_[i]->addItems(*sources[i]);
-  }
+QListWidget* ZazWindow::list(int which) const {
+  return which >= 0 && which < 3 ? route_panel_->list(which) : nullptr;
 }
 
 bool ZazWindow::load(const QString& command_line) {

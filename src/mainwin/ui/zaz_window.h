@@ -1,6 +1,6 @@
 #pragma once
 // The main window "ZAZ": the start-up object. It mirrors the live state of
-// the Zaz model in its read-outs and route lists, runs the start-up sequence
+// the Zaz model in its read-outs and route area, runs the start-up sequence
 // when it loads and asks before the program ends.
 #include <QHash>
 #include <QWidget>
@@ -12,6 +12,7 @@ class QListWidget;
 namespace sv {
 
 class Program;
+class RoutePanel;
 class SimWindow;
 
 class ZazWindow : public QWidget {
@@ -26,6 +27,7 @@ class ZazWindow : public QWidget {
   // The control showing a field of the model, for tests and the later panels.
   QLabel* readout(int field) const { return readouts_.value(field); }
   QListWidget* list(int which) const;  // 0 WaypLst, 1 AltLst, 2 SpdLst
+  RoutePanel* route_panel() const { return route_panel_; }
   SimWindow* sim_window() const { return sim_window_.get(); }
 
  protected:
@@ -33,11 +35,10 @@ class ZazWindow : public QWidget {
 
  private:
   void build();
-  void mirror_lists();
 
   Program& program_;
   QHash<int, QLabel*> readouts_;
-  QListWidget* lists_[3] = {};
+  RoutePanel* route_panel_ = nullptr;
   std::unique_ptr<SimWindow> sim_window_;
 };
 

@@ -1,0 +1,101 @@
+// svdrive fly: a flight of a route list on the simulated aircraft, on
+// simulated time, printing every navigation tick and every waypoint switch.
+#include "driver/driver.h"
+#include "driver/driver_commands.h"
+#include "driver/route_list.h"
+#include "mainwin/nav_loop.h"
+#include "mainwin/program.h"
+#include "mainwin/route_commands.h"
+#include "mainwin/startup.h"
+#include "mainwin/switch_toggles.h"
+#include "platform/manual_clock.h"
+#include "shared/num.h"
+
+#include <chrono>
+#include <thread>
+
+namespace sv {
+
+namespace {
+
+constexpr qint64 kMaxFlightMs = 24LL * 3600 * 1000;  // without --minutes: until arrival, at most a day
+
+QString clock_text(qint64 ms) {
+  const qint64 s = ms / 1000;
+  return QStringLiteral("%1:%2:%3")
+      .arg(s / 3600)
+      .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+      .arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString targets_text(const TickReport& r) {
+  QStringList sent;
+  if (r.heading) sent.append(QStringLiteral("hdg=") + num::str(*r.heading));
+  if (r.altitude) sent.append(QStringLiteral("alt=") + num::str(*r.altitude));
+  if (r.airspeed) sent.append(QStringLiteral("kt=") + num::str(*r.airspeed));
+  if (r.mach) sent.append(QStringLiteral("mach=") + num::str(*r.mach));
+  return sent.isEmpty() ? QStringLiteral("-") : sent.join(u' ');
+}
+
+// On the last leg, less than a mile from the destination.
+bool arrived(const Context& ctx) {
+  return ctx.state.route.RouteCount == 0 && !ctx.zaz.text(Zaz::FWAYP).isEmpty() &&
+         ctx.zaz.text(Zaz::Dist) == QLatin1String("0");
+}
+
+}  // namespace
+
+int drive_fly(Driven& d, const DriverArgs& args) {
+  QTextStream& out = d.out;
+  const auto minutes = args.number(QStringLiteral("minutes"));
+  const auto speedup = args.number(QStringLiteral("speedup"));
+  if (!args.has(QStringLiteral("route")) || (args.has(QStringLiteral("minutes")) && (!minutes || *minutes <= 0)) ||
+      (args.has(QStringLiteral("speedup")) && (!speedup || *speedup <= 0))) {
+    out << "svdrive fly: --route FILE is required; --minutes and --speedup take numbers above 0\n";
+    return 2;
+  }
+  const RouteList list = read_route_list(args.text(QStringLiteral("route")));
+  if (!list.error.isEmpty()) {
+    out << "svdrive fly: " << list.error << '\n';
+    return 2;
+  }
+
+  Context& ctx = d.program.ctx();
+  startup_after_show(ctx, QString());
+  put_route(ctx, list.points);
+
+  const qint64 start = d.clock.now_ms();
+  const auto elapsed = [&] { return clock_text(d.clock.now_ms() - start); };
+  d.program.nav().on_tick = [&](const TickReport& r) {
+    if (!r.connected) {
+      out << elapsed() << ' ' << ctx.zaz.text(Zaz::Status) << '\n';
+      return;
+    }
+    if (!r.switched_to.isEmpty()) out << elapsed() << " switch to " << r.switched_to << '\n';
+    out << elapsed() << ' ' << ctx.zaz.text(Zaz::FWAYP) << " pos=" << ctx.zaz.text(Zaz::Text1) << ','
+        << ctx.zaz.text(Zaz::Text2) << " hdg=" << ctx.zaz.text(Zaz::Hdg) << " dist=" << ctx.zaz.text(Zaz::Dist)
+        << " gs=" << ctx.zaz.text(Zaz::TAS) << " sent " << targets_text(r) << '\n';
+  };
+
+  send_route(ctx);
+  toggle_ap_update(ctx);
+  out << elapsed() << " send " << ctx.zaz.text(Zaz::FWAYP) << ", " << ctx.state.route.RouteCount
+      << " points to follow\n";
+
+  const qint64 limit = minutes ? static_cast<qint64>(*minutes * 60000) : kMaxFlightMs;
+  const auto wall_start = std::chrono::steady_clock::now();
+  while (!arrived(ctx) && d.clock.now_ms() - start < limit) {
+    d.clock.advance(std::min<qint64>(NavLoop::kIntervalMs, limit - (d.clock.now_ms() - start)));
+    if (speedup) {
+      const auto simulated = std::chrono::milliseconds(d.clock.now_ms() - start);
+      std::this_thread::sleep_until(wall_start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                     simulated / *speedup));
+    }
+  }
+  d.program.nav().on_tick = nullptr;
+  if (arrived(ctx)) out << elapsed() << " arrived at " << ctx.zaz.text(Zaz::FWAYP) << '\n';
+  else out << elapsed() << " stopped before " << ctx.zaz.text(Zaz::FWAYP) << '\n';
+  return 0;
+}
+
+}  // namespace sv

@@ -1,0 +1,46 @@
+#include "mainwin/change_handlers.h"
+
+#include "platform/message_box.h"
+#include "platform/sim_link.h"
+#include "shared/context.h"
+#include "shared/num.h"
+#include "shared/program_state.h"
+#include "shared/zaz.h"
+
+namespace sv {
+
+void AltHold_Change(Context& ctx) { force_new_vector(ctx.state.atc); }
+
+void FWAYP_Change(Context& ctx) {
+  force_new_vector(ctx.state.atc);
+  Zaz& zaz = ctx.zaz;
+  if (!zaz.text(Zaz::Text1).isEmpty()) {
+    const double lat = ctx.sim.get_curr_lat();
+    const double lon = ctx.sim.get_curr_lon();
+    // Without a simulator the read-outs keep the last good position.
+    if (!is_not_connected(lat, lon)) {
+      zaz.set_text(Zaz::Text1, num::fmt4(lat));
+      zaz.set_text(Zaz::Text2, num::fmt4(lon));
+    }
+  }
+}
+
+void UPDHDG_Click(Context& ctx) {
+  Zaz& zaz = ctx.zaz;
+  if (zaz.check(Zaz::UPDHDG) == 0 || !zaz.text(Zaz::FWAYP).isEmpty()) return;
+  ctx.box.show(QLatin1String(kApNeedsWaypoint), QStringLiteral("Notice!"), Buttons::Ok);
+  zaz.set_check(Zaz::UPDHDG, 0);
+}
+
+void connect_change_handlers(Context& ctx) {
+  Context* c = &ctx;
+  QObject::connect(&ctx.zaz, &Zaz::textChanged, &ctx.zaz, [c](Zaz::Field f) {
+    if (f == Zaz::AltHold) AltHold_Change(*c);
+    else if (f == Zaz::FWAYP) FWAYP_Change(*c);
+  });
+  QObject::connect(&ctx.zaz, &Zaz::checkChanged, &ctx.zaz, [c](Zaz::Check k) {
+    if (k == Zaz::UPDHDG) UPDHDG_Click(*c);
+  });
+}
+
+}  // namespace sv

@@ -1,0 +1,28 @@
+#include "mainwin/nav_loop.h"
+
+#include "mainwin/nav_tick.h"
+#include "shared/context.h"
+
+namespace sv {
+
+NavLoop::NavLoop(Context& ctx) : ctx_(ctx), timer_(ctx.clock.make_timer()) {
+  timer_->on_timeout = [this] {
+    if (running_) return;
+    const TickReport report = tick();
+    if (on_tick) on_tick(report);
+  };
+}
+
+NavLoop::~NavLoop() = default;
+
+void NavLoop::set_interval(int ms) { timer_->start(ms); }
+
+TickReport NavLoop::tick() {
+  if (running_) return {};
+  running_ = true;
+  TickReport report = nav_tick(ctx_);
+  running_ = false;
+  return report;
+}
+
+}  // namespace sv

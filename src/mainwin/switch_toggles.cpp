@@ -1,0 +1,28 @@
+#include "mainwin/switch_toggles.h"
+
+#include "platform/message_box.h"
+#include "shared/context.h"
+#include "shared/zaz.h"
+
+namespace sv {
+
+namespace {
+// The label tells the state the user sees, so it decides which way the toggle goes.
+void toggle(Zaz& zaz, Zaz::Check box, Zaz::Field label) {
+  const bool on = zaz.text(label) == QLatin1String("No");
+  zaz.set_check(box, on ? 1 : 0);
+  zaz.set_text(label, on ? QStringLiteral("Yes") : QStringLiteral("No"));
+}
+}  // namespace
+
+void toggle_ap_update(Context& ctx) {
+  if (ctx.zaz.text(Zaz::FWAYP).isEmpty()) {
+    ctx.box.show(QLatin1String(kApNeedsPlan), QStringLiteral("Notice!"), Buttons::Ok);
+    return;
+  }
+  toggle(ctx.zaz, Zaz::UPDHDG, Zaz::Label16);
+}
+
+void toggle_auto_switch(Context& ctx) { toggle(ctx.zaz, Zaz::AutSwitch, Zaz::Label17); }
+
+}  // namespace sv

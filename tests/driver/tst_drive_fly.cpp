@@ -1,0 +1,126 @@
+#include "driver/driver.h"
+#include "test_context.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+using namespace sv;
+
+namespace {
+
+struct Run {
+  int status = 0;
+  QStringList lines;
+};
+
+Run fly(const QTemporaryDir& home, const QStringList& args) {
+  QString out_text, err_text;
+  QTextStream out(&out_text), err(&err_text);
+  Run r;
+  r.status = run_driver(QStringList{"--home", home.path(), "fly"} + args, out, err);
+  out.flush();
+  r.lines = (out_text + err_text).split(u'\n', Qt::SkipEmptyParts);
+  return r;
+}
+
+struct Point {
+  double lat, lon;
+};
+
+// Miles from p to the segment a-b, on a flat projection around the segment.
+double miles_off(Point p, Point a, Point b) {
+  const double k = std::cos((a.lat + b.lat) / 2 * M_PI / 180) * 60;
+  const double ax = a.lon * k, ay = a.lat * 60, bx = b.lon * k, by = b.lat * 60;
+  const double px = p.lon * k, py = p.lat * 60;
+  const double dx = bx - ax, dy = by - ay;
+  const double u = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(px - (ax + u * dx), py - (ay + u * dy));
+}
+
+}  // namespace
+
+class TestDriveFly : public QObject {
+  Q_OBJECT
+ private slots:
+  void flies_a_real_route_to_its_end() {
+    QTemporaryDir home;
+    QFile par(home.filePath(QStringLiteral("sv98.par")));
+    QVERIFY(par.open(QIODevice::WriteOnly));
+    par.write("SwitchDist=5\r\nUOM=U\r\nDescend=1800\r\nMinutes=2\r\n");
+    par.close();
+
+    const Run r = fly(home, {"--route", test::fixture(QStringLiteral("mainwin/carolinas.route"))});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.lines.first().endsWith(QLatin1String("send ODF, 4 points to follow")));
+    QCOMPARE(r.lines.filter(QLatin1String(" switch to ")).replaceInStrings(QRegularExpression("^\\S+ "), QString()),
+             (QStringList{"switch to SPA", "switch to GSO", "switch to SBV", "switch to RIC"}));
+    QVERIFY2(r.lines.last().endsWith(QLatin1String("arrived at RIC")), qPrintable(r.lines.last()));
+
+    // The legs: from the start over Atlanta through the five points.
+    const QList<Point> legs{{33.6367, -84.4281}, {34.6959, -83.2977}, {35.0337, -81.9271},
+                            {36.0457, -79.9764}, {36.6750, -79.0145}, {37.5023, -77.3203}};
+    const QRegularExpression pos(QStringLiteral(" pos=(-?[0-9.]+),(-?[0-9.]+) "));
+    int ticks = 0;
+    double worst = 0;
+    for (const QString& line : r.lines) {
+      const auto m = pos.match(line);
+      if (!m.hasMatch()) continue;
+      ++ticks;
+      const Point p{m.captured(1).toDouble(), m.captured(2).toDouble()};
+      double nearest = 1e9;
+      for (qsizetype i = 0; i + 1 < legs.size(); ++i) nearest = std::min(nearest, miles_off(p, legs[i], legs[i + 1]));
+      worst = std::max(worst, nearest);
+    }
+    QVERIFY(ticks > 1000);  // some 450 nm at 250 knots, a tick every five seconds
+    QVERIFY2(worst < 3.5, qPrintable(QString::number(worst)));
+
+    // Coupled all the way: the last leg's hold goes out before the end.
+    QVERIFY(r.lines.filter(QLatin1String("RIC pos=")).last().contains(QLatin1String("alt=5000 kt=200")));
+  }
+
+  void stops_after_the_minutes_given() {
+    QTemporaryDir home;
+    const Run r = fly(home, {"--route", test::fixture(QStringLiteral("mainwin/carolinas.route")), "--minutes", "1"});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.lines.filter(QLatin1String(" pos=")).size(), 12);
+    QCOMPARE(r.lines.last(), QStringLiteral("0:01:00 stopped before ODF"));
+  }
+
+  void bad_route_lists_fly_nothing_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << QByteArray("# nothing\r\n") << "holds no point";
+    QTest::newRow("four fields") << QByteArray("A, 34, -84, 9000, 250\r\nB, 35, -83, 9000\r\n")
+                                 << "line 2: expected name, latitude, longitude, altitude, speed";
+    QTest::newRow("latitude beyond 90") << QByteArray("A, 94, -84, 9000, 250\r\n")
+                                        << "line 1: the latitude is not a number from -90 to 90";
+    QTest::newRow("speed not a number") << QByteArray("\r\nA, 34, -84, 9000, fast\r\n")
+                                        << "line 2: the speed hold is not a number";
+  }
+  void bad_route_lists_fly_nothing() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QTemporaryDir home;
+    QFile f(home.filePath(QStringLiteral("bad.route")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    const Run r = fly(home, {"--route", f.fileName()});
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.lines.size(), 1);
+    QVERIFY2(r.lines.first().contains(message), qPrintable(r.lines.first()));
+  }
+
+  void missing_route_or_bad_numbers_are_refused() {
+    QTemporaryDir home;
+    QCOMPARE(fly(home, {}).status, 2);
+    QCOMPARE(fly(home, {"--route", home.filePath("none.route")}).status, 2);
+    QCOMPARE(fly(home, {"--route", test::fixture(QStringLiteral("mainwin/carolinas.route")), "--minutes", "0"}).status,
+             2);
+  }
+};
+
+QTEST_MAIN(TestDriveFly)
+#include "tst_drive_fly.moc"
