@@ -8,13 +8,23 @@
 using namespace sv;
 
 namespace {
-// Aircraft over Atlanta, active point at New York, as the loop leaves them before the maths.
-void atlanta_to_new_york(test::TestContext& t) {
-  t.zaz.set_text(Zaz::FWAYP, QStringLiteral("KJFK"));
-  t.zaz.set_text(Zaz::Text1, QStringLiteral("33.6367"));
-  t.zaz.set_text(Zaz::Text2, QStringLiteral("-84.4281"));
-  t.state.leg.ActiveLat = 40.6398;
-  t.state.leg.ActiveLon = -73.7789;
+// The position read-outs as the loop leaves them before the maths, and the active point.
+void leg(test::TestContext& t, const char* lat, const char* lon, const char* active, double active_lat,
+         double active_lon) {
+  t.zaz.set_text(Zaz::FWAYP, QLatin1String(active));
+  t.zaz.set_text(Zaz::Text1, QLatin1String(lat));
+  t.zaz.set_text(Zaz::Text2, QLatin1String(lon));
+  t.state.leg.ActiveLat = active_lat;
+  t.state.leg.ActiveLon = active_lon;
+}
+
+void atlanta_to_new_york(test::TestContext& t) { leg(t, "33.6367", "-84.4281", "KJFK", 40.6398, -73.7789); }
+
+// Wind layers above 3000, 10000 and 20000 ft.
+void wind_floors(test::TestContext& t) {
+  t.sim.wind_floor[1] = 3000;
+  t.sim.wind_floor[2] = 10000;
+  t.sim.wind_floor[3] = 20000;
 }
 }  // namespace
 
@@ -81,9 +91,7 @@ class TestLegMath : public QObject {
     t.sim.tas = tas;
     t.sim.magvar = magvar;
     t.sim.alt = 5000;
-    t.sim.wind_floor[1] = 3000;
-    t.sim.wind_floor[2] = 10000;
-    t.sim.wind_floor[3] = 20000;
+    wind_floors(t);
     t.sim.wind_dir[1] = wind_dir;  // the layer from 3000 to 10000 ft
     t.sim.wind_spd[1] = 40;
     t.state.parms.Wind_C = static_cast<int16_t>(wind_c);
@@ -116,9 +124,7 @@ class TestLegMath : public QObject {
     t.sim.alt = alt;
     t.sim.tas = 250;
     for (int i = 0; i < 4; ++i) t.sim.wind_spd[i] = 10 * (i + 1);
-    t.sim.wind_floor[1] = 3000;
-    t.sim.wind_floor[2] = 10000;
-    t.sim.wind_floor[3] = 20000;
+    wind_floors(t);
     t.sim.log_reads = true;
     sv::calc_leg(t.ctx);
     QCOMPARE(t.zaz.text(Zaz::WindSpd), speed);
@@ -142,11 +148,7 @@ class TestLegMath : public QObject {
   void next_distances_round_halves_to_even_and_active_rounds_down() {
     // Points due north of the aircraft: 1/60 degree is one mile.
     test::TestContext t;
-    t.zaz.set_text(Zaz::FWAYP, QStringLiteral("ACT"));
-    t.zaz.set_text(Zaz::Text1, QStringLiteral("40.0000"));
-    t.zaz.set_text(Zaz::Text2, QStringLiteral("-80.0000"));
-    t.state.leg.ActiveLat = 40 + 10.9 / 60;
-    t.state.leg.ActiveLon = -80;
+    leg(t, "40.0000", "-80.0000", "ACT", 40 + 10.9 / 60, -80);
     test::put_route(t, {{"NXT", 40 + 10.6 / 60, -80}, {"END", 41, -80}});
     sv::calc_leg(t.ctx);
     sv::dist_next(t.ctx);
@@ -161,11 +163,7 @@ class TestLegMath : public QObject {
 
   void row_0_on_the_equator_and_aircraft_on_the_prime_meridian() {
     test::TestContext t;
-    t.zaz.set_text(Zaz::FWAYP, QStringLiteral("ACT"));
-    t.zaz.set_text(Zaz::Text1, QStringLiteral("1.0000"));
-    t.zaz.set_text(Zaz::Text2, QStringLiteral("0.0000"));
-    t.state.leg.ActiveLat = 2;
-    t.state.leg.ActiveLon = 1;
+    leg(t, "1.0000", "0.0000", "ACT", 2, 1);
     test::put_route(t, {{"EQ", 0, 0}});
     sv::dist_next(t.ctx);
     sv::leg_next(t.ctx);
