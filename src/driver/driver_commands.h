@@ -8,9 +8,12 @@ struct DriverArgs;
 int drive_fly(Driven& d, const DriverArgs& args);
 int drive_find(Driven& d, const DriverArgs& args);
 int drive_import_airports(Driven& d, const DriverArgs& args);
+int drive_import_metar(Driven& d, const DriverArgs& args);
 int drive_import_navaids(Driven& d, const DriverArgs& args);
 int drive_load_waypoints(Driven& d, const DriverArgs& args);
 int drive_settings(Driven& d, const DriverArgs& args);
 int drive_sim(Driven& d, const DriverArgs& args);
+int drive_stations(Driven& d, const DriverArgs& args);
+int drive_weather(Driven& d, const DriverArgs& args);
 
 }  // namespace sv

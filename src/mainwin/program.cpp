@@ -6,6 +6,7 @@
 #include "planning/region_file.h"
 #include "planning/shipped_navdb.h"
 #include "planning/waypoint_load.h"
+#include "weather/import_commands.h"
 
 namespace sv {
 
@@ -29,6 +30,8 @@ Program::Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_
   connect_change_handlers(ctx_);
   auto_radio_ = std::make_unique<AutoRadio>(ctx_);
   hooks_.set_Timer1_interval = [this](int ms) { nav_.set_interval(ms); };
+  hooks_.Command3 = [this] { update_weather(ctx_); };
+  hooks_.Command5 = [this] { use_last_weather(ctx_); };
 }
 
 bool Program::prepare(QString* error) {

@@ -45,6 +45,7 @@ StartupOutcome startup_after_show(Context& ctx, const QString& command_line) {
   ProgramState& s = ctx.state;
   Zaz& zaz = ctx.zaz;
 
+  s.CommandLine = command_line;
   s.wx.VisOverride = 0.0;
   s.leg.FirstFix = 0;
   zaz.sa_format = false;

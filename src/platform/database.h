@@ -47,6 +47,8 @@ class Transaction {
  public:
   explicit Transaction(Database& db);
   ~Transaction();
+  // False when the transaction could not begin: nothing may be written then.
+  bool active() const { return open_; }
   bool commit();
 
  private:

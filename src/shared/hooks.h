@@ -21,6 +21,9 @@ struct Hooks {
   // (Closest): a new interval starts the timer or restarts its count.
   std::function<void(int)> set_Timer1_interval = [](int) {};
   std::function<void(int)> set_Closest_interval = [](int) {};
+  // Sets the interval of the main window's Random_Timer; 60000 ms arms the
+  // random weather variation after an import.
+  std::function<void(int ms)> set_Random_Timer_interval = [](int) {};
   // Closes the Get METAR window with its own close handling.
   std::function<void()> close_getmet = [] {};
   // Runs the closest-station check (the minute tick) at once; the navigation

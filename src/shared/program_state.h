@@ -27,6 +27,7 @@ struct ProgramState {
   WaypointStore waypoints;
   LoadRegion region;
   WpsCursor wps;
+  QString CommandLine;        // the argument text after the program name
   int16_t ProFlightMode = 0;  // 1: the ProFlight compatibility module is installed and selected
   int16_t CloudTexState = 3;  // FSClouds texture temperature class chosen last; 3 at start-up
 };

@@ -2,6 +2,8 @@
 
 #include "platform/database.h"
 
+#include <QSqlError>
+
 namespace sv {
 
 namespace {
@@ -19,12 +21,17 @@ WeatherTable::WeatherTable(Database& db) : db_(db) {
   insert_ = db_.query(QStringLiteral("INSERT INTO Weather (%1) VALUES (%2)").arg(column_list(), marks));
 }
 
-bool WeatherTable::clear() { return db_.exec(QStringLiteral("DELETE FROM Weather")); }
+bool WeatherTable::clear() {
+  if (db_.exec(QStringLiteral("DELETE FROM Weather"))) return true;
+  error_ = db_.error();
+  return false;
+}
 
 Stored WeatherTable::add(const WeatherRow& row) {
   int i = 0;
   for (const WeatherField& f : weather_fields()) insert_.bindValue(i++, f.get(row));
   if (insert_.exec()) return Stored::Ok;
+  error_ = insert_.lastError().text();
   return find(row.ID) ? Stored::DuplicateKey : Stored::Failed;
 }
 
@@ -42,6 +49,16 @@ bool WeatherTable::remove(const QString& id) {
   QSqlQuery q = db_.query(QStringLiteral("DELETE FROM Weather WHERE ID = ?"));
   q.addBindValue(id);
   return q.exec();
+}
+
+bool replace_weather_rows(WeatherTable& table, const QList<WeatherRow>& rows, const std::function<void()>& yield) {
+  if (!table.clear()) return false;
+  int written = 0;
+  for (const WeatherRow& row : rows) {
+    if (table.add(row) != Stored::Ok) return false;
+    if (++written % 100 == 0) yield();
+  }
+  return true;
 }
 
 int WeatherTable::count() {

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QSqlQuery>
+#include <functional>
 #include <optional>
 
 namespace sv {
@@ -26,10 +27,17 @@ class WeatherTable {
   std::optional<WeatherRow> find(const QString& id);
   bool remove(const QString& id);
   int count();
+  // The reason the last refused statement gave.
+  const QString& error() const { return error_; }
 
  private:
   Database& db_;
   QSqlQuery insert_;
+  QString error_;
 };
+
+// Deletes every row and adds these in order, yielding after every hundredth
+// row; the caller holds the transaction. False at the first refusal.
+bool replace_weather_rows(WeatherTable& table, const QList<WeatherRow>& rows, const std::function<void()>& yield);
 
 }  // namespace sv

@@ -1,0 +1,25 @@
+#pragma once
+// The repair of a downloaded report file whose reports are separated by bare
+// line feeds: a file that reads as fewer than 10 lines (a line ends at CR or
+// CR LF) is rewritten with every report on a line of its own, ended by CR LF.
+// The repaired text replaces the file in one step, so a failure leaves the
+// user's file as it was.
+#include <QByteArray>
+#include <QString>
+
+namespace sv {
+
+struct Context;
+
+// The report file an import reads: WxFile during an automatic import, else
+// the chosen file (Zaz::all_zaz); a bare name lies in the program folder.
+QString weather_file_text(const Context& ctx);
+QString weather_file_path(const Context& ctx);
+
+// Lines as the repair counts them: ended by CR or CR LF; a bare LF stays inside its line.
+int count_cr_lines(const QByteArray& bytes);
+
+// Repairs the weather file; false with the reason ("File not found", ...).
+bool fix_metar_file(const Context& ctx, QString* error = nullptr);
+
+}  // namespace sv

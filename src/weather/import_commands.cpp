@@ -1,0 +1,48 @@
+#include "weather/import_commands.h"
+
+#include "platform/message_box.h"
+#include "shared/context.h"
+#include "shared/hooks.h"
+#include "shared/program_state.h"
+#include "shared/zaz.h"
+#include "weather/fix_metar_file.h"
+
+namespace sv {
+
+namespace {
+
+// The decision rests on this run's own outcome: a stale No left in MsgAnswer
+// by an earlier import must not keep an automatic import's stations out of
+// the store.
+void reload_waypoints(Context& ctx, const ImportOutcome& outcome) {
+  if (outcome.nothing_loaded()) return;
+  ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
+  ctx.hooks.Load_Waypoints();
+}
+
+}  // namespace
+
+std::optional<ImportOutcome> update_weather(Context& ctx) {
+  if (ctx.zaz.text(Zaz::all_zaz).isEmpty() && ctx.state.wx.AutoWx == 0) {
+    ctx.box.show(QStringLiteral("You must select a file."), QString(), Buttons::Ok);
+    return std::nullopt;
+  }
+  QString error;
+  if (!fix_metar_file(ctx, &error)) {
+    report_file_error(ctx, error);
+    return std::nullopt;
+  }
+  const ImportOutcome outcome = import_metar(ctx);
+  reload_waypoints(ctx, outcome);
+  return outcome;
+}
+
+ImportOutcome use_last_weather(Context& ctx) {
+  ctx.state.wx.UseLastWx = 1;
+  const ImportOutcome outcome = import_metar(ctx);
+  ctx.state.wx.UseLastWx = 0;
+  reload_waypoints(ctx, outcome);
+  return outcome;
+}
+
+}  // namespace sv

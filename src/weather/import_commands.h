@@ -1,0 +1,20 @@
+#pragma once
+// The main window's weather import commands: "Update Weather" imports the
+// chosen (or automatic) report file, "Use Last Weather" keeps the weather in
+// the database and rebuilds the station list. After an import that loaded
+// something both mark the waypoint store stale and rebuild it, so the new
+// weather stations appear in it.
+#include "weather/metar_import.h"
+
+#include <optional>
+
+namespace sv {
+
+struct Context;
+
+// Nothing when the command ended before an import ran (no file chosen, or the
+// file could not be repaired).
+std::optional<ImportOutcome> update_weather(Context& ctx);
+ImportOutcome use_last_weather(Context& ctx);
+
+}  // namespace sv

@@ -1,0 +1,160 @@
+#include "weather/metar_import.h"
+
+#include "platform/database.h"
+#include "platform/message_box.h"
+#include "shared/clock.h"
+#include "shared/context.h"
+#include "shared/file_slot.h"
+#include "shared/program_state.h"
+#include "shared/random.h"
+#include "shared/text_file.h"
+#include "shared/zaz.h"
+#include "weather/derive_layers.h"
+#include "weather/fix_metar_file.h"
+#include "weather/metar_rows.h"
+#include "weather/station_list_fill.h"
+#include "weather/stations_table.h"
+#include "weather/weather_schema.h"
+#include "weather/weather_table.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+
+namespace sv {
+
+namespace {
+
+ImportOutcome no_weather(Context& ctx) {
+  ctx.box.show(QString::fromLatin1(kNoWeatherMessage), QString(), Buttons::Ok);
+  ctx.state.wx.MsgAnswer = kNo;
+  ctx.state.wx.NoWeather = 1;
+  return {ImportEnd::NoWeather};
+}
+
+ImportOutcome database_error(Context& ctx, const QString& why) {
+  ctx.box.show(QStringLiteral("The weather database rwxdb.mdb could not be updated, so the previous weather "
+                              "is kept.\n\n%1")
+                   .arg(why),
+               QStringLiteral("Error!"), Buttons::Ok);
+  ctx.state.wx.MsgAnswer = kNo;
+  return {ImportEnd::DatabaseError};
+}
+
+bool asks_first(const Context& ctx) {
+  const QString& line = ctx.state.CommandLine;
+  const bool quiet_line = line == QLatin1String("W") || line == QLatin1String("w") || line == QLatin1String("WPF");
+  return ctx.state.wx.AutoWx != -1 && !quiet_line;
+}
+
+// The report file's lines; nothing (after the error box) when it cannot be read.
+std::optional<QStringList> read_report_file(Context& ctx) {
+  const QString path = weather_file_path(ctx);
+  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    report_file_error(ctx, QStringLiteral("File not found"));
+    return std::nullopt;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    report_file_error(ctx, file.errorString());
+    return std::nullopt;
+  }
+  return text::split_lines(text::decode_1252(file.readAll()));
+}
+
+// Takes every line apart; yields with the status at every hundredth row.
+QList<WeatherRow> parse_lines(Context& ctx, const QStringList& lines) {
+  MetarRows rows;
+  int16_t last_precip = 0;
+  for (const QString& line : lines) {
+    const std::optional<MetarReport> report = parse_metar_line(line, ctx.random);
+    last_precip = report ? static_cast<int16_t>(report->precip) : 0;
+    if (!report) continue;
+    const int count = rows.write_wx_row(*report, ctx.clock.now());
+    if (count % 100 == 0) {
+      ctx.zaz.set_text(Zaz::Status, QStringLiteral("Loaded %1 stations.").arg(count));
+      ctx.yield();
+    }
+  }
+  ctx.state.wx.LastPrecip = last_precip;
+  return rows.take();
+}
+
+// Replaces every Weather row and reads the station list back in one
+// transaction, committed only when the new rows give stations; the boxes come
+// after the transaction has ended.
+ImportOutcome store(Context& ctx, Database& db, const QList<WeatherRow>& rows) {
+  std::optional<QList<StationRec>> stations;
+  bool failed = false;
+  QString error;
+  {
+    Transaction transaction(db);
+    WeatherTable table(db);
+    if (!transaction.active()) {
+      failed = true;
+      error = db.sql().lastError().text();
+    } else if (!replace_weather_rows(table, rows, ctx.yield)) {
+      failed = true;
+      error = table.error();
+    } else if ((stations = read_select_stations(db)) && !transaction.commit()) {
+      failed = true;
+      error = db.sql().lastError().text();
+    }
+  }
+  if (failed) return database_error(ctx, error);
+  if (!stations) return no_weather(ctx);
+  const int n = static_cast<int>(rows.size());
+  fill_station_list(ctx, std::move(*stations), n);
+  return {ImportEnd::Loaded, n};
+}
+
+}  // namespace
+
+void report_file_error(Context& ctx, const QString& description) {
+  ctx.box.show(description, QStringLiteral("Weather File %1  -- ERROR").arg(weather_file_text(ctx)), Buttons::Ok);
+  ctx.state.wx.MsgAnswer = 0;
+}
+
+ImportOutcome import_metar(Context& ctx) {
+  WxImportFlags& wx = ctx.state.wx;
+  wx.LastPrecip = 0;
+  wx.NoWeather = 0;
+  Database db(ctx.folder);
+  QString error;
+  if (!db.ok() || !ensure_weather_schema(db, &error)) return database_error(ctx, db.ok() ? error : db.error());
+  ctx.random.reseed(static_cast<uint64_t>(ctx.clock.now().toMSecsSinceEpoch()));
+
+  if (asks_first(ctx)) {
+    const QString question = wx.UseLastWx == 1 ? QStringLiteral("Are you sure you want to use the last weather loaded?")
+                                               : QStringLiteral("Are you sure you want to modify the Weather Database?");
+    wx.MsgAnswer = static_cast<int16_t>(ctx.box.show(question, QStringLiteral("Proceed?"), Buttons::YesNo));
+    if (wx.MsgAnswer == kNo) return {ImportEnd::Declined};
+  }
+
+  if (wx.UseLastWx == 1) {
+    std::optional<QList<StationRec>> stations = read_select_stations(db);
+    if (!stations) return no_weather(ctx);
+    fill_station_list(ctx, std::move(*stations), 0);
+    return {ImportEnd::Loaded};
+  }
+
+  // The file slot stays taken to the end, so a second import cannot start
+  // inside this one's yields.
+  const auto hold = ctx.slot.try_take();
+  if (!hold) {
+    report_file_error(ctx, QStringLiteral("Another Skyvane operation is in process. Please try again in a few moments."));
+    return {ImportEnd::FileError};
+  }
+  const std::optional<QStringList> lines = read_report_file(ctx);
+  if (!lines) return {ImportEnd::FileError};
+  ctx.zaz.set_text(Zaz::Status, QStringLiteral("Processing weather."));
+
+  QList<WeatherRow> rows = parse_lines(ctx, *lines);
+  if (rows.isEmpty()) return no_weather(ctx);
+  const StationInfoTable stations = StationInfoTable::load(db);
+  const int total = static_cast<int>(rows.size());
+  derive_layers(ctx, rows, &stations, kMetarDerive, total);
+  return store(ctx, db, rows);
+}
+
+}  // namespace sv

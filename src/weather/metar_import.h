@@ -1,0 +1,41 @@
+#pragma once
+// The METAR import: a report file becomes one Weather row per station,
+// completed by the derivation pass, and the station list is rebuilt from the
+// rows. The new rows replace the old ones in one transaction, so an import
+// that fails or finds no weather keeps the previous weather and station list.
+//
+// Modes, by the shared import flags: interactive (the chosen file, after a
+// question), automatic (AutoWx -1: WxFile, no question) and last weather
+// (UseLastWx 1: no file; the station list is rebuilt from the rows there).
+#include <QString>
+
+namespace sv {
+
+struct Context;
+
+inline constexpr auto kNoWeatherMessage =
+    "No weather has been loaded. You must select a METAR text file downloaded from the internet and choose "
+    "Update Weather or load a flight plan that contains custom weather. Also confirm that your text file "
+    "contains weather reports.";
+
+enum class ImportEnd {
+  Declined,       // the user answered No (MsgAnswer 7)
+  FileError,      // the report file could not be read (MsgAnswer 0)
+  NoWeather,      // no usable report, or no known station (MsgAnswer 7, NoWeather 1)
+  DatabaseError,  // the database refused (MsgAnswer 7)
+  Loaded,
+};
+
+struct ImportOutcome {
+  ImportEnd end = ImportEnd::Declined;
+  int rows = 0;  // the rows the derivation pass went through
+  // Whether this run leaves nothing loaded, so the waypoint store is not rebuilt.
+  bool nothing_loaded() const { return end != ImportEnd::Loaded && end != ImportEnd::FileError; }
+};
+
+ImportOutcome import_metar(Context& ctx);
+
+// The box for a report file that cannot be read: "Weather File <path>  -- ERROR".
+void report_file_error(Context& ctx, const QString& description);
+
+}  // namespace sv

@@ -1,0 +1,54 @@
+#include "weather/station_list_fill.h"
+
+#include "platform/database.h"
+#include "shared/context.h"
+#include "shared/hooks.h"
+#include "shared/num.h"
+#include "shared/program_state.h"
+#include "shared/zaz.h"
+
+namespace sv {
+
+double PositionReader::read(const QString& text, int degree_digits, QChar negative, double& degrees,
+                            double& minutes) {
+  if (const auto d = num::parse(text.left(degree_digits))) degrees = *d;
+  if (const auto m = num::parse(text.mid(degree_digits, 2))) minutes = *m;
+  const double value = degrees + (minutes / 0.6) / 100;
+  return text.endsWith(negative) ? -value : value;
+}
+
+double PositionReader::lat(const QString& text) { return read(text, 2, u'S', lat_degrees_, lat_minutes_); }
+
+double PositionReader::lon(const QString& text) { return read(text, 3, u'W', lon_degrees_, lon_minutes_); }
+
+std::optional<QList<StationRec>> read_select_stations(Database& db) {
+  QSqlQuery q = db.query(QStringLiteral(
+      "SELECT ID, Latitude, Longitude, Name, \"State Code\", Country FROM SelectStations"));
+  if (!q.exec()) return std::nullopt;
+  QList<StationRec> stations;
+  PositionReader position;
+  while (q.next()) {
+    StationRec s;
+    s.ID = q.value(0).toString();
+    s.Lat = position.lat(q.value(1).toString());
+    s.Lon = position.lon(q.value(2).toString());
+    s.Name = q.value(3).toString();
+    s.StateCode = q.value(4).toString();
+    s.Country = q.value(5).toString();
+    stations.append(std::move(s));
+  }
+  if (stations.isEmpty()) return std::nullopt;
+  return stations;
+}
+
+void fill_station_list(Context& ctx, QList<StationRec> stations, int rows) {
+  WxImportFlags& wx = ctx.state.wx;
+  ctx.state.stations.entries = std::move(stations);
+  if (wx.UseLastWx == 1 || rows > 0) {
+    ctx.hooks.set_Random_Timer_interval(60000);
+    if (wx.UseLastWx != 1 && wx.AutoWx == 0)
+      ctx.zaz.set_text(Zaz::Status, QStringLiteral("Done Processing %1 stations.").arg(rows));
+  }
+}
+
+}  // namespace sv

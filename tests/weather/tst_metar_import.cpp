@@ -1,0 +1,277 @@
+// The METAR import and the weather import commands on a temporary program
+// folder: the rows, the station list, the questions, and the outcomes that
+// must keep the previous weather.
+#include "mainwin/program.h"
+#include "mainwin/startup.h"
+#include "platform/database.h"
+#include "shared/num.h"
+#include "test_context.h"
+#include "weather/import_commands.h"
+#include "weather/weather_table.h"
+#include "write_limit.h"
+
+#include <QTest>
+
+using namespace sv;
+
+namespace {
+
+const QByteArray kReports =
+    "2026/12/12 18:53\r\n"
+    "KATL 121853Z 27010G18KT 10SM FEW040 SCT250 22/14 A3002 RMK AO2\r\n"
+    "\r\n"
+    "2026/12/12 18:50\r\n"
+    "EGLL 121850Z 24008KT 210V280 9999 -RA BKN012 OVC030 12/10 Q1008\r\n"
+    "\r\n"
+    "ZZZZ 121850Z 24008KT 9999 FEW012 12/10 Q1008\r\n"
+    "KATL 121953Z 28012KT 10SM FEW040 25/14 A3001\r\n"
+    "KMIA 121853Z 09015G25KT 3SM +TSRA BKN020CB 26/24 A2990\r\n";
+
+struct Run {
+  test::TestContext t;
+  int reloads = 0;
+  QString text8_at_reload;
+  QList<int> timer;
+  QStringList status;
+
+  Run() {
+    t.hooks.Load_Waypoints = [this] {
+      ++reloads;
+      text8_at_reload = t.zaz.text(Zaz::Text8);
+    };
+    t.hooks.set_Random_Timer_interval = [this](int ms) { timer.append(ms); };
+    QObject::connect(&t.zaz, &Zaz::textChanged, [this](Zaz::Field f) {
+      if (f == Zaz::Status) status.append(t.zaz.text(Zaz::Status));
+    });
+  }
+
+  std::optional<ImportOutcome> automatic(const QByteArray& file) {
+    t.put(QStringLiteral("wx.txt"), file);
+    t.state.wx.AutoWx = -1;
+    t.state.wx.WxFile = QStringLiteral("wx.txt");
+    auto outcome = update_weather(t.ctx);
+    t.state.wx.AutoWx = 0;
+    return outcome;
+  }
+
+  QStringList weather_ids() {
+    Database db(t.folder);
+    QSqlQuery q = db.query(QStringLiteral("SELECT ID FROM Weather ORDER BY rowid"));
+    QStringList ids;
+    if (q.exec())
+      while (q.next()) ids.append(q.value(0).toString());
+    return ids;
+  }
+
+  QStringList station_ids() const {
+    QStringList ids;
+    for (const StationRec& s : t.state.stations.entries) ids.append(s.ID);
+    return ids;
+  }
+};
+
+QByteArray synthetic_reports(int n) {
+  QByteArray out;
+  for (int i = 0; i < n; ++i)
+    out += QStringLiteral("Z%1 121853Z 27010KT 10SM FEW040 22/14 A3002\r\n").arg(i, 3, 10, QLatin1Char('0')).toLatin1();
+  return out;
+}
+
+}  // namespace
+
+class TestMetarImport : public QObject {
+  Q_OBJECT
+ private slots:
+  void automatic_import_fills_weather_and_station_list() {
+    Run run;
+    const auto outcome = run.automatic(kReports);
+    QVERIFY(outcome);
+    QCOMPARE(outcome->end, ImportEnd::Loaded);
+    QCOMPARE(outcome->rows, 4);  // the second KATL line replaced the first
+    QVERIFY(run.t.box.shown.isEmpty());
+    QCOMPARE(run.weather_ids(), (QStringList{"EGLL", "ZZZZ", "KATL", "KMIA"}));
+    QCOMPARE(run.station_ids(), (QStringList{"EGLL", "KATL", "KMIA"}));  // ZZZZ is no known station
+
+    const StationRec& katl = run.t.state.stations.at(2);
+    QVERIFY(std::abs(katl.Lat - 33.65) < 1e-9);
+    QVERIFY(std::abs(katl.Lon + (84 + 26 / 60.0)) < 1e-9);
+    QCOMPARE(katl.Name, QStringLiteral("HARTSFIELD-JACKSON ATLANTA"));
+    QCOMPARE(katl.StateCode, QStringLiteral("GA"));
+    QCOMPARE(katl.Country, QStringLiteral("United States"));
+    QVERIFY(run.t.state.stations.at(1).Lon < 0);  // Heathrow lies west of Greenwich
+
+    Database db(run.t.folder);
+    const WeatherRow row = *WeatherTable(db).find(QStringLiteral("KATL"));
+    QCOMPARE(row.w0Dir, 280);
+    QCOMPARE(row.t0Deg, 77);  // 25 degrees Celsius
+    QCOMPARE(row.Dew, 25.0);
+    QCOMPARE(row.cl1Base, 4000 + 1026);  // 313 m
+    QCOMPARE(row.Upd_Ts, run.t.clock.now());
+    QCOMPARE(WeatherTable(db).find(QStringLiteral("ZZZZ"))->t0Deg, 53);  // unknown: Celsius (12 C), sea level
+    QCOMPARE(WeatherTable(db).find(QStringLiteral("ZZZZ"))->cl1Base, 1200);
+
+    QCOMPARE(run.t.state.wx.LastPrecip, int16_t(9));  // the last line's thunderstorm
+    QCOMPARE(run.timer, QList<int>{60000});
+    QCOMPARE(run.status.first(), QStringLiteral("Processing weather."));
+    QCOMPARE(run.status.last(), QStringLiteral("Processing 100 percent complete."));  // automatic: no "Done"
+    QCOMPARE(run.reloads, 1);
+    QCOMPARE(run.text8_at_reload, QStringLiteral("0"));
+  }
+
+  void interactive_import_asks_first() {
+    Run run;
+    run.t.put(QStringLiteral("wx.txt"), kReports);
+    run.t.zaz.set_text(Zaz::all_zaz, run.t.folder.path(QStringLiteral("wx.txt")));
+    run.t.box.answers = {kNo};
+    QCOMPARE(update_weather(run.t.ctx)->end, ImportEnd::Declined);
+    QCOMPARE(run.t.box.shown[0].text, QStringLiteral("Are you sure you want to modify the Weather Database?"));
+    QCOMPARE(run.t.box.shown[0].title, QStringLiteral("Proceed?"));
+    QCOMPARE(run.t.state.wx.MsgAnswer, int16_t(kNo));
+    QVERIFY(run.weather_ids().isEmpty());
+    QCOMPARE(run.reloads, 0);
+
+    run.t.box.answers = {kYes};
+    QCOMPARE(update_weather(run.t.ctx)->end, ImportEnd::Loaded);
+    QCOMPARE(run.t.state.wx.MsgAnswer, int16_t(kYes));
+    QCOMPARE(run.status.last(), QStringLiteral("Done Processing 4 stations."));
+    QCOMPARE(run.reloads, 1);
+
+    run.t.state.CommandLine = QStringLiteral("WPF");  // these command lines import without asking
+    run.t.box.shown.clear();
+    QCOMPARE(update_weather(run.t.ctx)->end, ImportEnd::Loaded);
+    QVERIFY(run.t.box.shown.isEmpty());
+  }
+
+  void file_without_reports_keeps_the_old_weather() {
+    Run run;
+    QVERIFY(run.automatic(kReports));
+    const QStringList before = run.weather_ids();
+    const int reloads = run.reloads;
+
+    const auto outcome = run.automatic("2026/12/12 18:53\r\n\r\nnot a report\r\nKXYZ 121853Z AUTO 10SM CLR\r\n");
+    QCOMPARE(outcome->end, ImportEnd::NoWeather);
+    QCOMPARE(run.t.box.texts(), QStringList{QString::fromLatin1(kNoWeatherMessage)});
+    QCOMPARE(run.t.box.shown[0].title, QString());
+    QCOMPARE(run.t.state.wx.MsgAnswer, int16_t(kNo));
+    QCOMPARE(run.t.state.wx.NoWeather, int16_t(1));
+    QCOMPARE(run.weather_ids(), before);
+    QCOMPARE(run.station_ids(), (QStringList{"EGLL", "KATL", "KMIA"}));
+    QCOMPARE(run.reloads, reloads);
+    QCOMPARE(run.timer.size(), 1);
+  }
+
+  void reports_of_unknown_stations_only_keep_the_old_weather() {
+    Run run;
+    QVERIFY(run.automatic(kReports));
+    const auto outcome = run.automatic("ZZZZ 121850Z 24008KT 9999 FEW012 12/10 Q1008\r\n");
+    QCOMPARE(outcome->end, ImportEnd::NoWeather);
+    QCOMPARE(run.weather_ids(), (QStringList{"EGLL", "ZZZZ", "KATL", "KMIA"}));
+    QCOMPARE(run.station_ids(), (QStringList{"EGLL", "KATL", "KMIA"}));
+  }
+
+  void a_failed_write_keeps_the_old_weather() {
+    Run run;
+    QVERIFY(run.automatic(kReports));
+    QByteArray many;
+    for (int i = 0; i < 10; ++i) many += kReports;
+    many += synthetic_reports(600);
+    run.t.put(QStringLiteral("wx.txt"), many);
+    run.t.state.wx.AutoWx = -1;
+    run.t.state.wx.WxFile = QStringLiteral("wx.txt");
+    std::optional<ImportOutcome> outcome;
+    {
+      const test::WriteLimit disk_full(64 * 1024);
+      outcome = update_weather(run.t.ctx);
+    }
+    QCOMPARE(outcome->end, ImportEnd::DatabaseError);
+    QCOMPARE(run.t.box.shown.last().title, QStringLiteral("Error!"));
+    QCOMPARE(run.weather_ids(), (QStringList{"EGLL", "ZZZZ", "KATL", "KMIA"}));
+    QCOMPARE(run.station_ids(), (QStringList{"EGLL", "KATL", "KMIA"}));
+    QCOMPARE(run.reloads, 1);
+  }
+
+  void missing_file_changes_nothing() {
+    Run run;
+    QVERIFY(run.automatic(kReports));
+    run.t.state.wx.AutoWx = -1;
+    run.t.state.wx.WxFile = QStringLiteral("gone.txt");
+    QVERIFY(!update_weather(run.t.ctx));
+    QCOMPARE(run.t.box.texts(), QStringList{QStringLiteral("File not found")});
+    QCOMPARE(run.t.box.shown[0].title, QStringLiteral("Weather File gone.txt  -- ERROR"));
+    QCOMPARE(run.t.state.wx.MsgAnswer, int16_t(0));
+    QCOMPARE(run.weather_ids().size(), 4);
+    QCOMPARE(run.reloads, 1);
+  }
+
+  void another_import_running_is_refused() {
+    Run run;
+    const auto running = run.t.slot.try_take();
+    QCOMPARE(run.automatic(kReports)->end, ImportEnd::FileError);
+    QVERIFY(run.t.box.shown[0].text.contains(QStringLiteral("another Skyvane operation"), Qt::CaseInsensitive));
+    QVERIFY(run.weather_ids().isEmpty());
+  }
+
+  void update_weather_needs_a_file() {
+    Run run;
+    QVERIFY(!update_weather(run.t.ctx));
+    QCOMPARE(run.t.box.texts(), QStringList{QStringLiteral("You must select a file.")});
+    QVERIFY(!run.t.folder.exists(QStringLiteral("rwxdb.mdb")));
+    QCOMPARE(run.reloads, 0);
+  }
+
+  void use_last_weather_rebuilds_the_list_from_the_rows() {
+    Run run;
+    QCOMPARE(use_last_weather(run.t.ctx).end, ImportEnd::NoWeather);  // nothing there yet
+    QCOMPARE(run.t.state.wx.MsgAnswer, int16_t(kNo));
+    QCOMPARE(run.reloads, 0);
+    QVERIFY(run.timer.isEmpty());
+
+    QVERIFY(run.automatic(kReports));
+    run.t.state.stations.entries.clear();
+    run.t.box.shown.clear();
+    run.status.clear();
+    QCOMPARE(use_last_weather(run.t.ctx).end, ImportEnd::Loaded);
+    QCOMPARE(run.t.box.texts(), QStringList{QStringLiteral("Are you sure you want to use the last weather loaded?")});
+    QCOMPARE(run.station_ids(), (QStringList{"EGLL", "KATL", "KMIA"}));
+    QCOMPARE(run.t.state.wx.LastPrecip, int16_t(0));
+    QCOMPARE(run.t.state.wx.UseLastWx, int16_t(0));
+    QVERIFY(run.status.isEmpty());
+    QCOMPARE(run.timer, (QList<int>{60000, 60000}));
+    QCOMPARE(run.reloads, 2);
+  }
+
+  void a_stale_no_does_not_stop_the_store_rebuild() {
+    Run run;
+    run.t.state.wx.MsgAnswer = kNo;  // left by an earlier import that found nothing
+    QCOMPARE(run.automatic(kReports)->end, ImportEnd::Loaded);
+    QCOMPARE(run.reloads, 1);
+  }
+
+  void command_line_start_imports_the_shipped_sample() {
+    QTemporaryDir home;
+    const auto start = [&](const QString& command_line) {
+      Program program(home.path(), std::make_unique<ManualClock>(), std::make_unique<ScriptedMessageBox>());
+      Context& ctx = program.ctx();
+      if (!ctx.folder.prepare()) return -1;
+      startup_after_show(ctx, command_line);
+      if (!static_cast<ScriptedMessageBox&>(ctx.box).shown.isEmpty()) return -2;  // no question, no error
+      return ctx.state.stations.StationCount();
+    };
+    const int stations = start(QStringLiteral("metar.txt"));
+    QVERIFY(stations > 100);
+    QCOMPARE(start(QStringLiteral("W")), stations);  // the weather already in the database
+  }
+
+  void loaded_status_every_hundredth_row() {
+    Run run;
+    run.automatic(synthetic_reports(99));
+    QVERIFY(!run.status.join(u'|').contains(QStringLiteral("Loaded")));
+    run.status.clear();
+    run.automatic(synthetic_reports(250));
+    QCOMPARE(run.status.filter(QStringLiteral("Loaded")),
+             (QStringList{"Loaded 100 stations.", "Loaded 200 stations."}));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestMetarImport)
+#include "tst_metar_import.moc"
