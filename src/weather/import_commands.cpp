@@ -23,25 +23,33 @@ void reload_waypoints(Context& ctx, const ImportOutcome& outcome) {
 }  // namespace
 
 std::optional<ImportOutcome> update_weather(Context& ctx) {
-  if (ctx.zaz.text(Zaz::all_zaz).isEmpty() && ctx.state.wx.AutoWx == 0) {
-    ctx.box.show(QStringLiteral("You must select a file."), QString(), Buttons::Ok);
-    return std::nullopt;
-  }
-  QString error;
-  if (!fix_metar_file(ctx, &error)) {
-    report_file_error(ctx, error);
-    return std::nullopt;
-  }
-  const ImportOutcome outcome = import_metar(ctx);
-  reload_waypoints(ctx, outcome);
+  ctx.hooks.hourglass(true);
+  const auto run = [&]() -> std::optional<ImportOutcome> {
+    if (ctx.zaz.text(Zaz::all_zaz).isEmpty() && ctx.state.wx.AutoWx == 0) {
+      ctx.box.show(QStringLiteral("You must select a file."), QString(), Buttons::Ok);
+      return std::nullopt;
+    }
+    QString error;
+    if (!fix_metar_file(ctx, &error)) {
+      report_file_error(ctx, error);
+      return std::nullopt;
+    }
+    const ImportOutcome outcome = import_metar(ctx);
+    reload_waypoints(ctx, outcome);
+    return outcome;
+  };
+  const std::optional<ImportOutcome> outcome = run();
+  ctx.hooks.hourglass(false);
   return outcome;
 }
 
 ImportOutcome use_last_weather(Context& ctx) {
+  ctx.hooks.hourglass(true);
   ctx.state.wx.UseLastWx = 1;
   const ImportOutcome outcome = import_metar(ctx);
   ctx.state.wx.UseLastWx = 0;
   reload_waypoints(ctx, outcome);
+  ctx.hooks.hourglass(false);
   return outcome;
 }
 

@@ -32,6 +32,7 @@ struct Run {
   int reloads = 0;
   QString text8_at_reload;
   QList<int> timer;
+  QList<bool> hourglass;
   QStringList status;
 
   Run() {
@@ -40,6 +41,7 @@ struct Run {
       text8_at_reload = t.zaz.text(Zaz::Text8);
     };
     t.hooks.set_Random_Timer_interval = [this](int ms) { timer.append(ms); };
+    t.hooks.hourglass = [this](bool on) { hourglass.append(on); };
     QObject::connect(&t.zaz, &Zaz::textChanged, [this](Zaz::Field f) {
       if (f == Zaz::Status) status.append(t.zaz.text(Zaz::Status));
     });
@@ -116,6 +118,7 @@ class TestMetarImport : public QObject {
     QCOMPARE(run.status.last(), QStringLiteral("Processing 100 percent complete."));  // automatic: no "Done"
     QCOMPARE(run.reloads, 1);
     QCOMPARE(run.text8_at_reload, QStringLiteral("0"));
+    QCOMPARE(run.hourglass, (QList<bool>{true, false}));
   }
 
   void interactive_import_asks_first() {
