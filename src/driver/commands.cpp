@@ -11,8 +11,14 @@ const QList<DriverCommand>& driver_commands() {
               "                      simulated aircraft: N simulated minutes or until it arrives, at full\n"
               "                      speed or K times real time",
        drive_fly},
-      {"import-metar", "FILE              import a METAR report file as the command line does", drive_import_metar},
-      {"weather", "ID                     print a station's Weather row, one field=value a line", drive_weather},
+      {"import-metar", "FILE
+"
+                       "                      import a METAR report file as the command line does",
+       drive_import_metar},
+      {"weather", "ID
+"
+                  "                      print a station's Weather row, one field=value a line",
+       drive_weather},
       {"stations", "                      print the station list of the weather in the database", drive_stations},
       {"settings", "                      print the settings file as it would be written", drive_settings},
       {"sim", "--lat A --lon B --hdg H --alt FT --tas KT --seconds N [--target-hdg H] [--target-alt FT]\n"
