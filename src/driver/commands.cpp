@@ -11,12 +11,10 @@ const QList<DriverCommand>& driver_commands() {
               "                      simulated aircraft: N simulated minutes or until it arrives, at full\n"
               "                      speed or K times real time",
        drive_fly},
-      {"import-metar", "FILE
-"
+      {"import-metar", "FILE\n"
                        "                      import a METAR report file as the command line does",
        drive_import_metar},
-      {"weather", "ID
-"
+      {"weather", "ID\n"
                   "                      print a station's Weather row, one field=value a line",
        drive_weather},
       {"stations", "                      print the station list of the weather in the database", drive_stations},
