@@ -28,7 +28,7 @@ void FWAYP_Change(Context& ctx) {
 void UPDHDG_Click(Context& ctx) {
   Zaz& zaz = ctx.zaz;
   if (zaz.check(Zaz::UPDHDG) == 0 || !zaz.text(Zaz::FWAYP).isEmpty()) return;
-  ctx.box.show(QLatin1String(kApNeedsWaypoint), QStringLiteral("Notice!"), Buttons::Ok);
+  ctx.box.show(QLatin1String(kApNeedsWaypoint), QLatin1String(kAppTitle), Buttons::Ok);
   zaz.set_check(Zaz::UPDHDG, 0);
 }
 

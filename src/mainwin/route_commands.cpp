@@ -66,7 +66,9 @@ bool activate(Context& ctx, const PointEntry& e) {
   return true;
 }
 
-void invalid_entry(Context& ctx) { ctx.box.show(QLatin1String(kInvalidEntry), QStringLiteral("Error!"), Buttons::Ok); }
+void invalid_entry(Context& ctx) {
+  ctx.box.show(QLatin1String(kInvalidEntry), QLatin1String(kAppTitle), Buttons::Ok);
+}
 
 }  // namespace
 
@@ -96,7 +98,7 @@ void insert_point(Context& ctx) {
 
 void add_point(Context& ctx) {
   Route& route = ctx.state.route;
-  if (route.full()) return;
+  if (route.full() || ctx.zaz.RouteRows() != route.RouteCount) return;
   const auto e = point_entry(ctx);
   if (!e) return;
   ctx.zaz.insert_row(route.RouteCount, e->name, e->alt_text, e->spd_text);

@@ -17,7 +17,7 @@ void toggle(Zaz& zaz, Zaz::Check box, Zaz::Field label) {
 
 void toggle_ap_update(Context& ctx) {
   if (ctx.zaz.text(Zaz::FWAYP).isEmpty()) {
-    ctx.box.show(QLatin1String(kApNeedsPlan), QStringLiteral("Notice!"), Buttons::Ok);
+    ctx.box.show(QLatin1String(kApNeedsPlan), QLatin1String(kAppTitle), Buttons::Ok);
     return;
   }
   toggle(ctx.zaz, Zaz::UPDHDG, Zaz::Label16);

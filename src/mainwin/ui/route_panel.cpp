@@ -106,7 +106,8 @@ void RoutePanel::build_boxes(QWidget* window) {
 
 void RoutePanel::build_buttons(QWidget* window) {
   for (const ButtonPlace& b : kButtons) {
-    auto* button = new PlainButton(QLatin1String(b.caption), window);
+    // Two words on two lines, so the wide captions fit their buttons.
+    auto* button = new PlainButton(QString(QLatin1String(b.caption)).replace(u' ', u'\n'), window);
     button->setGeometry(px_rect(b.left, b.top, b.width, b.height));
     buttons_.insert(QLatin1String(b.caption), button);
     auto left = b.left_action;
