@@ -56,6 +56,19 @@ NamePattern::NamePattern(const QString& pattern) {
   }
 }
 
+QString NamePattern::like_prefilter() const {
+  QString like;
+  for (const Token& t : tokens_) {
+    if (t.kind == Token::Char && t.ch.unicode() < 128) {
+      if (t.ch == u'%' || t.ch == u'_' || t.ch == u'\\') like.append(u'\\');
+      like.append(t.ch);
+    } else if (!like.endsWith(u'%') || like.endsWith(QLatin1String("\\%"))) {
+      like.append(u'%');
+    }
+  }
+  return like;
+}
+
 bool NamePattern::token_matches(const Token& t, QChar c) const {
   switch (t.kind) {
     case Token::Any: return true;

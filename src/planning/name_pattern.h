@@ -14,6 +14,10 @@ class NamePattern {
   explicit NamePattern(const QString& pattern);
   // True when the whole text matches the pattern.
   bool matches(const QString& text) const;
+  // A LIKE pattern (escape character "\\") that every matching text also
+  // matches, for the database to pass over most rows before matches() decides:
+  // the pattern's plain ASCII characters in order, "%" for everything else.
+  QString like_prefilter() const;
 
  private:
   struct Token {

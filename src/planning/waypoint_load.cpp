@@ -99,6 +99,12 @@ bool WaypointLoad::load_once() {
   const bool wps_rows = has_rows(db, "WPS");
 
   int progress = 0;
+  QHash<double, QString> frequency_texts;  // a few hundred frequencies serve thousands of rows
+  const auto frequency_text = [&frequency_texts](double f) {
+    auto it = frequency_texts.find(f);
+    if (it == frequency_texts.end()) it = frequency_texts.insert(f, num::str(f));
+    return *it;
+  };
   hooks.set_main_enabled(false);
   if (s.parms.Wayp != 3 && wps_rows) {
     QSqlQuery q = db.query(QStringLiteral("SELECT Name, Type, Lat, NS, Lon, WE, Frequency FROM WPS ORDER BY rowid"));
@@ -112,7 +118,7 @@ bool WaypointLoad::load_once() {
       const auto lat_deg = wps_lat_degrees(lat_text);
       const auto lon_deg = wps_lon_degrees(lon_text);
       const QString type_text = type.toString();
-      const bool radio = type_text == u"V" || type_text == u"N";
+      const bool radio = type_text.size() == 1 && (type_text[0] == u'V' || type_text[0] == u'N');
       if (!lat || !lon || !lat_deg || !lon_deg || name.isNull() || type.isNull() || (radio && freq.isNull()))
         return fail(QStringLiteral("The waypoint \"%1\" in the navigation table cannot be read; the waypoints "
                                    "were not loaded completely.")
@@ -120,7 +126,7 @@ bool WaypointLoad::load_once() {
       const bool admitted = custom ? region_admits(s.region, type_text, ns, *lat_deg, we, *lon_deg)
                                    : wayp_admits(s.parms.Wayp, we, *lon_deg);
       if (!admitted) continue;
-      if (!store.append(type_text, name.toString(), radio ? num::str(freq.toDouble()) : QString(), *lat, *lon))
+      if (!store.append(type_text, name.toString(), radio ? frequency_text(freq.toDouble()) : QString(), *lat, *lon))
         return fail(QStringLiteral("The waypoint store is full at %1 entries; the rest were not loaded. "
                                    "Choose a smaller region with Load Region.")
                         .arg(kWaypCapacity));

@@ -32,8 +32,13 @@ WpsFind wps_find_next(const ProgramFolder& folder, WpsCursor& cursor, QString* e
   if (cursor.position == WpsCursor::kPastEnd) return WpsFind::NotFound;
   Database db(folder);
   if (!db.ok()) return fail(db.error());
-  QSqlQuery q = db.query(QStringLiteral("SELECT %1 FROM WPS WHERE rowid > ? ORDER BY rowid").arg(QLatin1String(kWpsColumns)));
+  // The database passes over the rows that cannot match; the pattern decides
+  // on the rest by name, and the found row is read whole afterwards.
+  const NamePattern pattern(cursor.pattern);
+  QSqlQuery q = db.query(
+      QStringLiteral("SELECT rowid, Name FROM WPS WHERE rowid > ? AND Name LIKE ? ESCAPE '\\' ORDER BY rowid"));
   q.addBindValue(cursor.position);
+  q.addBindValue(pattern.like_prefilter());
   if (!q.exec()) {
     const QString why = q.lastError().text();
     // A database without the table has nothing to find; any other failure is reported.
@@ -43,11 +48,15 @@ WpsFind wps_find_next(const ProgramFolder& folder, WpsCursor& cursor, QString* e
     cursor.current.reset();
     return WpsFind::NotFound;
   }
-  const NamePattern pattern(cursor.pattern);
   while (q.next()) {
     if (!pattern.matches(q.value(1).toString())) continue;
-    cursor.current = wps_row_from(q);
-    cursor.position = cursor.current->rowid;
+    const qint64 rowid = q.value(0).toLongLong();
+    q.finish();
+    QSqlQuery row = db.query(QStringLiteral("SELECT %1 FROM WPS WHERE rowid = ?").arg(QLatin1String(kWpsColumns)));
+    row.addBindValue(rowid);
+    if (!row.exec() || !row.next()) return fail(row.lastError().text());
+    cursor.current = wps_row_from(row);
+    cursor.position = rowid;
     return WpsFind::Found;
   }
   cursor.position = WpsCursor::kPastEnd;

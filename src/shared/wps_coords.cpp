@@ -9,16 +9,29 @@ namespace sv {
 
 namespace {
 
+// A part of the text as a number: plain digits read directly (the common
+// case, thousands of rows a load), anything else by the number rules.
+std::optional<double> part(QStringView text) {
+  if (text.isEmpty()) return std::nullopt;
+  int value = 0;
+  for (QChar c : text) {
+    if (c < u'0' || c > u'9') return num::parse(text.toString());
+    value = value * 10 + (c.unicode() - u'0');
+  }
+  return value;
+}
+
 std::optional<double> decode(const QString& text, int degree_digits) {
-  const auto d = num::parse(text.left(degree_digits));
-  const auto m = num::parse(text.mid(degree_digits, 2));
-  const auto s = num::parse(text.right(2));
+  const QStringView view(text);
+  const auto d = part(view.left(degree_digits));
+  const auto m = part(view.mid(std::min<qsizetype>(degree_digits, view.size()), 2));
+  const auto s = part(view.right(2));
   if (!d || !m || !s) return std::nullopt;
   return *d + (*m + *s / 60.0) / 60.0;
 }
 
 std::optional<int> degrees(const QString& text, int digits) {
-  const auto d = num::parse(text.left(digits));
+  const auto d = part(QStringView(text).left(digits));
   if (!d) return std::nullopt;
   const auto whole = num::to_int32(*d);
   if (!whole) return std::nullopt;

@@ -33,12 +33,26 @@ class TestWpsSearch : public QObject {
     QTest::newRow("quote needs a quote") << "*O\"HARE*" << "OHARE" << false;
     QTest::newRow("unclosed bracket is itself") << "*[AB*" << "X[AB" << true;
     QTest::newRow("accents fold") << "*zürich*" << "ZÜRICH" << true;
+    QTest::newRow("percent and underscore are characters") << "*5%_A*" << "X5%_AB" << true;
+    QTest::newRow("percent needs a percent") << "*5%*" << "55" << false;
+    QTest::newRow("backslash") << "*A\\B*" << "A\\B" << true;
   }
   void pattern() {
     QFETCH(QString, pattern);
     QFETCH(QString, text);
     QFETCH(bool, match);
-    QCOMPARE(NamePattern(pattern).matches(text), match);
+    const NamePattern p(pattern);
+    QCOMPARE(p.matches(text), match);
+    // The database's prefilter never drops a row that matches.
+    if (match) {
+      test::TestContext t;
+      Database db(t.folder);
+      QSqlQuery q = db.query(QStringLiteral("SELECT ? LIKE ? ESCAPE '\\'"));
+      q.addBindValue(text);
+      q.addBindValue(p.like_prefilter());
+      QVERIFY(q.exec() && q.next());
+      QVERIFY2(q.value(0).toInt() == 1, qPrintable(p.like_prefilter()));
+    }
   }
 
   void find_and_next_to_the_end() {
