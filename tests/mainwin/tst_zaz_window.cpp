@@ -1,6 +1,7 @@
 #include "mainwin/program.h"
 #include "mainwin/ui/plain_button.h"
 #include "mainwin/ui/route_panel.h"
+#include "mainwin/ui/navdb_controls.h"
 #include "mainwin/ui/wx_notice.h"
 #include "mainwin/ui/zaz_window.h"
 #include "platform/manual_clock.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -157,6 +159,24 @@ class TestZazWindow : public QObject {
     window.close();
     QVERIFY(window.isVisible());
     QCOMPARE(f.box->shown.last().text, QStringLiteral("Are you sure you want to exit?"));
+  }
+
+  void search_on_the_shipped_table_and_the_active_waypoint_label() {
+    Fixture f;
+    QVERIFY(f.program->prepare());  // the shipped navigation table
+    ZazWindow window(*f.program);
+    QVERIFY(window.load(QString()));
+    RoutePanel& panel = *window.route_panel();
+    QTest::keyClicks(panel.box(Zaz::FWP), QStringLiteral("(ATL)"));
+    QTest::keyClick(panel.box(Zaz::FWP), Qt::Key_Return);
+    QCOMPARE(panel.box(Zaz::FoundWayp)->text(), QStringLiteral("Atlanta          (ATL)-V"));
+    QTest::mouseClick(panel.button(QStringLiteral("Next")), Qt::LeftButton);
+    QCOMPARE(panel.box(Zaz::FoundWayp)->text(), QStringLiteral("No more matches."));
+
+    f.program->ctx().zaz.set_text(Zaz::FWAYP, QStringLiteral("BOSTON"));
+    QTest::mouseDClick(window.readout(Zaz::FWAYP), Qt::LeftButton);
+    QCOMPARE(panel.box(Zaz::FWP)->text(), QStringLiteral("BOSTON"));
+    QCOMPARE(window.navdb_controls()->Picture26()->text(), QStringLiteral("Load Region"));
   }
 };
 

@@ -3,6 +3,7 @@
 #include "mainwin/program.h"
 #include "mainwin/startup.h"
 #include "mainwin/ui/route_panel.h"
+#include "mainwin/ui/navdb_controls.h"
 #include "mainwin/ui/wx_notice.h"
 #include "platform/ui/sim_window.h"
 #include "shared/twips.h"
@@ -66,7 +67,12 @@ QFrame* frame(QWidget* parent, int left, int top, int width, int height) {
 
 ZazWindow::ZazWindow(Program& program, QWidget* parent) : QWidget(parent), program_(program) { build(); }
 
-ZazWindow::~ZazWindow() = default;
+ZazWindow::~ZazWindow() {
+  // The program may outlive the window: its hooks must not reach a window that is gone.
+  Hooks& hooks = program_.ctx().hooks;
+  hooks.set_main_enabled = [](bool) {};
+  hooks.hourglass = [](bool) {};
+}
 
 void ZazWindow::build() {
   setWindowTitle(QLatin1String(kStartCaption));
@@ -112,6 +118,13 @@ void ZazWindow::build() {
   connect(&zaz, &Zaz::textChanged, this, [this, &zaz](Zaz::Field f) {
     if (QLabel* label = readouts_.value(f)) label->setText(zaz.text(f));
   });
+  navdb_controls_ = new NavDbControls(program_, this, readouts_.value(Zaz::FWAYP));
+  Hooks& hooks = program_.ctx().hooks;
+  hooks.set_main_enabled = [this](bool on) { setEnabled(on); };
+  hooks.hourglass = [](bool on) {
+    if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  };
 }
 
 QListWidget* ZazWindow::list(int which) const {

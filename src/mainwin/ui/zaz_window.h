@@ -13,6 +13,7 @@ namespace sv {
 
 class Program;
 class RoutePanel;
+class NavDbControls;
 class SimWindow;
 
 class ZazWindow : public QWidget {
@@ -29,6 +30,7 @@ class ZazWindow : public QWidget {
   QListWidget* list(int which) const;  // 0 WaypLst, 1 AltLst, 2 SpdLst
   RoutePanel* route_panel() const { return route_panel_; }
   SimWindow* sim_window() const { return sim_window_.get(); }
+  NavDbControls* navdb_controls() const { return navdb_controls_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -40,6 +42,7 @@ class ZazWindow : public QWidget {
   QHash<int, QLabel*> readouts_;
   RoutePanel* route_panel_ = nullptr;
   std::unique_ptr<SimWindow> sim_window_;
+  NavDbControls* navdb_controls_ = nullptr;
 };
 
 }  // namespace sv

@@ -1,0 +1,83 @@
+#include "planning/ui/import_windows.h"
+
+#include "platform/database.h"
+#include "platform/message_box.h"
+#include "shared/context.h"
+#include "shared/program_folder.h"
+#include "shared/program_state.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace sv {
+
+ImportFileWindow::ImportFileWindow(Context& ctx, ImportKind kind, QWidget* parent)
+    : QWidget(parent, Qt::Window), ctx_(ctx), kind_(kind) {
+  setWindowTitle(kind == ImportKind::Navaids ? QStringLiteral("Import Navigational Beacons")
+                                             : QStringLiteral("Import Airports"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* layout = new QVBoxLayout(this);
+  imp_file_ = new QLineEdit(this);
+  imp_file_->setReadOnly(true);
+  imp_file_->setMinimumWidth(360);
+  layout->addWidget(imp_file_);
+  auto* row = new QHBoxLayout;
+  auto* command1 = new QPushButton(QStringLiteral("Select File"), this);
+  command2_ = new QPushButton(QStringLiteral("Import"), this);
+  command2_->setEnabled(false);
+  row->addWidget(command1);
+  row->addWidget(command2_);
+  layout->addLayout(row);
+  connect(command1, &QPushButton::clicked, this, &ImportFileWindow::Command1_Click);
+  connect(command2_, &QPushButton::clicked, this, &ImportFileWindow::Command2_Click);
+  connect(imp_file_, &QLineEdit::textChanged, command2_, [this] { command2_->setEnabled(true); });
+}
+
+void ImportFileWindow::Command1_Click() {
+  const QString filter =
+      kind_ == ImportKind::Navaids ? QStringLiteral("Nav File (*.*)") : QStringLiteral("Airport File (*.*)");
+  const QString path = QFileDialog::getOpenFileName(this, QString(), ctx_.folder.dir(), filter);
+  if (!path.isEmpty()) imp_file_->setText(path);
+}
+
+void ImportFileWindow::Command2_Click() {
+  Database db(ctx_.folder);
+  const ImportResult result = import_wps_file(db, imp_file_->text(), kind_, &ctx_.state.waypoints);
+  if (!result.ok) {
+    ctx_.box.show(result.error, QStringLiteral("Error!"), Buttons::Ok);
+    return;
+  }
+  ctx_.box.show(import_message(kind_, result.counts), QLatin1String(kAppTitle), Buttons::Ok);
+}
+
+ImportChooser::ImportChooser(Context& ctx, QWidget* parent) : QWidget(parent, Qt::Window), ctx_(ctx) {
+  setWindowTitle(QStringLiteral("Import"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* layout = new QVBoxLayout(this);
+  auto* label1 = new QLabel(
+      QStringLiteral("You can import Airports and Navigational Beacons from the Flight Shop data format. Make sure "
+                     "you open up the correct data type (i.e. do not import airport data using the Nav button)."),
+      this);
+  QFont bold(QStringLiteral("Sans Serif"));
+  bold.setPointSizeF(9.75);
+  bold.setBold(true);
+  label1->setFont(bold);
+  label1->setWordWrap(true);
+  layout->addWidget(label1);
+  auto* row = new QHBoxLayout;
+  auto* command1 = new QPushButton(QStringLiteral("Airports"), this);
+  auto* command2 = new QPushButton(QStringLiteral("Navigational Beacons"), this);
+  row->addWidget(command1);
+  row->addWidget(command2);
+  layout->addLayout(row);
+  connect(command1, &QPushButton::clicked, this, [this] { show_import(ImportKind::Airports); });
+  connect(command2, &QPushButton::clicked, this, [this] { show_import(ImportKind::Navaids); });
+}
+
+void ImportChooser::show_import(ImportKind kind) { (new ImportFileWindow(ctx_, kind, parentWidget()))->show(); }
+
+}  // namespace sv
