@@ -26,11 +26,14 @@ const QList<DriverCommand>& driver_commands() {
                          "                      load the waypoint store (N: 0 Americas, 1 Europe-Other, 2 All, 3 None)\n"
                          "                      and print its entries by type letter",
        drive_load_waypoints},
-      {"find", "TEXT [--next K]      search the navigation table by name, then press Next K times",
+      {"find", "TEXT [--next K]\n"
+               "                      search the navigation table by name as Find does, then Next K times",
        drive_find},
-      {"import-navaids", "FILE        import a fixed-column navaid file into the navigation table",
+      {"import-navaids", "FILE\n"
+                         "                      import a fixed-column navaid file into the navigation table",
        drive_import_navaids},
-      {"import-airports", "FILE       import a fixed-column airport file into the navigation table",
+      {"import-airports", "FILE\n"
+                          "                      import a fixed-column airport file into the navigation table",
        drive_import_airports},
   };
   return commands;

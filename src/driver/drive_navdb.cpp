@@ -9,6 +9,7 @@
 #include "platform/database.h"
 #include "shared/num.h"
 #include "shared/wps_coords.h"
+#include "weather/station_list_fill.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -63,6 +64,11 @@ int drive_load_waypoints(Driven& d, const DriverArgs& args) {
       }
     }
     parms.CustomDB = bare;
+  }
+  // The stations that have weather, as the last import left them in the database.
+  {
+    Database db(ctx.folder);
+    if (auto stations = read_select_stations(db)) ctx.state.stations.entries = *stations;
   }
   ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
   ctx.hooks.Load_Waypoints();
