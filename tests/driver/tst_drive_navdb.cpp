@@ -1,0 +1,73 @@
+#include "driver/driver.h"
+#include "test_context.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace sv;
+
+namespace {
+
+QStringList drive(const QTemporaryDir& home, const QStringList& args, int* status = nullptr) {
+  QString out_text, err_text;
+  QTextStream out(&out_text), err(&err_text);
+  const int s = run_driver(QStringList{"--home", home.path()} + args, out, err);
+  if (status) *status = s;
+  out.flush();
+  err.flush();
+  return (out_text + err_text).split(u'\n', Qt::SkipEmptyParts);
+}
+
+int count_of(const QStringList& lines, const QString& key) {
+  for (const QString& l : lines)
+    if (l.startsWith(key + u' ')) return l.mid(key.size() + 1).toInt();
+  return -1;
+}
+
+}  // namespace
+
+// The navigation database commands on a new program folder with the shipped data.
+class TestDriveNavdb : public QObject {
+  Q_OBJECT
+ private slots:
+  void load_and_find_on_the_shipped_data() {
+    QTemporaryDir home;
+    int status = -1;
+    QCOMPARE(drive(home, {"load-waypoints"}, &status).first(), QStringLiteral("[Skyvane 98] No weather has been loaded."));
+    QCOMPARE(status, 1);
+
+    drive(home, {"import-metar", home.filePath(QStringLiteral("metar.txt"))});
+    const QStringList all = drive(home, {"load-waypoints", "--region", "2"}, &status);
+    QCOMPARE(status, 0);
+    QVERIFY2(count_of(all, QStringLiteral("total")) > 10000, qPrintable(all.join(u'|')));
+    QVERIFY(count_of(all, QStringLiteral("V")) > 3000);
+    QVERIFY(count_of(all, QStringLiteral("A")) > 5000);
+    QVERIFY(count_of(all, QStringLiteral("C")) > 100);  // the stations of the sample weather
+    const QStringList none = drive(home, {"load-waypoints", "--region", "3"});
+    QCOMPARE(count_of(none, QStringLiteral("total")), count_of(all, QStringLiteral("C")));
+    QVERIFY(count_of(drive(home, {"load-waypoints", "--region", "0"}), QStringLiteral("total")) <
+            count_of(all, QStringLiteral("total")));
+
+    const QStringList found = drive(home, {"find", "ATL", "--next", "100"});
+    QVERIFY(found.contains(QStringLiteral("Atlanta          (ATL)-V lat=33.6291 lon=-84.4351 freq=116.9")));
+    bool airport = false;
+    for (const QString& l : found) airport = airport || l.startsWith(QStringLiteral("Hartsfield Jackson Atla (KATL)"));
+    QVERIFY(airport);
+    QCOMPARE(found.last(), QStringLiteral("No more matches."));
+  }
+
+  void import_counts() {
+    QTemporaryDir home;
+    const QStringList out = drive(home, {"import-navaids", test::fixture(QStringLiteral("planning/navaids.nav"))});
+    QCOMPARE(out.first(), QStringLiteral("3 NAV aids loaded."));
+    QCOMPARE(out.last(), QStringLiteral("read=6 stored=3 skipped=3"));
+    QCOMPARE(drive(home, {"import-airports", test::fixture(QStringLiteral("planning/airports.apt"))}).last(),
+             QStringLiteral("read=2 stored=2 skipped=0"));
+    int status = 0;
+    drive(home, {"import-airports", home.filePath(QStringLiteral("none.apt"))}, &status);
+    QCOMPARE(status, 1);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestDriveNavdb)
+#include "tst_drive_navdb.moc"
