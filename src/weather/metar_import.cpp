@@ -96,15 +96,21 @@ ImportOutcome store(Context& ctx, Database& db, const QList<WeatherRow>& rows) {
     } else if (!replace_weather_rows(table, rows, ctx.yield)) {
       failed = true;
       error = table.error();
-    } else if ((stations = read_select_stations(db)) && !transaction.commit()) {
-      failed = true;
-      error = db.sql().lastError().text();
+    } else {
+      ctx.yield();
+      stations = read_select_stations(db, ctx.yield);
+      ctx.yield();
+      if (stations && !transaction.commit()) {
+        failed = true;
+        error = db.sql().lastError().text();
+      }
     }
   }
   if (failed) return database_error(ctx, error);
   if (!stations) return no_weather(ctx);
   const int n = static_cast<int>(rows.size());
   fill_station_list(ctx, std::move(*stations), n);
+  ctx.yield();
   return {ImportEnd::Loaded, n};
 }
 

@@ -21,13 +21,15 @@ double PositionReader::lat(const QString& text) { return read(text, 2, u'S', lat
 
 double PositionReader::lon(const QString& text) { return read(text, 3, u'W', lon_degrees_, lon_minutes_); }
 
-std::optional<QList<StationRec>> read_select_stations(Database& db) {
+std::optional<QList<StationRec>> read_select_stations(Database& db, const std::function<void()>& yield) {
   QSqlQuery q = db.query(QStringLiteral(
       "SELECT ID, Latitude, Longitude, Name, \"State Code\", Country FROM SelectStations"));
   if (!q.exec()) return std::nullopt;
   QList<StationRec> stations;
   PositionReader position;
+  int read = 0;
   while (q.next()) {
+    if (++read % 1000 == 0) yield();
     StationRec s;
     s.ID = q.value(0).toString();
     s.Lat = position.lat(q.value(1).toString());

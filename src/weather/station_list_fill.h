@@ -5,6 +5,7 @@
 #include "shared/station_list.h"
 
 #include <QList>
+#include <functional>
 #include <optional>
 
 namespace sv {
@@ -13,8 +14,8 @@ struct Context;
 class Database;
 
 // The query's rows as station records, in the query's order; nothing when it
-// has no row (no current record) or cannot be read.
-std::optional<QList<StationRec>> read_select_stations(Database& db);
+// has no row (no current record) or cannot be read. Long reads yield now and then.
+std::optional<QList<StationRec>> read_select_stations(Database& db, const std::function<void()>& yield = [] {});
 
 // "DDMMH" and "DDDMMH" in signed degrees (south and west negative). A text
 // that does not read as a number keeps the previous working value.

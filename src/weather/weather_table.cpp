@@ -8,6 +8,17 @@ namespace sv {
 
 namespace {
 
+// Named placeholders (":ID", ...): binding by name costs Qt far less than
+// binding by position, which formats a key for every value.
+const QStringList& placeholders() {
+  static const QStringList names = [] {
+    QStringList out;
+    for (const WeatherField& f : weather_fields()) out.append(u':' + QLatin1String(f.name));
+    return out;
+  }();
+  return names;
+}
+
 QString column_list() {
   QStringList names;
   for (const WeatherField& f : weather_fields()) names.append(u'"' + QLatin1String(f.name) + u'"');
@@ -17,8 +28,8 @@ QString column_list() {
 }  // namespace
 
 WeatherTable::WeatherTable(Database& db) : db_(db) {
-  const QString marks = QStringLiteral("?, ").repeated(qsizetype(weather_fields().size()) - 1) + u'?';
-  insert_ = db_.query(QStringLiteral("INSERT INTO Weather (%1) VALUES (%2)").arg(column_list(), marks));
+  insert_ = db_.query(
+      QStringLiteral("INSERT INTO Weather (%1) VALUES (%2)").arg(column_list(), placeholders().join(QStringLiteral(", "))));
 }
 
 bool WeatherTable::clear() {
@@ -28,8 +39,9 @@ bool WeatherTable::clear() {
 }
 
 Stored WeatherTable::add(const WeatherRow& row) {
+  const QStringList& names = placeholders();
   int i = 0;
-  for (const WeatherField& f : weather_fields()) insert_.bindValue(i++, f.get(row));
+  for (const WeatherField& f : weather_fields()) insert_.bindValue(names[i++], f.get(row));
   if (insert_.exec()) return Stored::Ok;
   error_ = insert_.lastError().text();
   return find(row.ID) ? Stored::DuplicateKey : Stored::Failed;

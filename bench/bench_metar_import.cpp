@@ -1,0 +1,116 @@
+// The METAR import (parse, derive, write, station list) of 1,000, 10,000 and
+// 32,000 reports into a fresh database, on the real clock, yielding to a real
+// event loop. Prints per size: wall time, the largest gap between two yields
+// (the start and the end count as yields), and the peak memory of the import.
+// Arguments: report counts (default 1000 10000 32000).
+#include "mainwin/program.h"
+#include "platform/database.h"
+#include "platform/qt_clock.h"
+#include "shared/text_file.h"
+#include "weather/metar_import.h"
+#include "weather/metar_line.h"
+#include "weather/stations_file.h"
+#include "weather/weather_schema.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+class QuietBox final : public sv::MessageBox {
+ public:
+  int show(const QString& text, const QString&, sv::Buttons) override {
+    std::fprintf(stderr, "box: %s\n", qPrintable(text));
+    return sv::kOk;
+  }
+};
+
+// The shipped sample's reports (those that give a row) under distinct
+// stations: every known station first, then made-up identifiers.
+QByteArray report_file(int count) {
+  QFile sample(QStringLiteral(":/data/home/metar.txt"));
+  QFile stations(QString::fromLatin1(sv::kStationsResource));
+  if (!sample.open(QIODevice::ReadOnly) || !stations.open(QIODevice::ReadOnly)) return {};
+  sv::SystemRandom random;
+  QStringList reports;
+  for (const QString& line : sv::text::split_lines(sv::text::decode_1252(sample.readAll())))
+    if (sv::parse_metar_line(line, random)) reports.append(line.mid(4));
+  QStringList ids;
+  for (const sv::StationRow& s : sv::parse_stations_file(stations.readAll()).rows) ids.append(s.ID);
+  for (int i = 0; ids.size() < count; ++i) ids.append(QStringLiteral("Q%1").arg(i, 3, 36, QLatin1Char('0')).toUpper());
+  QByteArray out;
+  for (int i = 0; i < count; ++i) out += (ids[i] + reports[i % reports.size()]).toLatin1() + "\r\n";
+  return out;
+}
+
+long peak_rss_kb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+  return -1;
+}
+
+void reset_peak_rss() {
+  QFile clear(QStringLiteral("/proc/self/clear_refs"));
+  if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+
+void run(int count) {
+  QTemporaryDir home;
+  const QByteArray file = report_file(count);
+  QElapsedTimer since_yield;
+  qint64 max_gap = 0;
+  int yields = 0;
+  const auto yield = [&] {
+    max_gap = std::max(max_gap, since_yield.elapsed());
+    ++yields;
+    QCoreApplication::processEvents();
+    since_yield.restart();
+  };
+  sv::Program program(home.path(), std::make_unique<sv::QtClock>(), std::make_unique<QuietBox>(), yield);
+  sv::Context& ctx = program.ctx();
+  if (!ctx.folder.prepare()) return;
+  QFile out(ctx.folder.path(QStringLiteral("bench.txt")));
+  if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size()) return;
+  out.close();
+
+  QElapsedTimer fill;
+  fill.start();
+  {
+    sv::Database db(ctx.folder);
+    if (!sv::ensure_weather_schema(db)) return;
+  }
+  const qint64 fill_ms = fill.elapsed();
+
+  ctx.state.wx.AutoWx = -1;
+  ctx.state.wx.WxFile = QStringLiteral("bench.txt");
+  reset_peak_rss();
+  const long rss_before = peak_rss_kb();
+  QElapsedTimer wall;
+  wall.start();
+  since_yield.start();
+  const sv::ImportOutcome outcome = sv::import_metar(ctx);
+  max_gap = std::max(max_gap, since_yield.elapsed());
+  const double ms = wall.nsecsElapsed() / 1e6;
+  std::printf(
+      "metar_import reports=%d wall_ms=%.1f max_yield_gap_ms=%lld yields=%d rows=%d stations=%d "
+      "peak_rss_kb=%ld (at start %ld) first_run_stations_fill_ms=%lld\n",
+      count, ms, static_cast<long long>(max_gap), yields, outcome.rows, ctx.state.stations.StationCount(),
+      peak_rss_kb(), rss_before, static_cast<long long>(fill_ms));
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QList<int> counts;
+  for (int i = 1; i < argc; ++i) counts.append(QByteArray(argv[i]).toInt());
+  if (counts.isEmpty()) counts = {1000, 10000, 32000};
+  for (int n : counts) run(n);
+  return 0;
+}
