@@ -42,16 +42,19 @@ bool fill_stations(Database& db, QString* error) {
   const StationsFile stations = parse_stations_file(file.readAll());
   QSqlQuery insert = db.query(QStringLiteral(
       "INSERT OR IGNORE INTO Stations (ID, Latitude, Longitude, Name, \"State Code\", Country, Altitude, Celcius) "
-      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+      "VALUES (:id, :lat, :lon, :name, :state, :country, :alt, :celcius)"));
+  const QString id = QStringLiteral(":id"), lat = QStringLiteral(":lat"), lon = QStringLiteral(":lon"),
+                name = QStringLiteral(":name"), state = QStringLiteral(":state"), country = QStringLiteral(":country"),
+                alt = QStringLiteral(":alt"), celcius = QStringLiteral(":celcius");
   for (const StationRow& s : stations.rows) {
-    insert.bindValue(0, s.ID);
-    insert.bindValue(1, s.Latitude);
-    insert.bindValue(2, s.Longitude);
-    insert.bindValue(3, s.Name);
-    insert.bindValue(4, s.StateCode);
-    insert.bindValue(5, s.Country);
-    insert.bindValue(6, s.Altitude);
-    insert.bindValue(7, s.Celcius ? -1 : 0);
+    insert.bindValue(id, s.ID);
+    insert.bindValue(lat, s.Latitude);
+    insert.bindValue(lon, s.Longitude);
+    insert.bindValue(name, s.Name);
+    insert.bindValue(state, s.StateCode);
+    insert.bindValue(country, s.Country);
+    insert.bindValue(alt, s.Altitude);
+    insert.bindValue(celcius, s.Celcius ? -1 : 0);
     if (!insert.exec()) {
       if (error) *error = insert.lastError().text();
       return false;

@@ -47,7 +47,7 @@ class TestWeatherDb : public QObject {
     QSqlQuery q = db.query(QStringLiteral(
         "SELECT COUNT(*), SUM(Celcius = -1) FROM Stations"));
     QVERIFY(q.exec() && q.next());
-    QVERIFY(q.value(0).toInt() > 6690);  // the three lines without a readable position are left out
+    QVERIFY(q.value(0).toInt() > 6690);  // only lines without a readable position are left out
     QCOMPARE(q.value(0).toInt(), q.value(1).toInt());
 
     QSqlQuery katl = db.query(QStringLiteral(
