@@ -12,7 +12,8 @@ const QList<DriverCommand>& driver_commands() {
               "                      speed or K times real time",
        drive_fly},
       {"import-metar", "FILE\n"
-                       "                      import a METAR report file as the command line does",
+                       "                      import a METAR report file as the command line does (a relative\n"
+                       "                      name lies in the program folder)",
        drive_import_metar},
       {"weather", "ID\n"
                   "                      print a station's Weather row, one field=value a line",

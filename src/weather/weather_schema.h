@@ -12,7 +12,8 @@ class Database;
 
 // Creates whatever of the three is missing; a new Stations table is filled
 // from the shipped station list in the same step. Existing tables and rows
-// are never touched, so any subsystem may call this before it reads them.
+// are never touched, so any subsystem may call this before it reads them
+// (outside a transaction of its own: the creation is one transaction).
 // False with a reason when the database refuses.
 bool ensure_weather_schema(Database& db, QString* error = nullptr);
 
