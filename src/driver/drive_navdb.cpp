@@ -8,6 +8,7 @@
 #include "planning/navaid_import.h"
 #include "platform/database.h"
 #include "shared/num.h"
+#include "shared/text_file.h"
 #include "shared/wps_coords.h"
 #include "weather/station_list_fill.h"
 
@@ -57,8 +58,9 @@ int drive_load_waypoints(Driven& d, const DriverArgs& args) {
     const QString file = args.text(QStringLiteral("ptn"));
     const QString bare = QFileInfo(file).fileName();
     if (bare != file) {
-      QFile::remove(ctx.folder.path(bare));
-      if (!QFile::copy(file, ctx.folder.path(bare))) {
+      // Copied in whole or not at all; a copy onto itself changes nothing.
+      QFile source(file);
+      if (!source.open(QIODevice::ReadOnly) || !text::write_bytes(ctx.folder.path(bare), source.readAll())) {
         d.out << "svdrive load-waypoints: cannot copy " << file << " into the program folder\n";
         return 1;
       }

@@ -1,4 +1,5 @@
 #include "navdb_fixture.h"
+#include "planning/navaid_import.h"
 #include "planning/region_file.h"
 #include "planning/waypoint_load.h"
 #include "planning/weather_marks.h"
@@ -101,6 +102,20 @@ class TestWaypointLoad : public QObject {
     QCOMPARE(s.WaypText[2][0], QStringLiteral("v"));  // not a VOR: no frequency text
     QCOMPARE(s.WaypText[2][2], QString());
     QCOMPARE(s.WaypPos[3][0], -10.0);
+  }
+
+  void imported_short_lines_load_again() {
+    LoadFixture f;
+    {
+      Database db(f.t.folder);
+      QVERIFY(import_wps_file(db, test::fixture(QStringLiteral("planning/navaids.nav")), ImportKind::Navaids, nullptr).ok);
+    }
+    test::put_weather(f.t.folder, {{QStringLiteral("KATL")}});
+    f.run();
+    QVERIFY(f.t.box.shown.isEmpty());
+    QCOMPARE(f.t.state.waypoints.WaypReady, int16_t(-1));
+    QCOMPARE(f.t.state.waypoints.WaypCount, 3);
+    QCOMPARE(f.t.state.waypoints.WaypText[3][0], QString());  // the short line: no type, no frequency
   }
 
   void reload_clears_reused_entries() {
