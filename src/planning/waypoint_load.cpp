@@ -38,6 +38,12 @@ QHash<QString, StationWeather> read_weather(Database& db) {
   return rows;
 }
 
+QString store_full() {
+  return QStringLiteral("The waypoint store is full at %1 entries; the rest were not loaded. Choose a smaller "
+                        "region with Load Region.")
+      .arg(kWaypCapacity);
+}
+
 bool has_rows(Database& db, const char* table) {
   if (!db.has_table(QLatin1String(table))) return false;
   QSqlQuery q = db.query(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(QLatin1String(table)));
@@ -127,9 +133,7 @@ bool WaypointLoad::load_once() {
                                    : wayp_admits(s.parms.Wayp, we, *lon_deg);
       if (!admitted) continue;
       if (!store.append(type_text, name.toString(), radio ? frequency_text(freq.toDouble()) : QString(), *lat, *lon))
-        return fail(QStringLiteral("The waypoint store is full at %1 entries; the rest were not loaded. "
-                                   "Choose a smaller region with Load Region.")
-                        .arg(kWaypCapacity));
+        return fail(store_full());
       if (++progress % kProgressStep == 0) {
         zaz.set_text(Zaz::Status, QStringLiteral("%1 waypoints loaded.").arg(progress));
         ctx_.yield();
@@ -150,9 +154,7 @@ bool WaypointLoad::load_once() {
                       .arg(st.ID));
     const int index = store.append(QStringLiteral("C"), st.Name, st.ID, st.Lat, st.Lon);
     if (!index)
-      return fail(QStringLiteral("The waypoint store is full at %1 entries; the rest were not loaded. "
-                                 "Choose a smaller region with Load Region.")
-                      .arg(kWaypCapacity));
+      return fail(store_full());
     store.WaypWx[index] = *marks;
     if (++progress % kProgressStep == 0) {
       zaz.set_text(Zaz::Status, QStringLiteral("%1 weather stations loaded.").arg(progress));
