@@ -33,26 +33,31 @@ int count_cr_lines(const QByteArray& bytes) {
   return start < bytes.size() ? lines + 1 : lines;
 }
 
-bool fix_metar_file(const Context& ctx, QString* error) {
+std::optional<QByteArray> read_weather_file(const Context& ctx, QString* error) {
   const QString path = weather_file_path(ctx);
-  QFile file(path);
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
     if (error) *error = QStringLiteral("File not found");
-    return false;
+    return std::nullopt;
   }
+  QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     if (error) *error = file.errorString();
-    return false;
+    return std::nullopt;
   }
-  const QByteArray bytes = file.readAll();
-  file.close();
+  return file.readAll();
+}
+
+bool fix_metar_file(const Context& ctx, QString* error) {
+  const std::optional<QByteArray> read = read_weather_file(ctx, error);
+  if (!read) return false;
+  const QByteArray& bytes = *read;
   if (bytes.isEmpty() || count_cr_lines(bytes) >= 10) return true;
 
   // Any line end counts here, so a CR before an LF leaves no stray empty line
   // behind; Latin-1 carries every byte through unchanged.
   QByteArray fixed;
   for (const QString& line : text::split_lines(QString::fromLatin1(bytes))) fixed += line.toLatin1() + "\r\n";
-  return text::write_bytes(path, fixed, error);
+  return text::write_bytes(weather_file_path(ctx), fixed, error);
 }
 
 }  // namespace sv

@@ -6,6 +6,7 @@
 // user's file as it was.
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace sv {
 
@@ -15,6 +16,10 @@ struct Context;
 // the chosen file (Zaz::all_zaz); a bare name lies in the program folder.
 QString weather_file_text(const Context& ctx);
 QString weather_file_path(const Context& ctx);
+
+// The weather file's bytes; nothing, with the reason ("File not found", ...),
+// when it cannot be read.
+std::optional<QByteArray> read_weather_file(const Context& ctx, QString* error);
 
 // Lines as the repair counts them: ended by CR or CR LF; a bare LF stays inside its line.
 int count_cr_lines(const QByteArray& bytes);

@@ -17,8 +17,6 @@
 #include "weather/weather_schema.h"
 #include "weather/weather_table.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSqlError>
 
 namespace sv {
@@ -49,17 +47,13 @@ bool asks_first(const Context& ctx) {
 
 // The report file's lines; nothing (after the error box) when it cannot be read.
 std::optional<QStringList> read_report_file(Context& ctx) {
-  const QString path = weather_file_path(ctx);
-  if (path.isEmpty() || !QFileInfo(path).isFile()) {
-    report_file_error(ctx, QStringLiteral("File not found"));
+  QString error;
+  const std::optional<QByteArray> bytes = read_weather_file(ctx, &error);
+  if (!bytes) {
+    report_file_error(ctx, error);
     return std::nullopt;
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    report_file_error(ctx, file.errorString());
-    return std::nullopt;
-  }
-  return text::split_lines(text::decode_1252(file.readAll()));
+  return text::split_lines(text::decode_1252(*bytes));
 }
 
 // Takes every line apart; yields with the status at every hundredth row.
