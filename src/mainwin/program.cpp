@@ -3,6 +3,7 @@
 #include "mainwin/auto_radio.h"
 #include "mainwin/change_handlers.h"
 #include "mainwin/waypoint_search.h"
+#include "mainwin/weather_timers.h"
 #include "planning/region_file.h"
 #include "planning/shipped_navdb.h"
 #include "planning/waypoint_load.h"
@@ -30,6 +31,11 @@ Program::Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_
   connect_change_handlers(ctx_);
   auto_radio_ = std::make_unique<AutoRadio>(ctx_);
   hooks_.set_Timer1_interval = [this](int ms) { nav_.set_interval(ms); };
+  hooks_.set_main_enabled = [this](bool on) { zaz_.enabled = on; };
+  weather_timers_ = std::make_unique<WeatherTimers>(ctx_);
+  hooks_.set_Closest_interval = [this](int ms) { weather_timers_->Closest().start(ms); };
+  hooks_.set_Random_Timer_interval = [this](int ms) { weather_timers_->Random_Timer().start(ms); };
+  hooks_.closest_check = [this] { weather_timers_->closest_tick(); };
   hooks_.Command3 = [this] { update_weather(ctx_); };
   hooks_.Command5 = [this] { use_last_weather(ctx_); };
 }

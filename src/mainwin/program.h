@@ -22,6 +22,7 @@ namespace sv {
 class AutoRadio;
 class WaypointLoad;
 class WaypointSearch;
+class WeatherTimers;
 
 class Program {
  public:
@@ -39,6 +40,7 @@ class Program {
   SimAircraft& aircraft() { return aircraft_; }
   Clock& clock() { return *clock_; }
   NavLoop& nav() { return nav_; }
+  WeatherTimers& weather_timers() { return *weather_timers_; }
 
  private:
   ProgramState state_;
@@ -55,6 +57,7 @@ class Program {
   std::unique_ptr<WaypointSearch> waypoint_search_;
   std::unique_ptr<AutoRadio> auto_radio_;
   NavLoop nav_;
+  std::unique_ptr<WeatherTimers> weather_timers_;
 };
 
 }  // namespace sv

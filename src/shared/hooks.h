@@ -32,6 +32,11 @@ struct Hooks {
   // The main window's hidden buttons.
   std::function<void()> Command3 = [] {};  // "Update Weather"
   std::function<void()> Command5 = [] {};  // "Use Last Weather"
+  std::function<void()> Command30 = [] {};  // "Rept": the closest station's report into the report box
+  // The GPS window's weather line: whether its scroller (ZAZ.Timer3) runs, and
+  // starting it on the current report text (the GPS window then hides its line 4).
+  std::function<bool()> Timer3_enabled = [] { return false; };
+  std::function<void()> scroll_gps_weather = [] {};
 };
 
 }  // namespace sv

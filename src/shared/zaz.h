@@ -89,6 +89,7 @@ class Zaz : public QObject {
   // its name in FoundWayp.
   void select_row(int row);
 
+  bool enabled = true;     // the window takes input; false while the waypoint store loads
   bool sa_format = false;  // the hidden "SA" option of the "Data Format" frame; METAR otherwise
 
  signals:

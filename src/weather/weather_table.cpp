@@ -63,6 +63,17 @@ bool WeatherTable::remove(const QString& id) {
   return q.exec();
 }
 
+bool WeatherTable::update(const WeatherRow& row) {
+  QStringList sets;
+  for (const WeatherField& f : weather_fields()) sets.append(u'"' + QLatin1String(f.name) + QStringLiteral("\" = ?"));
+  QSqlQuery q = db_.query(QStringLiteral("UPDATE Weather SET %1 WHERE ID = ?").arg(sets.join(QStringLiteral(", "))));
+  for (const WeatherField& f : weather_fields()) q.addBindValue(f.get(row));
+  q.addBindValue(row.ID);
+  if (q.exec()) return true;
+  error_ = q.lastError().text();
+  return false;
+}
+
 bool replace_weather_rows(WeatherTable& table, const QList<WeatherRow>& rows, const std::function<void()>& yield) {
   if (!table.clear()) return false;
   int written = 0;

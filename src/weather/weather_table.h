@@ -26,6 +26,8 @@ class WeatherTable {
   // The station's row; nothing when there is none (no current record, 3021).
   std::optional<WeatherRow> find(const QString& id);
   bool remove(const QString& id);
+  // Writes every field of the row over the stored row of its station.
+  bool update(const WeatherRow& row);
   int count();
   // The reason the last refused statement gave.
   const QString& error() const { return error_; }
