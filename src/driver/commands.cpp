@@ -6,10 +6,11 @@ namespace sv {
 
 const QList<DriverCommand>& driver_commands() {
   static const QList<DriverCommand> commands = {
-      {"fly", "--route FILE [--minutes N] [--speedup K]\n"
+      {"fly", "--route FILE [--weather METARFILE] [--minutes N] [--speedup K]\n"
               "                      fly a route list (name, lat, lon, altitude, speed a line) on the\n"
               "                      simulated aircraft: N simulated minutes or until it arrives, at full\n"
-              "                      speed or K times real time",
+              "                      speed or K times real time; with a report file, import its weather\n"
+              "                      first and print the closest-station changes, transitions and variations",
        drive_fly},
       {"import-metar", "FILE\n"
                        "                      import a METAR report file as the command line does (a relative\n"

@@ -1,8 +1,11 @@
 // svdrive fly: a flight of a route list on the simulated aircraft, on
-// simulated time, printing every navigation tick and every waypoint switch.
+// simulated time, printing every navigation tick and every waypoint switch;
+// with a report file, its weather is imported first and the closest-station
+// changes, the transitions and the variations are printed too.
 #include "driver/driver.h"
 #include "driver/driver_commands.h"
 #include "driver/route_list.h"
+#include "driver/weather_log.h"
 #include "mainwin/nav_loop.h"
 #include "mainwin/program.h"
 #include "mainwin/route_commands.h"
@@ -10,6 +13,9 @@
 #include "mainwin/switch_toggles.h"
 #include "platform/manual_clock.h"
 #include "shared/num.h"
+#include "weather/import_commands.h"
+
+#include <QFileInfo>
 
 #include <chrono>
 #include <thread>
@@ -38,6 +44,15 @@ QString targets_text(const TickReport& r) {
 }
 
 // On the last leg, less than a mile from the destination.
+// The automatic import that a report file named on the command line starts.
+bool import_weather(Context& ctx, const QString& file) {
+  ctx.state.wx.WxFile = QFileInfo(file).absoluteFilePath();
+  ctx.state.wx.AutoWx = -1;
+  const std::optional<ImportOutcome> outcome = update_weather(ctx);
+  ctx.state.wx.AutoWx = 0;
+  return outcome && outcome->end == ImportEnd::Loaded;
+}
+
 bool arrived(const Context& ctx) {
   return ctx.state.route.RouteCount == 0 && !ctx.zaz.text(Zaz::FWAYP).isEmpty() &&
          ctx.zaz.text(Zaz::Dist) == QLatin1String("0");
@@ -62,10 +77,18 @@ int drive_fly(Driven& d, const DriverArgs& args) {
 
   Context& ctx = d.program.ctx();
   startup_after_show(ctx, QString());
-  put_route(ctx, list.points);
-
   const qint64 start = d.clock.now_ms();
   const auto elapsed = [&] { return clock_text(d.clock.now_ms() - start); };
+  std::unique_ptr<WeatherLog> weather_log;
+  if (args.has(QStringLiteral("weather"))) {
+    weather_log = std::make_unique<WeatherLog>(d.program, out, elapsed);
+    if (!import_weather(ctx, args.text(QStringLiteral("weather")))) {
+      out << "svdrive fly: the weather file was not imported\n";
+      return 1;
+    }
+  }
+  put_route(ctx, list.points);
+
   d.program.nav().on_tick = [&](const TickReport& r) {
     if (!r.connected) {
       out << elapsed() << ' ' << ctx.zaz.text(Zaz::Status) << '\n';

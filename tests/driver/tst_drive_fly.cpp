@@ -80,6 +80,66 @@ class TestDriveFly : public QObject {
     QVERIFY(r.lines.filter(QLatin1String("RIC pos=")).last().contains(QLatin1String("alt=5000 kt=200")));
   }
 
+  void flies_through_real_weather_station_by_station() {
+    QTemporaryDir home;
+    QFile par(home.filePath(QStringLiteral("sv98.par")));
+    QVERIFY(par.open(QIODevice::WriteOnly));
+    par.write("SwitchDist=5\r\nUOM=U\r\nDescend=1800\r\nMinutes=2\r\nTransPeriods=60\r\nTransSecs=1\r\n");
+    par.close();
+    const QString metar = qEnvironmentVariable("SV_SOURCE_DATA") + QStringLiteral("/home/metar.txt");
+    const Run r = fly(home, {"--route", test::fixture(QStringLiteral("mainwin/carolinas.route")), "--weather", metar});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.lines.last().endsWith(QLatin1String("arrived at RIC")), qPrintable(r.lines.last()));
+
+    // Every weather line belongs to the closest station of the moment: a first
+    // push for the first one, then for each change one full transition of 60
+    // one-second periods, starting with the change.
+    const QRegularExpression stamp(QStringLiteral("^(\\d+):(\\d\\d):(\\d\\d) "));
+    const auto seconds = [&](const QString& line) {
+      const auto m = stamp.match(line);
+      return m.captured(1).toInt() * 3600 + m.captured(2).toInt() * 60 + m.captured(3).toInt();
+    };
+    const QRegularExpression period(QStringLiteral(" weather (\\w+) (\\d+)/60 "));
+    QStringList stations;
+    int changed_at = -1, next_period = 0, transitions = 0;
+    for (const QString& line : r.lines) {
+      if (line.contains(QLatin1String(" closest "))) {
+        QCOMPARE(next_period, 0);  // the previous transition had ended
+        const QString id = line.section(u' ', 2, 2).left(4);
+        QVERIFY(stations.isEmpty() || stations.last() != id);
+        stations.append(id);
+        changed_at = seconds(line);
+        next_period = stations.size() > 1 ? 1 : 0;
+      } else if (line.contains(QLatin1String(" weather "))) {
+        QVERIFY(!stations.isEmpty());
+        const auto m = period.match(line);
+        if (!m.hasMatch()) {
+          QVERIFY2(line.contains(QLatin1String(" weather ") + stations.last() + QLatin1String(" push ")), qPrintable(line));
+          QCOMPARE(stations.size(), 1);
+          continue;
+        }
+        QCOMPARE(m.captured(1), stations.last());
+        const int n = m.captured(2).toInt();
+        if (n == 60 && next_period == 0) continue;  // the push that removes a vanished second layer
+        QCOMPARE(n, next_period);
+        QCOMPARE(seconds(line), changed_at + n - 1);
+        if (n == 60) {
+          next_period = 0;
+          ++transitions;
+        } else {
+          ++next_period;
+        }
+      } else if (line.contains(QLatin1String(" vary "))) {
+        QCOMPARE(line.section(u' ', 2, 2), stations.last());
+      }
+    }
+    QVERIFY2(stations.size() >= 4, qPrintable(stations.join(u' ')));
+    QCOMPARE(stations.first(), QStringLiteral("KATL"));
+    QCOMPARE(stations.last(), QStringLiteral("KRIC"));
+    QCOMPARE(transitions, stations.size() - 1);
+    QVERIFY(!r.lines.filter(QLatin1String(" vary ")).isEmpty());
+  }
+
   void stops_after_the_minutes_given() {
     QTemporaryDir home;
     const Run r = fly(home, {"--route", test::fixture(QStringLiteral("mainwin/carolinas.route")), "--minutes", "1"});

@@ -1,6 +1,8 @@
 // The closest-station search on the shipped station table, and the two
 // weather timers: the minute check that starts transitions and the random
 // variation.
+#include "mainwin/program.h"
+#include "mainwin/startup.h"
 #include "mainwin/weather_timers.h"
 #include "shared/find_closest.h"
 #include "shared/num.h"
@@ -10,6 +12,7 @@
 #include "weather_rows.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace sv;
@@ -214,6 +217,21 @@ class TestWeatherTimers : public QObject {
     }
     QCOMPARE(variations, 3);
     QCOMPARE(w.t.zaz.text(Zaz::Status), QStringLiteral("Processing Weather"));
+  }
+
+  void the_program_sends_the_weather_of_the_first_fix_to_the_aircraft() {
+    QTemporaryDir home;
+    Program program(home.path(), std::make_unique<ManualClock>(), std::make_unique<ScriptedMessageBox>());
+    QVERIFY(program.prepare());
+    auto& clock = static_cast<ManualClock&>(program.clock());
+    const QString metar = qEnvironmentVariable("SV_SOURCE_DATA") + QStringLiteral("/home/metar.txt");
+    startup_after_show(program.ctx(), metar);  // imports it and loads the waypoints
+    QCOMPARE(program.aircraft().weather().visibility, 0.0);
+    clock.advance(5000);  // the first good position over Atlanta
+    QCOMPARE(program.ctx().zaz.text(Zaz::LastStation), QStringLiteral("KATL"));
+    QVERIFY(program.aircraft().weather().visibility > 0);
+    QCOMPARE(program.weather_timers().Closest().interval(), WeatherTimers::kClosestMs);
+    QCOMPARE(program.weather_timers().Random_Timer().interval(), 60000);
   }
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+// The weather lines of `svdrive fly --weather`: every change of the closest
+// station, every push of a station transition with the values sent, and every
+// random variation, each stamped with the flight's simulated time.
+#include <QMetaObject>
+#include <QString>
+#include <QTextStream>
+#include <functional>
+
+namespace sv {
+
+class Program;
+struct WeatherState;
+
+// One line of the values a push sent: clouds, visibility, pressure, winds, surface temperature.
+QString weather_text(const WeatherState& s);
+
+class WeatherLog {
+ public:
+  WeatherLog(Program& program, QTextStream& out, std::function<QString()> elapsed);
+  ~WeatherLog();
+  WeatherLog(const WeatherLog&) = delete;
+  WeatherLog& operator=(const WeatherLog&) = delete;
+
+ private:
+  Program& program_;
+  QMetaObject::Connection station_;
+  QString last_station_;
+};
+
+}  // namespace sv
