@@ -22,7 +22,7 @@ namespace {
 
 class QuietBox final : public sv::MessageBox {
  public:
-  int show(const QString& text, const QString&, sv::Buttons) override {
+  int show(const QString& text, const QString&, sv::Buttons, sv::BoxStyle) override {
     std::fprintf(stderr, "box: %s\n", qPrintable(text));
     return sv::kOk;
   }

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
                       [] { QCoreApplication::processEvents(); });
   QString error;
   if (!program.prepare(&error)) {
-    box.show(error, QStringLiteral("Error!"), sv::Buttons::Ok);
+    box.show(error, QStringLiteral("Error!"), sv::Buttons::Ok, {});
     return 1;
   }
   sv::ZazWindow window(program);

@@ -12,7 +12,7 @@ namespace {
 class ConsoleMessageBox final : public MessageBox {
  public:
   explicit ConsoleMessageBox(QTextStream& out) : out_(out) {}
-  int show(const QString& text, const QString& title, Buttons buttons) override {
+  int show(const QString& text, const QString& title, Buttons buttons, BoxStyle) override {
     out_ << '[' << title << "] " << text << Qt::endl;
     return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? kOk : kYes;
   }

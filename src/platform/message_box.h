@@ -15,10 +15,18 @@ inline constexpr auto kAppTitle = "Skyvane 98";
 // The answer codes the program keeps in MsgAnswer.
 enum Answer : int { kOk = 1, kCancel = 2, kYes = 6, kNo = 7 };
 
+enum class Icon { None, Information, Question, Exclamation, Critical };
+
+// How a box looks: its icon and the button that Enter presses (0: the first).
+struct BoxStyle {
+  Icon icon = Icon::None;
+  int default_answer = 0;
+};
+
 class MessageBox {
  public:
   virtual ~MessageBox() = default;
-  virtual int show(const QString& text, const QString& title, Buttons buttons = Buttons::Ok) = 0;
+  virtual int show(const QString& text, const QString& title, Buttons buttons = Buttons::Ok, BoxStyle style = {}) = 0;
 };
 
 // Records every box and answers from a queue (Yes or OK once the queue is empty).
@@ -27,9 +35,10 @@ class ScriptedMessageBox final : public MessageBox {
   struct Shown {
     QString text, title;
     Buttons buttons;
+    BoxStyle style;
   };
-  int show(const QString& text, const QString& title, Buttons buttons) override {
-    shown.append({text, title, buttons});
+  int show(const QString& text, const QString& title, Buttons buttons, BoxStyle style) override {
+    shown.append({text, title, buttons, style});
     if (!answers.isEmpty()) return answers.takeFirst();
     return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? kOk : kYes;
   }

@@ -10,7 +10,7 @@ class WidgetMessageBox final : public MessageBox {
  public:
   explicit WidgetMessageBox(QWidget* parent = nullptr) : parent_(parent) {}
   void set_parent(QWidget* parent) { parent_ = parent; }
-  int show(const QString& text, const QString& title, Buttons buttons) override;
+  int show(const QString& text, const QString& title, Buttons buttons, BoxStyle style) override;
 
  private:
   QWidget* parent_;
