@@ -45,8 +45,9 @@ const Key kKeys[] = {
     {"ELFT", &Parms::ELFT, Rule::Int32},
     {"MTOP", &Parms::MTOP, Rule::Int32},
     {"MLFT", &Parms::MLFT, Rule::Int32},
-    {"GTOP", &Parms::GTOP, Rule::Int32Low16},
-    {"GLFT", &Parms::GLFT, Rule::Int32Low16},
+    // Window positions keep all 32 bits, so wide desktops do not wrap them.
+    {"GTOP", &Parms::GTOP, Rule::Int32},
+    {"GLFT", &Parms::GLFT, Rule::Int32},
     {"Wind", &Parms::Wind, Rule::Flag},
     {"Wayp", &Parms::Wayp, Rule::Int16},
     {"AutoAct", &Parms::AutoAct, Rule::FlagText},

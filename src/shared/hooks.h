@@ -29,6 +29,8 @@ struct Hooks {
   // Runs the closest-station check (the minute tick) at once; the navigation
   // loop calls it on the first good position after a waypoint store load.
   std::function<void()> closest_check = [] {};
+  // Opens the "Customize Weather" window and waits until it is closed.
+  std::function<void()> show_CustomWx = [] {};
   // The main window's hidden buttons.
   std::function<void()> Command3 = [] {};  // "Update Weather"
   std::function<void()> Command5 = [] {};  // "Use Last Weather"

@@ -17,7 +17,7 @@ struct Parms {
   QString UOM;                 // "U" U.S., "M" metric, "F" metric with feet
   std::optional<int32_t> ETOP, ELFT, MTOP;  // window positions in twips, unset until a window stores one
   int32_t MLFT = 0;
-  int32_t GTOP = 0;            // read through the 16-bit rule; held in 32 bits for wide desktops
+  int32_t GTOP = 0;            // twips; held in 32 bits so wide desktops do not wrap them
   int32_t GLFT = 0;
   int16_t Wind = -1;           // -1: winds are sent to the simulator
   QString WindText;            // "True"/"False" twin of Wind

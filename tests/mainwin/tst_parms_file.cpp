@@ -79,7 +79,9 @@ class TestParmsFile : public QObject {
     QTest::newRow("SwitchDist 7.5 stores 8") << "SwitchDist" << "7.5" << "SwitchDist=8";
     QTest::newRow("SwitchDist 6.5 stores 6") << "SwitchDist" << "6.5" << "SwitchDist=6";
     QTest::newRow("SwitchDist blanks") << "SwitchDist" << "  3 " << "SwitchDist=3";
-    QTest::newRow("GTOP 70000 stores 4464") << "GTOP" << "70000" << "GTOP=4464";
+    // Window positions keep 32 bits: a GPS window far right on a wide desktop is not wrapped.
+    QTest::newRow("GTOP 70000 stays 70000") << "GTOP" << "70000" << "GTOP=70000";
+    QTest::newRow("GLFT 40000 stays 40000") << "GLFT" << "40000" << "GLFT=40000";
     QTest::newRow("GTOP negative") << "GTOP" << "-120" << "GTOP=-120";
     QTest::newRow("Spec_GPS x keeps 0") << "Spec_GPS" << "x" << "Spec_GPS=0";
     QTest::newRow("Spec_GPS 02 is 2") << "Spec_GPS" << "02" << "Spec_GPS=2";

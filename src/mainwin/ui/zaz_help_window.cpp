@@ -1,0 +1,39 @@
+#include "mainwin/ui/zaz_help_window.h"
+
+#include "mainwin/help_text.h"
+#include "platform/message_box.h"
+#include "shared/context.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace sv {
+
+ZazHelpWindow::ZazHelpWindow(Context& ctx, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                          Qt::CustomizeWindowHint),
+      ctx_(ctx) {
+  setWindowTitle(QStringLiteral("Quick Help"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  text_ = new QTextBrowser;
+  text_->setOpenExternalLinks(true);
+  text_->setHtml(help_html(ctx.folder));
+  auto* version = new QPushButton(QStringLiteral("Version"));
+  auto* close = new QPushButton(QStringLiteral("Close"));
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(version);
+  buttons->addWidget(close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(text_);
+  layout->addLayout(buttons);
+  resize(560, 460);
+  connect(version, &QPushButton::clicked, this, &ZazHelpWindow::Version_Click);
+  connect(close, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void ZazHelpWindow::Version_Click() { ctx_.box.show(QLatin1String(kVersionText), QLatin1String(kAppTitle), Buttons::Ok); }
+
+}  // namespace sv

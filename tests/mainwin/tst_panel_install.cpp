@@ -1,0 +1,165 @@
+#include "mainwin/panel_install.h"
+#include "test_context.h"
+#include "write_limit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace sv;
+
+namespace {
+
+QByteArray read_all(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write_all(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+// A program folder with the gauge files, and a simulator folder beside it.
+struct Install : test::TestContext {
+  QString sim = folder.path(QStringLiteral("FS98"));
+  QString panel = sim + QStringLiteral("/Aircraft/Plane/panel.cfg");
+  QStringList answers;  // the dialog's answers, in order; empty: cancel
+  QStringList asked;    // "dir|filter" of each dialog
+
+  Install() {
+    put(QLatin1String(kGaugeFile), "gauge bytes");
+    put(QLatin1String(kGaugeBitmap), "BM picture");
+    write_all(sim + QStringLiteral("/Fltsim98.exe"), "stand-in");
+    QDir().mkpath(sim + QStringLiteral("/Gauges"));
+  }
+  PanelInstall press(const QString& size_box = QStringLiteral("465")) {
+    return install_panel_gauge(ctx, size_box, [this](const QString& dir, const QString& filter) {
+      asked.append(dir + u'|' + filter);
+      return answers.isEmpty() ? QString() : answers.takeFirst();
+    });
+  }
+  // Both stages done up to the panel dialog.
+  void gauge_installed() {
+    answers = {sim + QStringLiteral("/Fltsim98.exe")};
+    QCOMPARE(press(), PanelInstall::GaugeInstalled);
+    asked.clear();
+    box.shown.clear();
+  }
+};
+
+}  // namespace
+
+class TestPanelInstall : public QObject {
+  Q_OBJECT
+ private slots:
+  void first_press_installs_the_gauge_only() {
+    Install t;
+    t.answers = {t.sim + QStringLiteral("/Fltsim98.exe")};
+    QCOMPARE(t.press(), PanelInstall::GaugeInstalled);
+    QCOMPARE(t.box.texts(), QStringList{QLatin1String(kFindSimulator)});
+    QCOMPARE(t.asked, QStringList{t.folder.dir() + QStringLiteral("|Fltsim98.exe|Fltsim98.exe")});
+    QCOMPARE(read_all(t.sim + QStringLiteral("/Gauges/svgps.gau")), QByteArray("gauge bytes"));
+    QCOMPARE(read_all(t.folder.path(QLatin1String(kGaugeSetFile))),
+             (t.sim + QStringLiteral("/Gauges/svgps.gau\r\n")).toUtf8());
+
+    // The second press asks for a panel in the simulator's aircraft folder.
+    t.asked.clear();
+    QCOMPARE(t.press(), PanelInstall::Cancelled);
+    QCOMPARE(t.asked, QStringList{t.sim + QStringLiteral("/Aircraft|Panel File (Panel.cfg)|Panel.cfg")});
+  }
+
+  void a_deleted_gauge_runs_the_first_stage_again() {
+    Install t;
+    t.gauge_installed();
+    QFile::remove(t.sim + QStringLiteral("/Gauges/svgps.gau"));
+    t.answers = {t.sim + QStringLiteral("/Fltsim98.exe")};
+    QCOMPARE(t.press(), PanelInstall::GaugeInstalled);
+    QVERIFY(QFile::exists(t.sim + QStringLiteral("/Gauges/svgps.gau")));
+  }
+
+  void cancel_and_a_missing_gauge_end_silently() {
+    Install t;
+    QCOMPARE(t.press(), PanelInstall::Cancelled);
+    QFile::remove(t.folder.path(QLatin1String(kGaugeFile)));
+    t.answers = {t.sim + QStringLiteral("/Fltsim98.exe")};
+    QCOMPARE(t.press(), PanelInstall::Cancelled);
+    QVERIFY(!t.folder.exists(QLatin1String(kGaugeSetFile)));
+    QCOMPARE(t.box.shown.size(), 2);  // the browse notice of each press, nothing else
+  }
+
+  void adds_the_gauge_window_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("size_box");
+    QTest::addColumn<int>("gps_width");
+    QTest::newRow("fresh panel") << "fresh" << "465" << 465;
+    QTest::newRow("Window00 and Window02: after the highest") << "gap" << "150" << 440;
+    QTest::newRow("ten windows: Window10, ident 540") << "ten" << "300" << 300;
+    QTest::newRow("lower case, comments, LF endings") << "lower" << "x" << 440;
+  }
+  void adds_the_gauge_window() {
+    QFETCH(QString, fixture);
+    QFETCH(QString, size_box);
+    QFETCH(int, gps_width);
+    Install t;
+    t.gauge_installed();
+    const QByteArray original = read_all(test::fixture(QStringLiteral("mainwin/panels/%1.cfg").arg(fixture)));
+    write_all(t.panel, original);
+    t.answers = {t.panel};
+    QCOMPARE(t.press(size_box), PanelInstall::Configured);
+    QCOMPARE(t.box.texts(), QStringList{t.panel + QStringLiteral(" has been configured!")});
+    QCOMPARE(read_all(t.panel),
+             read_all(test::fixture(QStringLiteral("mainwin/panels/%1.expected.cfg").arg(fixture))));
+    QCOMPARE(read_all(t.sim + QStringLiteral("/Aircraft/Plane/panel.xbk")), original);
+    QCOMPARE(read_all(t.sim + QStringLiteral("/Aircraft/Plane/sv98gps.bmp")), QByteArray("BM picture"));
+    QCOMPARE(t.state.parms.GPSWidth, int16_t(gps_width));
+
+    // A configured panel is never changed again.
+    t.box.shown.clear();
+    t.answers = {t.panel};
+    const QByteArray configured = read_all(t.panel);
+    QCOMPARE(t.press(), PanelInstall::AlreadyDone);
+    QCOMPARE(t.box.texts(), QStringList{QLatin1String(kPanelDone)});
+    QCOMPARE(read_all(t.panel), configured);
+  }
+
+  void a_panel_that_cannot_be_written_is_not_marked() {
+    Install t;
+    t.gauge_installed();
+    const QByteArray original = read_all(test::fixture(QStringLiteral("mainwin/panels/gap.cfg")));
+    write_all(t.panel, original);
+    const QString dir = QFileInfo(t.panel).absolutePath();
+    QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
+    {
+      test::WriteLimit full(0);  // also when the tests run with rights that ignore the folder's mode
+      t.answers = {t.panel};
+      QCOMPARE(t.press(), PanelInstall::Failed);
+    }
+    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(t.box.shown.size(), 1);
+    QVERIFY(t.box.shown[0].text.startsWith(t.panel + QStringLiteral(" could not be configured")));
+    QCOMPARE(read_all(t.panel), original);
+    QVERIFY(!QFile::exists(dir + QStringLiteral("/panel.xbk")));
+
+    // Nothing marks it configured, so the install can be tried again.
+    t.box.shown.clear();
+    t.answers = {t.panel};
+    QCOMPARE(t.press(), PanelInstall::Configured);
+  }
+
+  void window_numbers() {
+    QCOMPARE(next_window_number({}), 0);
+    QCOMPARE(next_window_number({QStringLiteral("Window Titles"), QStringLiteral("Window00"),
+                                 QStringLiteral("Window01")}),
+             2);
+    QCOMPARE(window_name(2), QStringLiteral("Window02"));
+    QCOMPARE(window_ident(2), 140);
+    QCOMPARE(window_ident(0), 40);
+    QCOMPARE(window_name(12), QStringLiteral("Window12"));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestPanelInstall)
+#include "tst_panel_install.moc"
