@@ -4,6 +4,7 @@
 #include "shared/program_folder.h"
 #include "shared/text_file.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace sv {
@@ -29,12 +30,6 @@ bool take(const QStringList& lines, int index, T& out) {
     if (whole) out = *whole;
     return whole.has_value();
   }
-}
-
-QStringList numbers(std::initializer_list<int32_t> values) {
-  QStringList out;
-  for (int32_t v : values) out.append(QString::number(v));
-  return out;
 }
 
 }  // namespace
@@ -66,15 +61,10 @@ LayerFile read_custom_winds(const ProgramFolder& folder, CustomWinds& winds) {
   return LayerFile::Read;
 }
 
-bool write_custom_temps(const ProgramFolder& folder, const CustomTemps& t, QString* error) {
-  return text::write_lines(folder.path(kTempsFile),
-                           numbers({t.CtDeg2, t.CtAlt2, t.CtDeg3, t.CtAlt3, t.CtDeg4, t.CtAlt4}), error);
+bool write_layer_file(const ProgramFolder& folder, const char* name, const QStringList& lines, QString* error) {
+  return text::write_lines(folder.path(name), lines, error);
 }
 
-bool write_custom_winds(const ProgramFolder& folder, const CustomWinds& w, QString* error) {
-  return text::write_lines(folder.path(kWindsFile),
-                           numbers({w.CwMaxSpd1, w.CwSpd2, w.CwDir2, w.CwSpd3, w.CwDir3, w.CwSpd4, w.CwDir4}),
-                           error);
-}
+void delete_layer_file(const ProgramFolder& folder, const char* name) { QFile::remove(folder.path(name)); }
 
 }  // namespace sv

@@ -1,10 +1,12 @@
 #pragma once
 // The custom layer files "temps.txt" (six numbers: degrees and altitude of
 // layers 2, 3 and 4) and "winds.txt" (seven numbers: layer 1 maximum speed,
-// then speed and direction of layers 2, 3 and 4), one whole number a line.
+// then speed and direction of layers 2, 3 and 4), one number a line as the
+// user typed it; a file that exists means its group is in use.
 #include "shared/wx_flags.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace sv {
@@ -22,7 +24,11 @@ enum class LayerFile { Missing, Read, Broken };
 LayerFile read_custom_temps(const ProgramFolder& folder, CustomTemps& temps);
 LayerFile read_custom_winds(const ProgramFolder& folder, CustomWinds& winds);
 
-bool write_custom_temps(const ProgramFolder& folder, const CustomTemps& temps, QString* error = nullptr);
-bool write_custom_winds(const ProgramFolder& folder, const CustomWinds& winds, QString* error = nullptr);
+// Writes a layer file anew with these lines (the texts the user typed, in
+// the file's line order); the old file stays whole when the write fails.
+bool write_layer_file(const ProgramFolder& folder, const char* name, const QStringList& lines,
+                      QString* error = nullptr);
+// Deletes a layer file; a file that is missing or cannot go is no error.
+void delete_layer_file(const ProgramFolder& folder, const char* name);
 
 }  // namespace sv
