@@ -11,33 +11,18 @@
 #include "shared/zaz.h"
 #include "weather/derive_layers.h"
 #include "weather/fix_metar_file.h"
+#include "weather/import_rows.h"
+#include "weather/import_store.h"
 #include "weather/metar_rows.h"
 #include "weather/station_list_fill.h"
 #include "weather/stations_table.h"
 #include "weather/weather_schema.h"
 #include "weather/weather_table.h"
 
-#include <QSqlError>
 
 namespace sv {
 
 namespace {
-
-ImportOutcome no_weather(Context& ctx) {
-  ctx.box.show(QString::fromLatin1(kNoWeatherMessage), QString(), Buttons::Ok);
-  ctx.state.wx.MsgAnswer = kNo;
-  ctx.state.wx.NoWeather = 1;
-  return {ImportEnd::NoWeather};
-}
-
-ImportOutcome database_error(Context& ctx, const QString& why) {
-  ctx.box.show(QStringLiteral("The weather database rwxdb.mdb could not be updated, so the previous weather "
-                              "is kept.\n\n%1")
-                   .arg(why),
-               QStringLiteral("Error!"), Buttons::Ok);
-  ctx.state.wx.MsgAnswer = kNo;
-  return {ImportEnd::DatabaseError};
-}
 
 bool asks_first(const Context& ctx) {
   const QString& line = ctx.state.CommandLine;
@@ -58,13 +43,13 @@ std::optional<QStringList> read_report_file(Context& ctx) {
 
 // Takes every line apart; yields with the status at every hundredth row.
 QList<WeatherRow> parse_lines(Context& ctx, const QStringList& lines) {
-  MetarRows rows;
+  ImportRows rows;
   int16_t last_precip = 0;
   for (const QString& line : lines) {
     const std::optional<MetarReport> report = parse_metar_line(line, ctx.random);
     last_precip = report ? static_cast<int16_t>(report->precip) : 0;
     if (!report) continue;
-    const int count = rows.write_wx_row(*report, ctx.clock.now());
+    const int count = rows.put(metar_row(*report, ctx.clock.now()));
     if (count % 100 == 0) {
       ctx.zaz.set_text(Zaz::Status, QStringLiteral("Loaded %1 stations.").arg(count));
       ctx.yield();
@@ -74,44 +59,14 @@ QList<WeatherRow> parse_lines(Context& ctx, const QStringList& lines) {
   return rows.take();
 }
 
-// Replaces every Weather row and reads the station list back in one
-// transaction, committed only when the new rows give stations; the boxes come
-// after the transaction has ended.
-ImportOutcome store(Context& ctx, Database& db, const QList<WeatherRow>& rows) {
-  std::optional<QList<StationRec>> stations;
-  bool failed = false;
-  QString error;
-  {
-    Transaction transaction(db);
-    WeatherTable table(db);
-    if (!transaction.active()) {
-      failed = true;
-      error = db.sql().lastError().text();
-    } else if (!replace_weather_rows(table, rows, ctx.yield)) {
-      failed = true;
-      error = table.error();
-    } else {
-      ctx.yield();
-      stations = read_select_stations(db, ctx.yield);
-      ctx.yield();
-      if (stations && !transaction.commit()) {
-        failed = true;
-        error = db.sql().lastError().text();
-      }
-    }
-  }
-  if (failed) return database_error(ctx, error);
-  if (!stations) return no_weather(ctx);
-  const int n = static_cast<int>(rows.size());
-  fill_station_list(ctx, std::move(*stations), n);
-  ctx.yield();
-  return {ImportEnd::Loaded, n};
-}
-
 }  // namespace
 
 void report_file_error(Context& ctx, const QString& description) {
-  ctx.box.show(description, QStringLiteral("Weather File %1  -- ERROR").arg(weather_file_text(ctx)), Buttons::Ok);
+  report_file_error(ctx, description, weather_file_text(ctx));
+}
+
+void report_file_error(Context& ctx, const QString& description, const QString& file) {
+  ctx.box.show(description, QStringLiteral("Weather File %1  -- ERROR").arg(file), Buttons::Ok);
   ctx.state.wx.MsgAnswer = 0;
 }
 
@@ -154,7 +109,7 @@ ImportOutcome import_metar(Context& ctx) {
   const StationInfoTable stations = StationInfoTable::load(db);
   const int total = static_cast<int>(rows.size());
   derive_layers(ctx, rows, &stations, kMetarDerive, total);
-  return store(ctx, db, rows);
+  return store_import(ctx, db, rows);
 }
 
 }  // namespace sv

@@ -35,7 +35,9 @@ struct ImportOutcome {
 
 ImportOutcome import_metar(Context& ctx);
 
-// The box for a report file that cannot be read: "Weather File <path>  -- ERROR".
+// The box for a report file that cannot be read: "Weather File <path>  -- ERROR"
+// (the file of this import, or the one named); MsgAnswer becomes 0.
 void report_file_error(Context& ctx, const QString& description);
+void report_file_error(Context& ctx, const QString& description, const QString& file);
 
 }  // namespace sv

@@ -1,11 +1,10 @@
 #include "weather/metar_rows.h"
 
 #include "shared/num.h"
-#include "weather/stations_table.h"
 
 namespace sv {
 
-int MetarRows::write_wx_row(const MetarReport& r, const QDateTime& now) {
+WeatherRow metar_row(const MetarReport& r, const QDateTime& now) {
   WeatherRow row;
   row.ID = r.station;
   row.Observation = QStringLiteral("METAR");
@@ -30,23 +29,7 @@ int MetarRows::write_wx_row(const MetarReport& r, const QDateTime& now) {
   row.VisibVary = r.visibility_varies;
   row.Thunder = r.thunder;
   row.Precip = r.precip;
-
-  const QString key = station_key(row.ID);
-  const auto old = where_.constFind(key);
-  if (old != where_.constEnd()) rows_[*old].ID.clear();
-  where_.insert(key, rows_.size());
-  rows_.append(std::move(row));
-  return count();
-}
-
-QList<WeatherRow> MetarRows::take() {
-  QList<WeatherRow> out;
-  out.reserve(count());
-  for (WeatherRow& row : rows_)
-    if (!row.ID.isEmpty()) out.append(std::move(row));
-  rows_.clear();
-  where_.clear();
-  return out;
+  return row;
 }
 
 }  // namespace sv

@@ -1,26 +1,12 @@
 #pragma once
-// The rows a METAR import writes, one per station: a later line of a station
-// replaces the earlier one's row (the duplicate-key rule), so the last report
-// of a station wins and the row count counts each station once.
+// The Weather row of one METAR report, as the METAR import writes it.
 #include "weather/metar_line.h"
 #include "weather/weather_row.h"
 
-#include <QHash>
-#include <QList>
+#include <QDateTime>
 
 namespace sv {
 
-class MetarRows {
- public:
-  // Adds the report's row (replacing the station's earlier row) and returns the row count.
-  int write_wx_row(const MetarReport& report, const QDateTime& now);
-  int count() const { return static_cast<int>(where_.size()); }
-  // The rows in the order they were stored.
-  QList<WeatherRow> take();
-
- private:
-  QList<WeatherRow> rows_;  // replaced rows stay as empty-ID gaps until take()
-  QHash<QString, qsizetype> where_;
-};
+WeatherRow metar_row(const MetarReport& report, const QDateTime& now);
 
 }  // namespace sv

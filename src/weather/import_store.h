@@ -1,0 +1,24 @@
+#pragma once
+// The end that every weather import shares: the new rows replace the Weather
+// table and the station list is read back, in one transaction that is
+// committed only when the rows give stations, so an import that fails or
+// finds no weather keeps the previous weather and station list.
+#include "weather/metar_import.h"
+#include "weather/weather_row.h"
+
+#include <QList>
+
+namespace sv {
+
+struct Context;
+class Database;
+
+// Stores the rows and fills the station list; the boxes come after the transaction has ended.
+ImportOutcome store_import(Context& ctx, Database& db, const QList<WeatherRow>& rows);
+
+// The "no weather" box (MsgAnswer 7, NoWeather 1).
+ImportOutcome no_weather(Context& ctx);
+// The box for a database that refused; the previous weather is kept (MsgAnswer 7).
+ImportOutcome database_error(Context& ctx, const QString& why);
+
+}  // namespace sv
