@@ -24,6 +24,7 @@ struct DeriveSettings {
 };
 
 inline constexpr DeriveSettings kMetarDerive{};
+inline constexpr DeriveSettings kSaDerive{true, 36.4, true, DeriveSettings::TempLayers::Report};
 inline constexpr DeriveSettings kPlanDerive{false, 10, false, DeriveSettings::TempLayers::Plan};
 
 // Runs the row steps over every row in order, showing "Processing N percent

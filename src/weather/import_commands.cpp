@@ -6,6 +6,7 @@
 #include "shared/program_state.h"
 #include "shared/zaz.h"
 #include "weather/fix_metar_file.h"
+#include "weather/sa_import.h"
 
 namespace sv {
 
@@ -29,12 +30,17 @@ std::optional<ImportOutcome> update_weather(Context& ctx) {
       ctx.box.show(QStringLiteral("You must select a file."), QString(), Buttons::Ok);
       return std::nullopt;
     }
-    QString error;
-    if (!fix_metar_file(ctx, &error)) {
-      report_file_error(ctx, error);
-      return std::nullopt;
+    ImportOutcome outcome;
+    if (ctx.zaz.sa_format) {
+      outcome = import_sa(ctx).outcome;
+    } else {
+      QString error;
+      if (!fix_metar_file(ctx, &error)) {
+        report_file_error(ctx, error);
+        return std::nullopt;
+      }
+      outcome = import_metar(ctx);
     }
-    const ImportOutcome outcome = import_metar(ctx);
     reload_waypoints(ctx, outcome);
     return outcome;
   };

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's weather import commands: "Update Weather" imports the
-// chosen (or automatic) report file, "Use Last Weather" keeps the weather in
+// chosen (or automatic) report file (an SA file while the hidden "SA" option
+// is set, else METAR reports after the line repair), "Use Last Weather" keeps the weather in
 // the database and rebuilds the station list. After an import that loaded
 // something both mark the waypoint store stale and rebuild it, so the new
 // weather stations appear in it.
