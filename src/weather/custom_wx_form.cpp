@@ -26,8 +26,9 @@ CustomWxForm::CustomWxForm(Context& ctx) : ctx_(ctx) {
     text_[n++] = QString::number(v);
 }
 
-void CustomWxForm::tell(const char* text) {
-  ctx_.box.show(QLatin1String(text), QLatin1String(kAppTitle), Buttons::Ok);
+void CustomWxForm::tell(const char* text, bool information) {
+  ctx_.box.show(QLatin1String(text), QLatin1String(kAppTitle), Buttons::Ok,
+                {information ? Icon::Information : Icon::None});
 }
 
 void CustomWxForm::save_winds() {
@@ -35,19 +36,19 @@ void CustomWxForm::save_winds() {
   int16_t* fields[] = {&w.CwMaxSpd1, &w.CwSpd2, &w.CwDir2, &w.CwSpd3, &w.CwDir3, &w.CwSpd4, &w.CwDir4};
   for (int i = 0; i < 7; ++i) {
     const auto value = box_value(text_[i + 1]);
-    if (!value) return tell(kInvalidCustomWx);
+    if (!value) return tell(kInvalidCustomWx, false);
     *fields[i] = *value;
   }
   const QStringList lines{text_[1], text_[2], text_[3], text_[4], text_[5], text_[6], text_[7]};
-  if (!write_layer_file(ctx_.folder, kWindsFile, lines)) return tell(kInvalidCustomWx);
+  if (!write_layer_file(ctx_.folder, kWindsFile, lines)) return tell(kInvalidCustomWx, false);
   w.CwOn = 1;
-  tell("Custom Winds Saved!");
+  tell("Custom Winds Saved!", true);
 }
 
 void CustomWxForm::delete_winds() {
   ctx_.state.winds = CustomWinds{};
   delete_layer_file(ctx_.folder, kWindsFile);
-  tell("Custom Winds Deleted!");
+  tell("Custom Winds Deleted!", true);
 }
 
 void CustomWxForm::save_temps() {
@@ -60,17 +61,17 @@ void CustomWxForm::save_temps() {
   // The degrees first, then the altitudes, each stored as it passes.
   if (!(take(8, t.CtDeg2) && take(9, t.CtDeg3) && take(10, t.CtDeg4) && take(11, t.CtAlt2) && take(12, t.CtAlt3) &&
         take(13, t.CtAlt4)))
-    return tell(kInvalidCustomWx);
+    return tell(kInvalidCustomWx, false);
   const QStringList lines{text_[8], text_[11], text_[9], text_[12], text_[10], text_[13]};
-  if (!write_layer_file(ctx_.folder, kTempsFile, lines)) return tell(kInvalidCustomWx);
+  if (!write_layer_file(ctx_.folder, kTempsFile, lines)) return tell(kInvalidCustomWx, false);
   t.CtOn = 1;
-  tell("Custom Temperatures Saved!");
+  tell("Custom Temperatures Saved!", true);
 }
 
 void CustomWxForm::delete_temps() {
   ctx_.state.temps = CustomTemps{};
   delete_layer_file(ctx_.folder, kTempsFile);
-  tell("Custom Temperatures Deleted!");
+  tell("Custom Temperatures Deleted!", true);
 }
 
 }  // namespace sv

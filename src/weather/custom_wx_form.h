@@ -30,7 +30,7 @@ class CustomWxForm {
   void delete_temps();  // Command4 "Delete Custom Temperatures"
 
  private:
-  void tell(const char* text);
+  void tell(const char* text, bool information);
   Context& ctx_;
   std::array<QString, 14> text_;  // [0] unused
 };

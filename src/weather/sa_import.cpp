@@ -113,7 +113,8 @@ SaImport import_sa(Context& ctx) {
 
   if (asks_first(ctx)) {
     wx.MsgAnswer = static_cast<int16_t>(ctx.box.show(QStringLiteral("Are you sure want to modify the Weather Database?"),
-                                                     QStringLiteral("Proceed?"), Buttons::YesNo));
+                                                     QStringLiteral("Proceed?"), Buttons::YesNo,
+                                                     {Icon::Information, kNo}));
     if (wx.MsgAnswer == kNo) return result;
   }
 

@@ -33,6 +33,7 @@ class TestCustomWx : public QObject {
     form.Text(4) = QStringLiteral("2.5");
     form.save_winds();
     QCOMPARE(t.box.texts(), QStringList{"Custom Winds Saved!"});
+    QCOMPARE(t.box.shown.first().style.icon, Icon::Information);
     QCOMPARE(t.state.winds.CwSpd2, int16_t(30));
     QCOMPARE(t.state.winds.CwDir2, int16_t(270));
     QCOMPARE(t.state.winds.CwSpd3, int16_t(2));  // halves to even
@@ -79,6 +80,7 @@ class TestCustomWx : public QObject {
     form.Text(box) = text;
     form.save_temps();
     QCOMPARE(t.box.texts(), QStringList{QLatin1String(kInvalidCustomWx)});
+    QCOMPARE(t.box.shown.first().style.icon, Icon::None);
     QCOMPARE(t.state.temps.CtDeg2, int16_t(7));  // boxes before the failing one keep their new values
     QCOMPARE(t.state.temps.CtAlt3, 0);           // the later ones do not
     QCOMPARE(t.state.temps.CtOn, int16_t(0));

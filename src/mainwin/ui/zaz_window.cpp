@@ -7,6 +7,7 @@
 #include "mainwin/ui/wx_notice.h"
 #include "platform/ui/sim_window.h"
 #include "shared/twips.h"
+#include "weather/ui/custom_wx.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -70,8 +71,9 @@ ZazWindow::ZazWindow(Program& program, QWidget* parent) : QWidget(parent), progr
 ZazWindow::~ZazWindow() {
   // The program may outlive the window: its hooks must not reach a window that is gone.
   Hooks& hooks = program_.ctx().hooks;
-  hooks.set_main_enabled = [](bool) {};
+  hooks.set_main_enabled = [&zaz = program_.ctx().zaz](bool on) { zaz.enabled = on; };
   hooks.hourglass = [](bool) {};
+  hooks.show_CustomWx = [] {};
 }
 
 void ZazWindow::build() {
@@ -120,7 +122,15 @@ void ZazWindow::build() {
   });
   navdb_controls_ = new NavDbControls(program_, this, readouts_.value(Zaz::FWAYP));
   Hooks& hooks = program_.ctx().hooks;
-  hooks.set_main_enabled = [this](bool on) { setEnabled(on); };
+  hooks.set_main_enabled = [this, &zaz](bool on) {
+    zaz.enabled = on;
+    setEnabled(on);
+  };
+  // Opened from the Settings window, over it.
+  hooks.show_CustomWx = [this] {
+    CustomWx window(program_.ctx(), QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this);
+    window.exec();
+  };
   hooks.hourglass = [](bool on) {
     if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
     else if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
