@@ -79,8 +79,14 @@ void SimWindow::refresh() {
               .arg(w.clouds[i].top)
               .arg(num::str(w.clouds[i].coverage));
   wx += QStringLiteral("Storm   %1-%2 ft  %3/8\n").arg(w.tstorm.base).arg(w.tstorm.top).arg(num::str(w.tstorm.coverage));
-  wx += QStringLiteral("Temps   %1 C at %2 ft, %3 C at %4 ft\n").arg(w.temps[1]).arg(w.temps[0]).arg(w.temps[3]).arg(w.temps[2]);
-  wx += QStringLiteral("Pressure %1 mb   Visibility %2 mi").arg(num::str(w.pressure), num::str(w.visibility));
+  // Temperatures in the unit the weather table keeps them (degrees Fahrenheit for reports in Celsius).
+  wx += QStringLiteral("Temps   %1 deg at %2 ft, %3 deg at %4 ft\n")
+            .arg(w.temps[1])
+            .arg(w.temps[0])
+            .arg(w.temps[3])
+            .arg(w.temps[2]);
+  wx += QStringLiteral("Pressure %1 mb\nVisibility %2 mi")
+            .arg(QString::number(w.pressure, 'f', 2), num::str(w.visibility));
   weather_->setText(wx);
   const SimRadios& r = a.radios();
   radios_->setText(QStringLiteral("NAV1  %1  OBS %2\nNAV2  %3  OBS %4\nADF   %5\nEFIS  %6")
