@@ -1,7 +1,7 @@
 // The navigation loop's cost: one tick on a 2,000-row route (with and without
 // a waypoint switch), and a simulated 10-hour flight under `svdrive fly`.
 #include "driver/driver.h"
-#include "driver/route_list.h"
+#include "mainwin/route_commands.h"
 #include "mainwin/nav_tick.h"
 #include "mainwin/program.h"
 #include "platform/manual_clock.h"
@@ -38,7 +38,7 @@ struct Flight {
     refill(spacing_deg);
   }
   void refill(double spacing_deg) {
-    QList<sv::RoutePoint> points;
+    QList<sv::PlanPoint> points;
     for (int i = 0; i < kRows; ++i)
       points.append({QStringLiteral("P%1").arg(i), 40, -100 + spacing_deg * (i + 1), QStringLiteral("9000"),
                      QStringLiteral("250"), 9000, 250});

@@ -2,6 +2,7 @@
 #include "mainwin/program.h"
 #include "mainwin/ui/zaz_window.h"
 #include "platform/qt_clock.h"
+#include "platform/ui/widget_file_dialog.h"
 #include "platform/ui/widget_message_box.h"
 
 #include <QApplication>
@@ -14,8 +15,10 @@ int main(int argc, char** argv) {
 
   auto boxes = std::make_unique<sv::WidgetMessageBox>();
   sv::WidgetMessageBox& box = *boxes;
+  auto dialogs = std::make_unique<sv::WidgetFileDialog>();
+  sv::WidgetFileDialog& dialog = *dialogs;
   sv::Program program(sv::ProgramFolder::choose(args), std::make_unique<sv::QtClock>(), std::move(boxes),
-                      [] { QCoreApplication::processEvents(); });
+                      [] { QCoreApplication::processEvents(); }, std::move(dialogs));
   QString error;
   if (!program.prepare(&error)) {
     box.show(error, QStringLiteral("Error!"), sv::Buttons::Ok, {});
@@ -23,6 +26,7 @@ int main(int argc, char** argv) {
   }
   sv::ZazWindow window(program);
   box.set_parent(&window);
+  dialog.set_parent(&window);
   if (!window.load(command_line)) return 0;
   return app.exec();
 }

@@ -6,12 +6,17 @@ namespace sv {
 
 const QList<DriverCommand>& driver_commands() {
   static const QList<DriverCommand> commands = {
-      {"fly", "--route FILE [--weather METARFILE] [--minutes N] [--speedup K]\n"
-              "                      fly a route list (name, lat, lon, altitude, speed a line) on the\n"
+      {"fly", "--plan FILE.fpl | --route FILE [--weather METARFILE] [--minutes N] [--speedup K]\n"
+              "                      load a flight plan as the main window's Load does (or take a route\n"
+              "                      list: name, lat, lon, altitude, speed a line), send it and fly it on the\n"
               "                      simulated aircraft: N simulated minutes or until it arrives, at full\n"
               "                      speed or K times real time; with a report file, import its weather\n"
               "                      first and print the closest-station changes, transitions and variations",
        drive_fly},
+      {"load-plan", "FILE\n"
+                    "                      load a flight plan as the main window's Load does and print the route\n"
+                    "                      rows, the plan weather entries and the ATC message slots",
+       drive_load_plan},
       {"import-metar", "FILE\n"
                        "                      import a METAR report file as the command line does (a relative\n"
                        "                      name lies in the program folder)",

@@ -1,4 +1,4 @@
-// svdrive fly: a flight of a route list on the simulated aircraft, on
+// svdrive fly: a flight of a plan or a route list on the simulated aircraft, on
 // simulated time, printing every navigation tick and every waypoint switch;
 // with a report file, its weather is imported first and the closest-station
 // changes, the transitions and the variations are printed too.
@@ -7,10 +7,12 @@
 #include "driver/route_list.h"
 #include "driver/weather_log.h"
 #include "mainwin/nav_loop.h"
+#include "mainwin/plan_commands.h"
 #include "mainwin/program.h"
 #include "mainwin/route_commands.h"
 #include "mainwin/startup.h"
 #include "mainwin/switch_toggles.h"
+#include "platform/file_dialog.h"
 #include "platform/manual_clock.h"
 #include "shared/num.h"
 #include "weather/import_commands.h"
@@ -64,15 +66,19 @@ int drive_fly(Driven& d, const DriverArgs& args) {
   QTextStream& out = d.out;
   const auto minutes = args.number(QStringLiteral("minutes"));
   const auto speedup = args.number(QStringLiteral("speedup"));
-  if (!args.has(QStringLiteral("route")) || (args.has(QStringLiteral("minutes")) && (!minutes || *minutes <= 0)) ||
+  const bool plan = args.has(QStringLiteral("plan"));
+  if (plan == args.has(QStringLiteral("route")) || (args.has(QStringLiteral("minutes")) && (!minutes || *minutes <= 0)) ||
       (args.has(QStringLiteral("speedup")) && (!speedup || *speedup <= 0))) {
-    out << "svdrive fly: --route FILE is required; --minutes and --speedup take numbers above 0\n";
+    out << "svdrive fly: --plan FILE or --route FILE is required; --minutes and --speedup take numbers above 0\n";
     return 2;
   }
-  const RouteList list = read_route_list(args.text(QStringLiteral("route")));
-  if (!list.error.isEmpty()) {
-    out << "svdrive fly: " << list.error << '\n';
-    return 2;
+  RouteList list;
+  if (!plan) {
+    list = read_route_list(args.text(QStringLiteral("route")));
+    if (!list.error.isEmpty()) {
+      out << "svdrive fly: " << list.error << '\n';
+      return 2;
+    }
   }
 
   Context& ctx = d.program.ctx();
@@ -87,7 +93,15 @@ int drive_fly(Driven& d, const DriverArgs& args) {
       return 1;
     }
   }
-  put_route(ctx, list.points);
+  if (plan) {
+    d.files.answers = {QFileInfo(args.text(QStringLiteral("plan"))).absoluteFilePath()};
+    if (!load_plan(ctx)) return 2;
+  } else {
+    put_route(ctx, list.points);
+  }
+  // Quick Send and the career mask send the plan as it loads.
+  const Parms& parms = ctx.state.parms;
+  const bool sent = plan && (parms.QSend == u"True" || (parms.ATCon == -1 && parms.ATC_Mask == 1));
 
   d.program.nav().on_tick = [&](const TickReport& r) {
     if (!r.connected) {
@@ -100,8 +114,8 @@ int drive_fly(Driven& d, const DriverArgs& args) {
         << " gs=" << ctx.zaz.text(Zaz::TAS) << " sent " << targets_text(r) << '\n';
   };
 
-  send_route(ctx);
-  toggle_ap_update(ctx);
+  if (!sent) send_route(ctx);
+  if (ctx.zaz.check(Zaz::UPDHDG) == 0) toggle_ap_update(ctx);
   out << elapsed() << " send " << ctx.zaz.text(Zaz::FWAYP) << ", " << ctx.state.route.RouteCount
       << " points to follow\n";
 

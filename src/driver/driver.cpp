@@ -64,13 +64,16 @@ int run_driver(const QStringList& all_args, QTextStream& out, QTextStream& err) 
   }
   auto clock = std::make_unique<ManualClock>();
   ManualClock& manual = *clock;
-  Program program(ProgramFolder::choose(all_args), std::move(clock), std::make_unique<ConsoleMessageBox>(out));
+  auto dialogs = std::make_unique<ScriptedFileDialog>();
+  ScriptedFileDialog& files = *dialogs;
+  Program program(ProgramFolder::choose(all_args), std::move(clock), std::make_unique<ConsoleMessageBox>(out),
+                  [] {}, std::move(dialogs));
   QString error;
   if (!program.prepare(&error)) {
     err << "svdrive: " << error << '\n';
     return 1;
   }
-  Driven driven{program, manual, out};
+  Driven driven{program, manual, out, files};
   const int status = command->run(driven, parse_args(args.mid(1)));
   out.flush();
   return status;

@@ -10,6 +10,7 @@ namespace sv {
 
 class ManualClock;
 class Program;
+class ScriptedFileDialog;
 
 // The arguments after the command name: "--name value" options and the rest in order.
 struct DriverArgs {
@@ -27,6 +28,7 @@ struct Driven {
   Program& program;
   ManualClock& clock;
   QTextStream& out;
+  ScriptedFileDialog& files;  // a command queues the files its file dialogs choose
 };
 
 struct DriverCommand {

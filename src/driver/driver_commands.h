@@ -10,6 +10,7 @@ int drive_find(Driven& d, const DriverArgs& args);
 int drive_import_airports(Driven& d, const DriverArgs& args);
 int drive_import_metar(Driven& d, const DriverArgs& args);
 int drive_import_navaids(Driven& d, const DriverArgs& args);
+int drive_load_plan(Driven& d, const DriverArgs& args);
 int drive_load_waypoints(Driven& d, const DriverArgs& args);
 int drive_settings(Driven& d, const DriverArgs& args);
 int drive_sim(Driven& d, const DriverArgs& args);

@@ -4,6 +4,7 @@
 // the others. The program window and the headless driver each make one; they
 // differ in the clock (real or simulated), the message boxes and the yield.
 #include "mainwin/nav_loop.h"
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/sim_aircraft.h"
 #include "shared/clock.h"
@@ -26,8 +27,9 @@ class WeatherTimers;
 
 class Program {
  public:
+  // Without a file dialog every file question is answered with Cancel.
   Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_ptr<MessageBox> box,
-          std::function<void()> yield = [] {});
+          std::function<void()> yield = [] {}, std::unique_ptr<FileDialog> files = nullptr);
   ~Program();
 
   // Makes the program folder when missing, with the files and tables a new
@@ -51,6 +53,7 @@ class Program {
   SystemRandom random_;
   SimAircraft aircraft_;
   std::unique_ptr<MessageBox> box_;
+  std::unique_ptr<FileDialog> files_;
   Hooks hooks_;
   Context ctx_;
   std::unique_ptr<WaypointLoad> waypoint_load_;

@@ -171,6 +171,19 @@ void clear_active_point(Context& ctx) {
   leg.HoldSpd = 0;
 }
 
+void put_route(Context& ctx, const QList<PlanPoint>& points) {
+  QStringList names, alts, spds;
+  Route& route = ctx.state.route;
+  route.RouteCount = 0;
+  for (const PlanPoint& p : points) {
+    names.append(p.name);
+    alts.append(p.alt);
+    spds.append(p.spd);
+    route.insert_row(route.RouteCount, {p.lat, p.lon, p.alt_value, p.spd_value});
+  }
+  ctx.zaz.set_lists(names, alts, spds);
+}
+
 void leave_row_mode(Context& ctx) {
   Zaz& zaz = ctx.zaz;
   zaz.select_row(static_cast<int>(zaz.WaypLst().indexOf(QStringLiteral("0"))));

@@ -5,6 +5,7 @@
 // AltHld and Speed boxes. Every command checks and converts all it needs
 // before it changes anything, then changes the lists and Route together, so
 // a command that cannot run leaves both as they were.
+#include "planning/plan_file.h"
 
 namespace sv {
 
@@ -26,5 +27,9 @@ void set_speed(Context& ctx);     // "Set Speed": likewise
 void clear_active_point(Context& ctx);
 // A right click on the waypoint list: no row selected, both boxes "0".
 void leave_row_mode(Context& ctx);
+
+// Replaces the route (the three lists and Route) with the points, as a
+// loaded plan does; the caller checks that they fit.
+void put_route(Context& ctx, const QList<PlanPoint>& points);
 
 }  // namespace sv

@@ -47,7 +47,7 @@ bool read_region_lines(const QStringList& lines, LoadRegion& region) {
 QStringList region_lines(const LoadRegion& region) {
   QStringList lines;
   for (const Member& m : kMembers)
-    lines.append(num::str_field(std::visit([&region](auto member) { return double(region.*member); }, m)) + u' ');
+    lines.append(num::print_form(std::visit([&region](auto member) { return double(region.*member); }, m)));
   return lines;
 }
 

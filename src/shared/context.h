@@ -7,6 +7,7 @@
 namespace sv {
 
 class Clock;
+class FileDialog;
 class FileSlot;
 class MessageBox;
 class ProgramFolder;
@@ -26,6 +27,7 @@ struct Context {
   SimLink& sim;
   MessageBox& box;
   Hooks& hooks;
+  FileDialog& files;
   // Lets window events and timers run during long work; tests pass a no-op.
   std::function<void()> yield = [] {};
 };

@@ -31,6 +31,8 @@ struct Hooks {
   std::function<void()> closest_check = [] {};
   // Opens the "Customize Weather" window and waits until it is closed.
   std::function<void()> show_CustomWx = [] {};
+  // Spreads the career screen mask over the whole main window and shows it.
+  std::function<void()> show_career_mask = [] {};
   // The main window's hidden buttons.
   std::function<void()> Command3 = [] {};  // "Update Weather"
   std::function<void()> Command5 = [] {};  // "Use Last Weather"

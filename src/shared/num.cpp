@@ -87,6 +87,8 @@ QString str_field(double x) {
   return s.startsWith(u'-') ? s : u' ' + s;
 }
 
+QString print_form(double x) { return str_field(x) + u' '; }
+
 QString fmt4(double x) {
   QString s = QString::number(x, 'f', 4);
   if (s == QLatin1String("-0.0000")) s = QStringLiteral("0.0000");

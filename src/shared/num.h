@@ -40,6 +40,9 @@ QString str(double x);
 // As str, with a blank in front of a value that is not negative: the form of the system's own number fields (" 5", "-3").
 QString str_field(double x);
 
+// The plain print-to-file form: str_field and one trailing blank (" 3 ", "-5 ").
+QString print_form(double x);
+
 // Fixed "###0.0000": at least one digit before the point, four after ("33.6300", "-0.5000").
 QString fmt4(double x);
 

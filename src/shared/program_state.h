@@ -4,12 +4,15 @@
 #include "shared/atc_state.h"
 #include "shared/load_region.h"
 #include "shared/parms.h"
+#include "shared/plan_records.h"
 #include "shared/route.h"
 #include "shared/station_list.h"
 #include "shared/waypoint_store.h"
 #include "shared/window_flags.h"
 #include "shared/wps_cursor.h"
 #include "shared/wx_flags.h"
+
+#include <QList>
 
 namespace sv {
 
@@ -28,6 +31,18 @@ struct ProgramState {
   LoadRegion region;
   WpsCursor wps;
   QString CommandLine;        // the argument text after the program name
+
+  // The custom weather and ATC messages of the plans loaded. PlanWxCount is
+  // the number of entries of PlanWx in use (0: none), for every user.
+  std::array<PlanWxEntry, kPlanWxEntries> PlanWx;
+  int16_t PlanWxCount = 0;
+  std::array<PlanAtcSlot, kPlanAtcSlots> PlanAtc;
+  // The Weather section of the plan the route was loaded from, taken or not;
+  // the main window's Save writes it back with the route.
+  QList<PlanWxEntry> RouteWx;
+  int16_t PlanWxLoaded = 0;      // -1 once the last plan load took over the plan's weather
+  QString PlanTitle;             // file name of the plan last chosen to load
+  int16_t AdventureStarted = 0;  // 1 once the ProFlight adventure compiler was started
   int16_t ProFlightMode = 0;  // 1: the ProFlight compatibility module is installed and selected
   int16_t CloudTexState = 3;  // FSClouds texture temperature class chosen last; 3 at start-up
 };

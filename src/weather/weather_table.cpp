@@ -84,6 +84,21 @@ bool replace_weather_rows(WeatherTable& table, const QList<WeatherRow>& rows, co
   return true;
 }
 
+Replaced replace_weather(Database& db, const QList<WeatherRow>& rows, const std::function<void()>& yield,
+                         QString* error, const std::function<bool()>& accept) {
+  Transaction transaction(db);
+  WeatherTable table(db);
+  const auto failed = [&](const QString& why) {
+    if (error) *error = why;
+    return Replaced::Failed;
+  };
+  if (!transaction.active()) return failed(db.sql().lastError().text());
+  if (!replace_weather_rows(table, rows, yield)) return failed(table.error());
+  if (accept && !accept()) return Replaced::NotAccepted;
+  if (!transaction.commit()) return failed(db.sql().lastError().text());
+  return Replaced::Done;
+}
+
 int WeatherTable::count() {
   QSqlQuery q = db_.query(QStringLiteral("SELECT COUNT(*) FROM Weather"));
   return q.exec() && q.next() ? q.value(0).toInt() : 0;

@@ -1,6 +1,6 @@
 #pragma once
 // Puts a route into a test context the way a loaded plan would.
-#include "driver/route_list.h"
+#include "mainwin/route_commands.h"
 #include "shared/num.h"
 #include "test_context.h"
 
@@ -15,7 +15,7 @@ struct Pt {
 };
 
 inline void put_route(TestContext& t, std::initializer_list<Pt> points) {
-  QList<RoutePoint> list;
+  QList<PlanPoint> list;
   for (const Pt& p : points)
     list.append({QLatin1String(p.name), p.lat, p.lon, num::str(p.alt), num::str(p.spd), p.alt, p.spd});
   sv::put_route(t.ctx, list);

@@ -2,6 +2,7 @@
 // Everything a logic test needs to run the program's code headless: the shared
 // records, the main window's state, a temporary program folder, simulated time,
 // a fixed random sequence, the recording simulator link and scripted boxes.
+#include "platform/file_dialog.h"
 #include "platform/manual_clock.h"
 #include "platform/message_box.h"
 #include "recording_sim_link.h"
@@ -28,7 +29,8 @@ struct TestContext {
   RecordingSimLink sim;
   ScriptedMessageBox box;
   Hooks hooks;
-  Context ctx{state, zaz, folder, slot, clock, random, sim, box, hooks};
+  ScriptedFileDialog files;
+  Context ctx{state, zaz, folder, slot, clock, random, sim, box, hooks, files};
 
   // Writes a file into the program folder.
   void put(const QString& name, const QByteArray& bytes) const;

@@ -1,5 +1,6 @@
 #include "mainwin/ui/route_panel.h"
 
+#include "mainwin/plan_commands.h"
 #include "mainwin/route_commands.h"
 #include "mainwin/switch_toggles.h"
 #include "mainwin/waypoint_search.h"
@@ -47,9 +48,11 @@ const ButtonPlace kButtons[] = {
     {"Insert", 4920, 690, 600, 360, insert_point, nullptr},
     {"Delete", 4920, 1110, 600, 360, delete_row, nullptr},
     {"Clear", 4920, 1530, 600, 360, clear_route, clear_active_point},
+    {"Save", 4920, 1965, 600, 360, [](Context& c) { save_plan(c); }, nullptr},
     {"Send", 4920, 2400, 600, 360, send_route, direct_to},
     {"A/P Update", 5700, 2985, 840, 480, toggle_ap_update, nullptr},
     {"Auto Switch", 6675, 2985, 840, 480, toggle_auto_switch, nullptr},
+    {"Load", 7650, 2985, 600, 360, [](Context& c) { load_plan(c); }, nullptr},
     {"Altitude", 7065, 4290, 750, 360, set_altitude, nullptr},
     {"Speed", 7065, 4785, 750, 360, set_speed, nullptr},
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The main window's route area: the three route lists kept on one row and
 // one scroll position, the search and entry boxes with Find and Next, the
-// A/P Update and Auto Switch buttons and the route editing buttons, bound to
-// the Zaz model, the waypoint search and the route commands.
+// A/P Update and Auto Switch buttons, the route editing buttons and the plan
+// Save and Load, bound to the Zaz model, the waypoint search and the commands.
 #include <QObject>
 #include <QHash>
 

@@ -1,0 +1,47 @@
+// svdrive load-plan: the main window's plan Load on a file, and what it left
+// in the route, the plan weather and the ATC message slots.
+#include "driver/driver.h"
+#include "driver/driver_commands.h"
+#include "mainwin/plan_commands.h"
+#include "mainwin/program.h"
+#include "mainwin/startup.h"
+#include "platform/file_dialog.h"
+#include "shared/num.h"
+
+#include <QFileInfo>
+
+namespace sv {
+
+int drive_load_plan(Driven& d, const DriverArgs& args) {
+  if (args.positional.size() != 1) {
+    d.out << "svdrive load-plan: FILE is required\n";
+    return 2;
+  }
+  Context& ctx = d.program.ctx();
+  startup_after_show(ctx, QString());
+  d.files.answers = {QFileInfo(args.positional[0]).absoluteFilePath()};
+  if (!load_plan(ctx)) return 1;
+
+  const ProgramState& s = ctx.state;
+  const Route& r = s.route;
+  d.out << "route " << r.RouteCount << " rows\n";
+  for (int i = 0; i < r.RouteCount; ++i)
+    d.out << "  " << ctx.zaz.WaypLst().value(i) << " | " << num::str(r.RouteLat[i]) << " | "
+          << num::str(r.RouteLon[i]) << " | " << ctx.zaz.AltLst().value(i) << " | " << ctx.zaz.SpdLst().value(i)
+          << '\n';
+  d.out << "weather " << s.PlanWxCount << " entries" << (s.PlanWxLoaded == -1 ? ", taken" : "") << '\n';
+  for (int n = 0; n < s.PlanWxCount; ++n) {
+    const PlanWxEntry& e = s.PlanWx[n];
+    d.out << "  " << e.key;
+    for (int k = 1; k < kPlanWxColumns; ++k) d.out << ' ' << num::str(e.number(k));
+    d.out << '\n';
+  }
+  d.out << "atc slots\n";
+  for (int i = 0; i < kPlanAtcSlots; ++i) {
+    const PlanAtcSlot& slot = s.PlanAtc[i];
+    d.out << "  " << i + 1 << ": " << slot.name << " | " << slot.distance << " | " << slot.message << '\n';
+  }
+  return 0;
+}
+
+}  // namespace sv
