@@ -140,6 +140,35 @@ class TestDriveFly : public QObject {
     QVERIFY(!r.lines.filter(QLatin1String(" vary ")).isEmpty());
   }
 
+  void flies_the_shipped_plan_to_its_last_point() {
+    QTemporaryDir home;
+    QFile par(home.filePath(QStringLiteral("sv98.par")));
+    QVERIFY(par.open(QIODevice::WriteOnly));
+    par.write("SwitchDist=5\r\nUOM=U\r\nDescend=1800\r\nMinutes=2\r\nQSend=True\r\n");
+    par.close();
+    // The sample plan reaches the program folder on its first start.
+    const Run r = fly(home, {"--plan", home.filePath(QStringLiteral("katl-kord.fpl"))});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.lines.filter(QLatin1String(" send ")).first().endsWith(
+        QLatin1String("send Hartsfield Jackson Atla (KATL), 8 points to follow")));
+    QCOMPARE(r.lines.filter(QLatin1String(" switch to ")).size(), 8);
+    QVERIFY2(r.lines.last().endsWith(QLatin1String("arrived at Chicago O'Hare Internat (KORD)")),
+             qPrintable(r.lines.last()));
+    QVERIFY(!r.lines.filter(QLatin1String("mach=0.78")).isEmpty());
+  }
+
+  void a_bad_plan_flies_nothing() {
+    QTemporaryDir home;
+    QFile f(home.filePath(QStringLiteral("bad.fpl")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("A|34|-84|9000\r\n");
+    f.close();
+    const Run r = fly(home, {"--plan", f.fileName()});
+    QCOMPARE(r.status, 2);
+    QVERIFY(r.lines.last().contains(QLatin1String("bad.fpl cannot be loaded: line 1")));
+    QCOMPARE(fly(home, {"--plan", f.fileName(), "--route", f.fileName()}).status, 2);
+  }
+
   void stops_after_the_minutes_given() {
     QTemporaryDir home;
     const Run r = fly(home, {"--route", test::fixture(QStringLiteral("mainwin/carolinas.route")), "--minutes", "1"});

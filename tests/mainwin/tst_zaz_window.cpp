@@ -151,6 +151,27 @@ class TestZazWindow : public QObject {
     QCOMPARE(ctx.zaz.check(Zaz::UPDHDG), 1);
   }
 
+  void plan_buttons_load_and_save() {
+    Fixture f;
+    ZazWindow window(*f.program);
+    window.show();
+    RoutePanel& panel = *window.route_panel();
+    QCOMPARE(panel.button(QStringLiteral("Save"))->geometry(), px_rect(4920, 1965, 600, 360));
+    QCOMPARE(panel.button(QStringLiteral("Load"))->geometry(), px_rect(7650, 2985, 600, 360));
+    const QByteArray plan = "A|34|-84|5000|250\r\nB|35|-83|7000|0.78\r\n";
+    f.put("trip.fpl", plan);
+    auto& files = dynamic_cast<ScriptedFileDialog&>(f.program->ctx().files);
+    files.answers = {f.home.filePath(QStringLiteral("trip.fpl"))};
+    QTest::mouseClick(panel.button(QStringLiteral("Load")), Qt::RightButton);
+    QCOMPARE(window.list(0)->count(), 2);
+    QCOMPARE(window.list(2)->item(1)->text(), QStringLiteral("0.78"));
+    files.answers = {f.home.filePath(QStringLiteral("copy.fpl"))};
+    QTest::mouseClick(panel.button(QStringLiteral("Save")), Qt::LeftButton);
+    QFile copy(f.home.filePath(QStringLiteral("copy.fpl")));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), plan);
+  }
+
   void exit_answered_no_keeps_the_window() {
     Fixture f;
     ZazWindow window(*f.program);

@@ -1,0 +1,56 @@
+// svdrive load-plan: what the main window's Load leaves in the route, the
+// plan weather and the ATC slots, printed.
+#include "driver/driver.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace sv;
+
+class TestDriveLoadPlan : public QObject {
+  Q_OBJECT
+ private slots:
+  void prints_route_weather_and_atc_slots() {
+    QTemporaryDir home;
+    QFile f(home.filePath(QStringLiteral("trip.fpl")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("A|34|-84.5|9000|250\r\nB|-35.25|151|FL|0.78\r\n");
+    f.close();
+    QString text;
+    QTextStream out(&text), err(&text);
+    QCOMPARE(run_driver({"--home", home.path(), "load-plan", f.fileName()}, out, err), 1);
+    QVERIFY2(text.contains(QLatin1String("trip.fpl cannot be loaded: line 2: the altitude hold is not a number")),
+             qPrintable(text));
+
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("A|34|-84.5|9000|250\r\nB|-35.25|151|33000|.78\r\nATC\r\n0\r\n\"B\",40,\"Descend, maintain 10000\"\r\n");
+    f.close();
+    text.clear();
+    QCOMPARE(run_driver({"--home", home.path(), "load-plan", f.fileName()}, out, err), 0);
+    out.flush();
+    const QStringList lines = text.split(u'\n');
+    const qsizetype route = lines.indexOf(QStringLiteral("route 2 rows"));
+    QVERIFY2(route >= 0, qPrintable(text));
+    QCOMPARE(lines.mid(route, 8), (QStringList{"route 2 rows", "  A | 34 | -84.5 | 9000 | 250",
+                                               "  B | -35.25 | 151 | 33000 | 0.78", "weather 0 entries", "atc slots",
+                                               "  1: B | 40 | Descend, maintain 10000", "  2:  | 0 | ",
+                                               "  3:  | 0 | "}));
+  }
+
+  void prints_the_weather_it_takes() {
+    QTemporaryDir home;
+    QString text;
+    QTextStream out(&text), err(&text);
+    QCOMPARE(run_driver({"--home", home.path(), "load-plan", home.filePath(QStringLiteral("katl-kord-wx.fpl"))}, out,
+                        err),
+             0);
+    out.flush();
+    QVERIFY2(text.contains(QLatin1String("[] Done Processing 3 stations.")), qPrintable(text));
+    QVERIFY(text.contains(QLatin1String("weather 3 entries, taken\n  0000Hartsfield Jackson Atla (KATL) 33.6366666666667 "
+                                        "-84.4280555555556 3 4000 6000 0 0 0 8 220 3000 10 0 78 30.02\n")));
+  }
+};
+
+QTEST_MAIN(TestDriveLoadPlan)
+#include "tst_drive_load_plan.moc"
