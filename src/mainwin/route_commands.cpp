@@ -128,6 +128,7 @@ void delete_row(Context& ctx) {
 void clear_route(Context& ctx) {
   ctx.zaz.set_lists({}, {}, {});
   ctx.state.route.RouteCount = 0;
+  ctx.state.RouteWx.clear();  // the plan's weather goes with its route; a new route is saved without it
 }
 
 void set_altitude(Context& ctx) {

@@ -2,6 +2,7 @@
 // ATC resets and slots, Quick Send and the career mask, the last step, and
 // the faults that must leave the route and the weather as they were.
 #include "mainwin/plan_commands.h"
+#include "mainwin/route_commands.h"
 #include "planning/plan_file.h"
 #include "shared/num.h"
 #include "shared/text_file.h"
@@ -247,6 +248,10 @@ class TestPlanCommands : public QObject {
     // A declined section still belongs to the route it came with.
     QVERIFY(p.load(plan + one_entry("0001GQO"), {kNo}));
     QCOMPARE(p.save(), plan + one_entry("0001GQO"));
+    // Clear drops the route and the weather that came with it.
+    clear_route(p.t.ctx);
+    QCOMPARE(p.save(), QByteArray());
+    QVERIFY(p.load(plan + one_entry("0001GQO"), {kNo}));
     // A plan without weather is saved without the earlier plan's.
     QVERIFY(p.load(plan + "ATC\r\n0\r\nA,1,B\r\nAlternate Section\r\n1|2\r\n"));
     QCOMPARE(p.t.state.PlanWxCount, 1);
