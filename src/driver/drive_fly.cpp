@@ -85,9 +85,10 @@ int drive_fly(Driven& d, const DriverArgs& args) {
   startup_after_show(ctx, QString());
   const qint64 start = d.clock.now_ms();
   const auto elapsed = [&] { return clock_text(d.clock.now_ms() - start); };
+  // A plan may bring its own weather: its stations are followed as a report file's are.
   std::unique_ptr<WeatherLog> weather_log;
+  if (plan || args.has(QStringLiteral("weather"))) weather_log = std::make_unique<WeatherLog>(d.program, out, elapsed);
   if (args.has(QStringLiteral("weather"))) {
-    weather_log = std::make_unique<WeatherLog>(d.program, out, elapsed);
     if (!import_weather(ctx, args.text(QStringLiteral("weather")))) {
       out << "svdrive fly: the weather file was not imported\n";
       return 1;

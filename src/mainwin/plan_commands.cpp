@@ -101,7 +101,8 @@ bool save_plan(Context& ctx) {
 bool load_plan(Context& ctx) {
   ProgramState& s = ctx.state;
   if (career_mask(ctx)) {
-    s.wx.MsgAnswer = static_cast<int16_t>(ctx.box.show(QLatin1String(kCareerMaskQuestion), kProceed, Buttons::YesNo));
+    s.wx.MsgAnswer = static_cast<int16_t>(
+        ctx.box.show(QLatin1String(kCareerMaskQuestion), kProceed, Buttons::YesNo, {Icon::None, kNo}));
     if (s.wx.MsgAnswer == kNo) return false;
   }
   // A new plan is a new ATC flight, also when no file is chosen.
@@ -118,7 +119,8 @@ bool load_plan(Context& ctx) {
 
   bool with_weather = false;
   if (!plan->weather.isEmpty()) {
-    s.wx.MsgAnswer = static_cast<int16_t>(ctx.box.show(QLatin1String(kCustomWeatherQuestion), kProceed, Buttons::YesNo));
+    s.wx.MsgAnswer = static_cast<int16_t>(
+        ctx.box.show(QLatin1String(kCustomWeatherQuestion), kProceed, Buttons::YesNo, {Icon::Information, kNo}));
     with_weather = s.wx.MsgAnswer == kYes;
   }
   // The weather import yields while it works: no other import may start inside it.

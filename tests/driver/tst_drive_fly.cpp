@@ -157,6 +157,18 @@ class TestDriveFly : public QObject {
     QVERIFY(!r.lines.filter(QLatin1String("mach=0.78")).isEmpty());
   }
 
+  void flies_through_the_plans_own_weather() {
+    QTemporaryDir home;
+    const Run r = fly(home, {"--plan", home.filePath(QStringLiteral("katl-kord-wx.fpl"))});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.lines.contains(QStringLiteral("[] Done Processing 3 stations.")));
+    QStringList closest = r.lines.filter(QLatin1String(" closest "));
+    closest.replaceInStrings(QRegularExpression(QStringLiteral("^\\S+ closest (\\d{4})-.*$")), QStringLiteral("\\1"));
+    QCOMPARE(closest, (QStringList{"0000", "0001", "0002"}));
+    QVERIFY2(r.lines.last().endsWith(QLatin1String("arrived at Chicago O'Hare Internat (KORD)")),
+             qPrintable(r.lines.last()));
+  }
+
   void a_bad_plan_flies_nothing() {
     QTemporaryDir home;
     QFile f(home.filePath(QStringLiteral("bad.fpl")));

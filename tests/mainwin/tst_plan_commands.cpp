@@ -125,6 +125,8 @@ class TestPlanCommands : public QObject {
     QVERIFY(p.load(kTwoPoints + one_entry("0000KATL") + "ATC\r\n0\r\nGQO,20,Descend\r\n", {kYes}));
     QCOMPARE(p.t.box.shown[0].text, QLatin1String(kCustomWeatherQuestion));
     QCOMPARE(p.t.box.shown[0].title, QStringLiteral("Proceed?"));
+    QCOMPARE(p.t.box.shown[0].style.icon, Icon::Information);
+    QCOMPARE(p.t.box.shown[0].style.default_answer, int(kNo));
     QCOMPARE(p.t.state.wx.MsgAnswer, kYes);
     QCOMPARE(p.t.state.PlanWxLoaded, -1);
     QCOMPARE(p.t.state.PlanWxCount, 1);
@@ -223,6 +225,7 @@ class TestPlanCommands : public QObject {
     p.t.state.atc.AtcState = 9;
     QVERIFY(!p.load(kTwoPoints, {kNo}));
     QCOMPARE(p.t.box.texts(), QStringList{QLatin1String(kCareerMaskQuestion)});
+    QCOMPARE(p.t.box.shown[0].style.default_answer, int(kNo));
     QCOMPARE(p.t.state.atc.AtcState, 9);
     QVERIFY(p.t.files.asked.isEmpty());
 
