@@ -46,10 +46,7 @@ class TestDriveFly : public QObject {
  private slots:
   void flies_a_real_route_to_its_end() {
     QTemporaryDir home;
-    QFile par(home.filePath(QStringLiteral("sv98.par")));
-    QVERIFY(par.open(QIODevice::WriteOnly));
-    par.write("SwitchDist=5\r\nUOM=U\r\nDescend=1800\r\nMinutes=2\r\n");
-    par.close();
+    test::write_file(home.filePath(QStringLiteral("sv98.par")), "SwitchDist=5\r\nUOM=U\r\nDescend=1800\r\nMinutes=2\r\n");
 
     const Run r = fly(home, {"--route", test::fixture(QStringLiteral("mainwin/carolinas.route"))});
     QCOMPARE(r.status, 0);
@@ -82,10 +79,8 @@ class TestDriveFly : public QObject {
 
   void flies_through_real_weather_station_by_station() {
     QTemporaryDir home;
-    QFile par(home.filePath(QStringLiteral("sv98.par")));
-    QVERIFY(par.open(QIODevice::WriteOnly));
-    par.write("SwitchDist=5\r\nUOM=U\r\nDescend=1800\r\nMinutes=2\r\nTransPeriods=60\r\nTransSecs=1\r\n");
-    par.close();
+    test::write_file(home.filePath(QStringLiteral("sv98.par")),
+                     "SwitchDist=5\r\nUOM=U\r\nDescend=1800\r\nMinutes=2\r\nTransPeriods=60\r\nTransSecs=1\r\n");
     const QString metar = qEnvironmentVariable("SV_SOURCE_DATA") + QStringLiteral("/home/metar.txt");
     const Run r = fly(home, {"--route", test::fixture(QStringLiteral("mainwin/carolinas.route")), "--weather", metar});
     QCOMPARE(r.status, 0);
@@ -142,10 +137,8 @@ class TestDriveFly : public QObject {
 
   void flies_the_shipped_plan_to_its_last_point() {
     QTemporaryDir home;
-    QFile par(home.filePath(QStringLiteral("sv98.par")));
-    QVERIFY(par.open(QIODevice::WriteOnly));
-    par.write("SwitchDist=5\r\nUOM=U\r\nDescend=1800\r\nMinutes=2\r\nQSend=True\r\n");
-    par.close();
+    test::write_file(home.filePath(QStringLiteral("sv98.par")),
+                     "SwitchDist=5\r\nUOM=U\r\nDescend=1800\r\nMinutes=2\r\nQSend=True\r\n");
     // The sample plan reaches the program folder on its first start.
     const Run r = fly(home, {"--plan", home.filePath(QStringLiteral("katl-kord.fpl"))});
     QCOMPARE(r.status, 0);
@@ -171,14 +164,11 @@ class TestDriveFly : public QObject {
 
   void a_bad_plan_flies_nothing() {
     QTemporaryDir home;
-    QFile f(home.filePath(QStringLiteral("bad.fpl")));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("A|34|-84|9000\r\n");
-    f.close();
-    const Run r = fly(home, {"--plan", f.fileName()});
+    const QString file = test::write_file(home.filePath(QStringLiteral("bad.fpl")), "A|34|-84|9000\r\n");
+    const Run r = fly(home, {"--plan", file});
     QCOMPARE(r.status, 2);
     QVERIFY(r.lines.last().contains(QLatin1String("bad.fpl cannot be loaded: line 1")));
-    QCOMPARE(fly(home, {"--plan", f.fileName(), "--route", f.fileName()}).status, 2);
+    QCOMPARE(fly(home, {"--plan", file, "--route", file}).status, 2);
   }
 
   void stops_after_the_minutes_given() {
@@ -204,11 +194,8 @@ class TestDriveFly : public QObject {
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
     QTemporaryDir home;
-    QFile f(home.filePath(QStringLiteral("bad.route")));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-    f.close();
-    const Run r = fly(home, {"--route", f.fileName()});
+    const QString file = test::write_file(home.filePath(QStringLiteral("bad.route")), content);
+    const Run r = fly(home, {"--route", file});
     QCOMPARE(r.status, 2);
     QCOMPARE(r.lines.size(), 1);
     QVERIFY2(r.lines.first().contains(message), qPrintable(r.lines.first()));

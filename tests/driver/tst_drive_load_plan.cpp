@@ -1,8 +1,8 @@
 // svdrive load-plan: what the main window's Load leaves in the route, the
 // plan weather and the ATC slots, printed.
 #include "driver/driver.h"
+#include "test_context.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,21 +13,17 @@ class TestDriveLoadPlan : public QObject {
  private slots:
   void prints_route_weather_and_atc_slots() {
     QTemporaryDir home;
-    QFile f(home.filePath(QStringLiteral("trip.fpl")));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("A|34|-84.5|9000|250\r\nB|-35.25|151|FL|0.78\r\n");
-    f.close();
+    const QString file = test::write_file(home.filePath(QStringLiteral("trip.fpl")),
+                                          "A|34|-84.5|9000|250\r\nB|-35.25|151|FL|0.78\r\n");
     QString text;
     QTextStream out(&text), err(&text);
-    QCOMPARE(run_driver({"--home", home.path(), "load-plan", f.fileName()}, out, err), 1);
+    QCOMPARE(run_driver({"--home", home.path(), "load-plan", file}, out, err), 1);
     QVERIFY2(text.contains(QLatin1String("trip.fpl cannot be loaded: line 2: the altitude hold is not a number")),
              qPrintable(text));
 
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write("A|34|-84.5|9000|250\r\nB|-35.25|151|33000|.78\r\nATC\r\n0\r\n\"B\",40,\"Descend, maintain 10000\"\r\n");
-    f.close();
+    test::write_file(file, "A|34|-84.5|9000|250\r\nB|-35.25|151|33000|.78\r\nATC\r\n0\r\n\"B\",40,\"Descend, maintain 10000\"\r\n");
     text.clear();
-    QCOMPARE(run_driver({"--home", home.path(), "load-plan", f.fileName()}, out, err), 0);
+    QCOMPARE(run_driver({"--home", home.path(), "load-plan", file}, out, err), 0);
     out.flush();
     const QStringList lines = text.split(u'\n');
     const qsizetype route = lines.indexOf(QStringLiteral("route 2 rows"));

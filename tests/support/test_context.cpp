@@ -6,11 +6,13 @@
 
 namespace sv::test {
 
-void TestContext::put(const QString& name, const QByteArray& bytes) const {
-  const QString path = folder.path(name);
+void TestContext::put(const QString& name, const QByteArray& bytes) const { write_file(folder.path(name), bytes); }
+
+QString write_file(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   QFile f(path);
   if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+  return path;
 }
 
 QString fixture(const QString& relative) { return qEnvironmentVariable("SV_TEST_DATA") + u'/' + relative; }

@@ -39,4 +39,7 @@ struct TestContext {
 // A file under tests/data.
 QString fixture(const QString& relative);
 
+// Writes a file (making its folder); returns the path.
+QString write_file(const QString& path, const QByteArray& bytes);
+
 }  // namespace sv::test
