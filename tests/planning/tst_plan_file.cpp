@@ -191,7 +191,7 @@ class TestPlanFile : public QObject {
                                           << "line 5: the file ends inside ATC record 1";
     QTest::newRow("ATC distance not a number") << good + "ATC\r\n0\r\nA\r\nfar\r\nHello\r\n"
                                                << "line 5: the distance of ATC record 0 is not a whole number";
-    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\x01|\xff\xfe", 25) << "line 1: this is not a plan line";
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\x01|\xff\xfe", 21) << "line 1: this is not a plan line";
   }
   void faults_name_their_line() {
     QFETCH(QByteArray, content);
