@@ -102,7 +102,7 @@ bool load_plan(Context& ctx) {
   ProgramState& s = ctx.state;
   if (career_mask(ctx)) {
     s.wx.MsgAnswer = static_cast<int16_t>(
-        ctx.box.show(QLatin1String(kCareerMaskQuestion), kProceed, Buttons::YesNo, {Icon::None, kNo}));
+        ctx.box.show(QLatin1String(kLoadInCareerMaskQuestion), kProceed, Buttons::YesNo, {Icon::None, kNo}));
     if (s.wx.MsgAnswer == kNo) return false;
   }
   // A new plan is a new ATC flight, also when no file is chosen.

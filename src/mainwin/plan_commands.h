@@ -12,7 +12,7 @@ struct Context;
 
 inline constexpr auto kPlanOpenFilter = "Flight Plan (*.fpl)|*.fpl";
 inline constexpr auto kPlanSaveFilter = "Flight Plan (*.fpl)|*.fpl|SID File (*.sid)|*.sid|STAR File (*.str)|*.str";
-inline constexpr auto kCareerMaskQuestion =
+inline constexpr auto kLoadInCareerMaskQuestion =
     "You are currently in the ATC Career mode with the screen mask applied. The flight plan will be automatically "
     "sent to FS98 and the screen mask will appear. Do you want to continue?";
 inline constexpr auto kCustomWeatherQuestion =

@@ -224,7 +224,7 @@ class TestPlanCommands : public QObject {
     parms.QSend = QStringLiteral("True");
     p.t.state.atc.AtcState = 9;
     QVERIFY(!p.load(kTwoPoints, {kNo}));
-    QCOMPARE(p.t.box.texts(), QStringList{QLatin1String(kCareerMaskQuestion)});
+    QCOMPARE(p.t.box.texts(), QStringList{QLatin1String(kLoadInCareerMaskQuestion)});
     QCOMPARE(p.t.box.shown[0].style.default_answer, int(kNo));
     QCOMPARE(p.t.state.atc.AtcState, 9);
     QVERIFY(p.t.files.asked.isEmpty());
