@@ -32,11 +32,20 @@ void UPDHDG_Click(Context& ctx) {
   zaz.set_check(Zaz::UPDHDG, 0);
 }
 
+// The mask shows the waypoint load's progress, then invites the click on the jet and stays so.
+void Status_Change(Context& ctx) {
+  Zaz& zaz = ctx.zaz;
+  if (zaz.text(Zaz::Label18) == QLatin1String(kClickJet)) return;
+  const QString& status = zaz.text(Zaz::Status);
+  zaz.set_text(Zaz::Label18, status == u"All waypoints loaded." ? QLatin1String(kClickJet) : status);
+}
+
 void connect_change_handlers(Context& ctx) {
   Context* c = &ctx;
   QObject::connect(&ctx.zaz, &Zaz::textChanged, &ctx.zaz, [c](Zaz::Field f) {
     if (f == Zaz::AltHold) AltHold_Change(*c);
     else if (f == Zaz::FWAYP) FWAYP_Change(*c);
+    else if (f == Zaz::Status) Status_Change(*c);
   });
   QObject::connect(&ctx.zaz, &Zaz::checkChanged, &ctx.zaz, [c](Zaz::Check k) {
     if (k == Zaz::UPDHDG) UPDHDG_Click(*c);

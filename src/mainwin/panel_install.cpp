@@ -1,5 +1,6 @@
 #include "mainwin/panel_install.h"
 
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/private_profile.h"
 #include "shared/context.h"
@@ -31,9 +32,10 @@ QString installed_gauge(const ProgramFolder& folder) {
   return QFileInfo::exists(lines->first()) ? lines->first() : QString();
 }
 
-PanelInstall install_gauge(Context& ctx, const FileChooser& choose) {
+PanelInstall install_gauge(Context& ctx) {
   ctx.box.show(QLatin1String(kFindSimulator), QLatin1String(kAppTitle), Buttons::Ok);
-  const QString program = choose(ctx.folder.dir(), QStringLiteral("Fltsim98.exe|Fltsim98.exe"));
+  const QString program =
+      ctx.files.open_file(ctx.folder.dir(), QStringLiteral("Fltsim98.exe|Fltsim98.exe")).value_or(QString());
   if (program.isEmpty()) return PanelInstall::Cancelled;
   const QString target = QFileInfo(program).absoluteDir().filePath(QStringLiteral("Gauges/") + kGaugeFile);
   if (!copy_replacing(ctx.folder.path(kGaugeFile), target)) return PanelInstall::Cancelled;
@@ -48,11 +50,12 @@ PanelInstall fail(Context& ctx, const QString& panel, const QString& why) {
   return PanelInstall::Failed;
 }
 
-PanelInstall configure_panel(Context& ctx, const QString& gauge, const QString& size_box, const FileChooser& choose) {
+PanelInstall configure_panel(Context& ctx, const QString& gauge, const QString& size_box) {
   // The gauge lies in the simulator's Gauges folder; the aircraft are beside it.
   const QDir simulator = QFileInfo(QFileInfo(gauge).absolutePath()).absoluteDir();
+  const QString aircraft = simulator.filePath(QStringLiteral("Aircraft"));
   const QString panel =
-      choose(simulator.filePath(QStringLiteral("Aircraft")), QStringLiteral("Panel File (Panel.cfg)|Panel.cfg"));
+      ctx.files.open_file(aircraft, QStringLiteral("Panel File (Panel.cfg)|Panel.cfg")).value_or(QString());
   if (panel.isEmpty()) return PanelInstall::Cancelled;
   const QString backup = panel.left(panel.size() - 3) + QStringLiteral("xbk");
   if (QFileInfo::exists(backup)) {
@@ -118,10 +121,10 @@ QStringList gauge_section(int number, int size) {
           QStringLiteral("gauge00=SVGPS, 0, 0, %1").arg(size)};
 }
 
-PanelInstall install_panel_gauge(Context& ctx, const QString& size_box, const FileChooser& choose) {
+PanelInstall install_panel_gauge(Context& ctx, const QString& size_box) {
   const QString gauge = installed_gauge(ctx.folder);
-  if (gauge.isEmpty()) return install_gauge(ctx, choose);
-  return configure_panel(ctx, gauge, size_box, choose);
+  if (gauge.isEmpty()) return install_gauge(ctx);
+  return configure_panel(ctx, gauge, size_box);
 }
 
 }  // namespace sv

@@ -4,8 +4,6 @@
 // Gauges folder and notes where in "pnl.set"; every later press adds a gauge
 // window to the chosen aircraft's panel file, after a backup that marks the
 // panel as configured.
-#include "platform/file_chooser.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -32,7 +30,7 @@ enum class PanelInstall {
 };
 
 // One press of the button; `size_box` is the Settings window's gauge size box.
-PanelInstall install_panel_gauge(Context& ctx, const QString& size_box, const FileChooser& choose);
+PanelInstall install_panel_gauge(Context& ctx, const QString& size_box);
 
 // The gauge window's number: one above the highest window section of the
 // panel (any case), 0 for a panel without one.

@@ -33,6 +33,19 @@ struct Hooks {
   std::function<void()> show_CustomWx = [] {};
   // Spreads the career screen mask over the whole main window and shows it.
   std::function<void()> show_career_mask = [] {};
+  // The windows and instruments that the main window's picture buttons open;
+  // each does nothing until its window is built.
+  std::function<void()> Command26 = [] {};        // "Internet Download": the Get METAR window
+  std::function<void()> Command28 = [] {};        // "GPS": the GPS window, the gauge feed or a career flight
+  std::function<void()> open_efis = [] {};        // the EFIS picture after its waypoint-store check
+  std::function<void()> show_MapSelect = [] {};   // the map chooser, modal
+  std::function<void()> show_SidStar = [] {};     // the SID/STAR window, modal
+  std::function<void()> show_ZAZReport = [] {};   // the weather report window
+  std::function<void()> show_RORAZIERATE = [] {}; // the flight planner
+  std::function<void()> Image1_Click = [] {};     // the jet of the career screen mask
+  // The gauge feed: whether it runs (Timer10 enabled), and stopping it.
+  std::function<bool()> Timer10_enabled = [] { return false; };
+  std::function<void()> stop_gauge_feed = [] {};
   // The main window's hidden buttons.
   std::function<void()> Command3 = [] {};  // "Update Weather"
   std::function<void()> Command5 = [] {};  // "Use Last Weather"

@@ -1,12 +1,16 @@
 #include "weather/import_commands.h"
 
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
+#include "shared/program_folder.h"
 #include "shared/program_state.h"
 #include "shared/zaz.h"
 #include "weather/fix_metar_file.h"
 #include "weather/sa_import.h"
+
+#include <QFileInfo>
 
 namespace sv {
 
@@ -22,6 +26,13 @@ void reload_waypoints(Context& ctx, const ImportOutcome& outcome) {
 }
 
 }  // namespace
+
+void load_metar(Context& ctx) {
+  const auto path = ctx.files.open_file(ctx.folder.dir(), QStringLiteral("METAR Weather (*.txt)|*.txt"));
+  if (!path) return;
+  ctx.zaz.set_text(Zaz::all_zaz, *path);
+  ctx.zaz.set_text(Zaz::Label19, QFileInfo(*path).fileName());
+}
 
 std::optional<ImportOutcome> update_weather(Context& ctx) {
   ctx.hooks.hourglass(true);

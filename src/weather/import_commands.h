@@ -1,5 +1,6 @@
 #pragma once
-// The main window's weather import commands: "Update Weather" imports the
+// The main window's weather import commands: "Load METAR" chooses the report
+// file, "Update Weather" imports the
 // chosen (or automatic) report file (an SA file while the hidden "SA" option
 // is set, else METAR reports after the line repair), "Use Last Weather" keeps the weather in
 // the database and rebuilds the station list. After an import that loaded
@@ -15,6 +16,9 @@ struct Context;
 
 // Nothing when the command ended before an import ran (no file chosen, or the
 // file could not be repaired).
+// "Load METAR": the chosen file's path goes into all_zaz and its name into
+// Label19; a cancelled dialog leaves both as they were.
+void load_metar(Context& ctx);
 std::optional<ImportOutcome> update_weather(Context& ctx);
 ImportOutcome use_last_weather(Context& ctx);
 

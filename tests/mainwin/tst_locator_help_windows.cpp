@@ -14,13 +14,8 @@ using namespace sv;
 namespace {
 struct Locator : test::TestContext {
   FindfscWindow window{ctx};
-  QStringList chosen;
   Locator() {
     window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.set_file_chooser([this](const QString&, const QString& filter) {
-      if (filter != u"Sam.exe|Sam.exe") return QStringLiteral("wrong filter");
-      return chosen.isEmpty() ? QString() : chosen.takeFirst();
-    });
     zaz.set_text(Zaz::Text6, QStringLiteral("No"));
     zaz.set_text(Zaz::Text7, QStringLiteral("0"));
     state.parms.set_twins();
@@ -39,9 +34,10 @@ class TestLocatorHelpWindows : public QObject {
     QVERIFY(t.window.isVisible());
     QCOMPARE(t.state.wx.FsCloudsOn, int16_t(0));
 
-    t.chosen = {QStringLiteral("/games/FS98/SAM.EXE")};
+    t.files.answers = {QStringLiteral("/games/FS98/SAM.EXE")};
     t.window.findChild<QPushButton*>(QStringLiteral("Browse"))->click();
     QVERIFY(!t.window.isVisible());
+    QCOMPARE(t.files.asked.last().filter, QStringLiteral("Sam.exe|Sam.exe"));
     QCOMPARE(t.zaz.text(Zaz::Text7), QStringLiteral("/games/FS98"));
     QCOMPARE(t.zaz.text(Zaz::Text6), QStringLiteral("Yes"));
     QCOMPARE(t.state.wx.FsCloudsOn, int16_t(-1));
@@ -52,7 +48,7 @@ class TestLocatorHelpWindows : public QObject {
   void a_failed_save_keeps_the_locator_open() {
     Locator t;
     const auto held = t.slot.try_take();
-    t.chosen = {QStringLiteral("/games/FS98/Sam.exe")};
+    t.files.answers = {QStringLiteral("/games/FS98/Sam.exe")};
     t.window.Browse_Click();
     QVERIFY(t.window.isVisible());
     QCOMPARE(t.state.wx.FsCloudsOn, int16_t(-1));  // set in memory before the save

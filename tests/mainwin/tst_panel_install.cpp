@@ -26,8 +26,6 @@ void write_all(const QString& path, const QByteArray& bytes) {
 struct Install : test::TestContext {
   QString sim = folder.path(QStringLiteral("FS98"));
   QString panel = sim + QStringLiteral("/Aircraft/Plane/panel.cfg");
-  QStringList answers;  // the dialog's answers, in order; empty: cancel
-  QStringList asked;    // "dir|filter" of each dialog
 
   Install() {
     put(QLatin1String(kGaugeFile), "gauge bytes");
@@ -35,17 +33,18 @@ struct Install : test::TestContext {
     write_all(sim + QStringLiteral("/Fltsim98.exe"), "stand-in");
     QDir().mkpath(sim + QStringLiteral("/Gauges"));
   }
-  PanelInstall press(const QString& size_box = QStringLiteral("465")) {
-    return install_panel_gauge(ctx, size_box, [this](const QString& dir, const QString& filter) {
-      asked.append(dir + u'|' + filter);
-      return answers.isEmpty() ? QString() : answers.takeFirst();
-    });
+  PanelInstall press(const QString& size_box = QStringLiteral("465")) { return install_panel_gauge(ctx, size_box); }
+  // "folder|filter" of each dialog shown.
+  QStringList asked() const {
+    QStringList out;
+    for (const auto& a : files.asked) out.append(a.folder + u'|' + a.filter);
+    return out;
   }
   // Both stages done up to the panel dialog.
   void gauge_installed() {
-    answers = {sim + QStringLiteral("/Fltsim98.exe")};
+    files.answers = {sim + QStringLiteral("/Fltsim98.exe")};
     QCOMPARE(press(), PanelInstall::GaugeInstalled);
-    asked.clear();
+    files.asked.clear();
     box.shown.clear();
   }
 };
@@ -57,25 +56,25 @@ class TestPanelInstall : public QObject {
  private slots:
   void first_press_installs_the_gauge_only() {
     Install t;
-    t.answers = {t.sim + QStringLiteral("/Fltsim98.exe")};
+    t.files.answers = {t.sim + QStringLiteral("/Fltsim98.exe")};
     QCOMPARE(t.press(), PanelInstall::GaugeInstalled);
     QCOMPARE(t.box.texts(), QStringList{QLatin1String(kFindSimulator)});
-    QCOMPARE(t.asked, QStringList{t.folder.dir() + QStringLiteral("|Fltsim98.exe|Fltsim98.exe")});
+    QCOMPARE(t.asked(), QStringList{t.folder.dir() + QStringLiteral("|Fltsim98.exe|Fltsim98.exe")});
     QCOMPARE(read_all(t.sim + QStringLiteral("/Gauges/svgps.gau")), QByteArray("gauge bytes"));
     QCOMPARE(read_all(t.folder.path(QLatin1String(kGaugeSetFile))),
              (t.sim + QStringLiteral("/Gauges/svgps.gau\r\n")).toUtf8());
 
     // The second press asks for a panel in the simulator's aircraft folder.
-    t.asked.clear();
+    t.files.asked.clear();
     QCOMPARE(t.press(), PanelInstall::Cancelled);
-    QCOMPARE(t.asked, QStringList{t.sim + QStringLiteral("/Aircraft|Panel File (Panel.cfg)|Panel.cfg")});
+    QCOMPARE(t.asked(), QStringList{t.sim + QStringLiteral("/Aircraft|Panel File (Panel.cfg)|Panel.cfg")});
   }
 
   void a_deleted_gauge_runs_the_first_stage_again() {
     Install t;
     t.gauge_installed();
     QFile::remove(t.sim + QStringLiteral("/Gauges/svgps.gau"));
-    t.answers = {t.sim + QStringLiteral("/Fltsim98.exe")};
+    t.files.answers = {t.sim + QStringLiteral("/Fltsim98.exe")};
     QCOMPARE(t.press(), PanelInstall::GaugeInstalled);
     QVERIFY(QFile::exists(t.sim + QStringLiteral("/Gauges/svgps.gau")));
   }
@@ -84,7 +83,7 @@ class TestPanelInstall : public QObject {
     Install t;
     QCOMPARE(t.press(), PanelInstall::Cancelled);
     QFile::remove(t.folder.path(QLatin1String(kGaugeFile)));
-    t.answers = {t.sim + QStringLiteral("/Fltsim98.exe")};
+    t.files.answers = {t.sim + QStringLiteral("/Fltsim98.exe")};
     QCOMPARE(t.press(), PanelInstall::Cancelled);
     QVERIFY(!t.folder.exists(QLatin1String(kGaugeSetFile)));
     QCOMPARE(t.box.shown.size(), 2);  // the browse notice of each press, nothing else
@@ -107,7 +106,7 @@ class TestPanelInstall : public QObject {
     t.gauge_installed();
     const QByteArray original = read_all(test::fixture(QStringLiteral("mainwin/panels/%1.cfg").arg(fixture)));
     write_all(t.panel, original);
-    t.answers = {t.panel};
+    t.files.answers = {t.panel};
     QCOMPARE(t.press(size_box), PanelInstall::Configured);
     QCOMPARE(t.box.texts(), QStringList{t.panel + QStringLiteral(" has been configured!")});
     QCOMPARE(read_all(t.panel),
@@ -118,7 +117,7 @@ class TestPanelInstall : public QObject {
 
     // A configured panel is never changed again.
     t.box.shown.clear();
-    t.answers = {t.panel};
+    t.files.answers = {t.panel};
     const QByteArray configured = read_all(t.panel);
     QCOMPARE(t.press(), PanelInstall::AlreadyDone);
     QCOMPARE(t.box.texts(), QStringList{QLatin1String(kPanelDone)});
@@ -134,7 +133,7 @@ class TestPanelInstall : public QObject {
     QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
     {
       test::WriteLimit full(0);  // also when the tests run with rights that ignore the folder's mode
-      t.answers = {t.panel};
+      t.files.answers = {t.panel};
       QCOMPARE(t.press(), PanelInstall::Failed);
     }
     QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -145,7 +144,7 @@ class TestPanelInstall : public QObject {
 
     // Nothing marks it configured, so the install can be tried again.
     t.box.shown.clear();
-    t.answers = {t.panel};
+    t.files.answers = {t.panel};
     QCOMPARE(t.press(), PanelInstall::Configured);
   }
 

@@ -31,7 +31,6 @@ const QStringList kSettings = {
 
 struct Settings : test::TestContext {
   std::unique_ptr<ParmMaintWindow> window;
-  QStringList chosen;  // answers of the file dialog; empty: cancel
   int loads = 0;
 
   explicit Settings(const QStringList& file = kSettings) {
@@ -43,9 +42,6 @@ struct Settings : test::TestContext {
   void open() {
     window = std::make_unique<ParmMaintWindow>(ctx);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->set_file_chooser([this](const QString&, const QString&) {
-      return chosen.isEmpty() ? QString() : chosen.takeFirst();
-    });
     window->show();
     QApplication::setActiveWindow(window.get());
   }
@@ -309,7 +305,7 @@ class TestParmMaintWindow : public QObject {
     Settings t(with(kSettings, QStringLiteral("CustomDB"), QStringLiteral("0")));
     QVERIFY(!t.check("Check11")->isChecked());
     t.put(QStringLiteral("west.ptn"), "100\r\n1\r\n1\r\n60\r\n0\r\n1\r\n50\r\n1\r\n1\r\n20\r\n0\r\n1\r\n1\r\n1\r\n0\r\n1\r\n");
-    t.chosen = {t.folder.path(QStringLiteral("west.ptn"))};
+    t.files.answers = {t.folder.path(QStringLiteral("west.ptn"))};
     t.box.answers = {kNo};
     t.click("Check11");
     QCOMPARE(t.edit("Text1")->text(), QStringLiteral("west.ptn"));
@@ -323,7 +319,7 @@ class TestParmMaintWindow : public QObject {
     t.put(QStringLiteral("bad.ptn"), "7\r\nx\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
     t.click("Check11");
     QCOMPARE(t.edit("Text1")->text(), QString());
-    t.chosen = {t.folder.path(QStringLiteral("bad.ptn"))};
+    t.files.answers = {t.folder.path(QStringLiteral("bad.ptn"))};
     t.click("Check11");
     QCOMPARE(t.edit("Text1")->text(), QStringLiteral("bad.ptn"));
     QCOMPARE(t.state.region.WestLon, 7);

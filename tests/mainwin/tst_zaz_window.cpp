@@ -1,7 +1,6 @@
 #include "mainwin/program.h"
-#include "mainwin/ui/plain_button.h"
+#include "mainwin/ui/picture_button.h"
 #include "mainwin/ui/route_panel.h"
-#include "mainwin/ui/navdb_controls.h"
 #include "mainwin/ui/wx_notice.h"
 #include "mainwin/ui/zaz_window.h"
 #include "platform/manual_clock.h"
@@ -107,18 +106,18 @@ class TestZazWindow : public QObject {
     window.show();
     Context& ctx = f.program->ctx();
     RoutePanel& panel = *window.route_panel();
-    QCOMPARE(panel.button(QStringLiteral("Send"))->geometry(), px_rect(4920, 2400, 600, 360));
+    QCOMPARE(window.picture(QStringLiteral("Picture20"))->geometry(), px_rect(4920, 2400, 600, 360));
     QCOMPARE(panel.box(Zaz::AltHld)->geometry(), px_rect(7905, 4350, 975, 285));
     QVERIFY(panel.box(Zaz::FoundWayp)->isReadOnly());
-    QVERIFY(!panel.button(QStringLiteral("Find"))->isEnabled());
+    QVERIFY(!window.picture(QStringLiteral("Picture22"))->isEnabled());
     QTest::keyClicks(panel.box(Zaz::FWP), QStringLiteral("ATL"));
     QCOMPARE(ctx.zaz.text(Zaz::FWP), QStringLiteral("ATL"));
-    QVERIFY(panel.button(QStringLiteral("Find"))->isEnabled());
-    QVERIFY(!panel.button(QStringLiteral("Next"))->isEnabled());
+    QVERIFY(window.picture(QStringLiteral("Picture22"))->isEnabled());
+    QVERIFY(!window.picture(QStringLiteral("Picture21"))->isEnabled());
 
     ctx.zaz.set_lists({"A", "B", "C"}, {"5000", "7000", "9000"}, {"250", "250", "0.78"});
     for (int i = 0; i < 3; ++i) ctx.state.route.insert_row(i, {34.0 + i, -84, 5000.0 + 2000 * i, i < 2 ? 250 : 0.78});
-    QTest::mouseClick(panel.button(QStringLiteral("Send")), Qt::LeftButton);
+    QTest::mouseClick(window.picture(QStringLiteral("Picture20")), Qt::LeftButton);
     QCOMPARE(window.readout(Zaz::FWAYP)->text(), QStringLiteral("A"));
     QCOMPARE(window.readout(Zaz::AltHold)->text(), QStringLiteral("5000"));
     QCOMPARE(window.list(0)->count(), 2);
@@ -142,11 +141,11 @@ class TestZazWindow : public QObject {
     ctx.state.wps.current->Name = QStringLiteral("X");
     ctx.state.wps.current->Lat = QStringLiteral("340000");
     ctx.state.wps.current->Lon = QStringLiteral("0840000");
-    QTest::mouseClick(panel.button(QStringLiteral("Send")), Qt::RightButton);
+    QTest::mouseClick(window.picture(QStringLiteral("Picture20")), Qt::RightButton);
     QCOMPARE(window.readout(Zaz::FWAYP)->text(), QStringLiteral("X"));
     QCOMPARE(window.list(0)->count(), 2);
 
-    QTest::mouseClick(panel.button(QStringLiteral("A/P Update")), Qt::LeftButton);
+    QTest::mouseClick(window.picture(QStringLiteral("Picture12")), Qt::LeftButton);
     QCOMPARE(window.readout(Zaz::Label16)->text(), QStringLiteral("Yes"));
     QCOMPARE(ctx.zaz.check(Zaz::UPDHDG), 1);
   }
@@ -155,18 +154,17 @@ class TestZazWindow : public QObject {
     Fixture f;
     ZazWindow window(*f.program);
     window.show();
-    RoutePanel& panel = *window.route_panel();
-    QCOMPARE(panel.button(QStringLiteral("Save"))->geometry(), px_rect(4920, 1965, 600, 360));
-    QCOMPARE(panel.button(QStringLiteral("Load"))->geometry(), px_rect(7650, 2985, 600, 360));
+    QCOMPARE(window.picture(QStringLiteral("Picture19"))->geometry(), px_rect(4920, 1965, 600, 360));
+    QCOMPARE(window.picture(QStringLiteral("Picture1"))->geometry(), px_rect(7650, 2985, 600, 360));
     const QByteArray plan = "A|34|-84|5000|250\r\nB|35|-83|7000|0.78\r\n";
     f.put("trip.fpl", plan);
     auto& files = dynamic_cast<ScriptedFileDialog&>(f.program->ctx().files);
     files.answers = {f.home.filePath(QStringLiteral("trip.fpl"))};
-    QTest::mouseClick(panel.button(QStringLiteral("Load")), Qt::RightButton);
+    QTest::mouseClick(window.picture(QStringLiteral("Picture1")), Qt::RightButton);
     QCOMPARE(window.list(0)->count(), 2);
     QCOMPARE(window.list(2)->item(1)->text(), QStringLiteral("0.78"));
     files.answers = {f.home.filePath(QStringLiteral("copy.fpl"))};
-    QTest::mouseClick(panel.button(QStringLiteral("Save")), Qt::LeftButton);
+    QTest::mouseClick(window.picture(QStringLiteral("Picture19")), Qt::LeftButton);
     QFile copy(f.home.filePath(QStringLiteral("copy.fpl")));
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), plan);
@@ -191,13 +189,13 @@ class TestZazWindow : public QObject {
     QTest::keyClicks(panel.box(Zaz::FWP), QStringLiteral("(ATL)"));
     QTest::keyClick(panel.box(Zaz::FWP), Qt::Key_Return);
     QCOMPARE(panel.box(Zaz::FoundWayp)->text(), QStringLiteral("Atlanta          (ATL)-V"));
-    QTest::mouseClick(panel.button(QStringLiteral("Next")), Qt::LeftButton);
+    QTest::mouseClick(window.picture(QStringLiteral("Picture21")), Qt::LeftButton);
     QCOMPARE(panel.box(Zaz::FoundWayp)->text(), QStringLiteral("No more matches."));
 
     f.program->ctx().zaz.set_text(Zaz::FWAYP, QStringLiteral("BOSTON"));
     QTest::mouseDClick(window.readout(Zaz::FWAYP), Qt::LeftButton);
     QCOMPARE(panel.box(Zaz::FWP)->text(), QStringLiteral("BOSTON"));
-    QCOMPARE(window.navdb_controls()->Picture26()->text(), QStringLiteral("Load Region"));
+    QCOMPARE(window.picture(QStringLiteral("Picture26"))->label(), QStringLiteral("Load Region"));
   }
 };
 

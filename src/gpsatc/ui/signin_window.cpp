@@ -2,6 +2,7 @@
 
 #include "gpsatc/career_file.h"
 #include "platform/message_box.h"
+#include "platform/ui/screen_centre.h"
 #include "shared/context.h"
 #include "shared/program_state.h"
 #include "shared/twips.h"
@@ -35,6 +36,7 @@ SigninWindow::SigninWindow(Context& ctx, QWidget* parent)
   layout->addWidget(start_, 0, Qt::AlignHCenter);
   connect(name_, &QLineEdit::textChanged, start_, [this] { start_->setEnabled(true); });
   connect(start_, &QPushButton::clicked, this, &SigninWindow::Command1_Click);
+  centre_on_screen(this);
 }
 
 void SigninWindow::showEvent(QShowEvent* event) {

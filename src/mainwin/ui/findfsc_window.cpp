@@ -1,7 +1,8 @@
 #include "mainwin/ui/findfsc_window.h"
 
 #include "mainwin/fsclouds_locator.h"
-#include "platform/ui/file_dialog.h"
+#include "platform/file_dialog.h"
+#include "platform/ui/screen_centre.h"
 #include "shared/context.h"
 #include "shared/program_folder.h"
 
@@ -16,8 +17,7 @@ namespace sv {
 
 FindfscWindow::FindfscWindow(Context& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
-      ctx_(ctx),
-      choose_(dialog_chooser(this)) {
+      ctx_(ctx) {
   setWindowTitle(QStringLiteral("Locate FS98"));
   setAttribute(Qt::WA_DeleteOnClose);
   QFont bold = font();
@@ -38,6 +38,7 @@ FindfscWindow::FindfscWindow(Context& ctx, QWidget* parent)
   layout->addWidget(text);
   layout->addLayout(buttons);
   setFixedSize(420, sizeHint().height());
+  centre_on_screen(this);
   connect(browse, &QPushButton::clicked, this, &FindfscWindow::Browse_Click);
   connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 }
@@ -48,9 +49,9 @@ void FindfscWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void FindfscWindow::Browse_Click() {
-  const QString sam = choose_(ctx_.folder.dir(), QStringLiteral("Sam.exe|Sam.exe"));
-  if (sam.isEmpty()) return;
-  const bool saved = locate_fsclouds(ctx_, sam);
+  const auto sam = ctx_.files.open_file(ctx_.folder.dir(), QStringLiteral("Sam.exe|Sam.exe"));
+  if (!sam) return;
+  const bool saved = locate_fsclouds(ctx_, *sam);
   QApplication::beep();
   // A failed save leaves the window open; the folder is set in memory already.
   if (saved) close();

@@ -2,8 +2,6 @@
 // "Locate FS98" (Findfsc): asks once where FSClouds lives, by its Sam.exe.
 // Browse stores the folder, switches the connection on, saves the settings
 // and closes; Cancel closes with nothing changed. No title-bar close box.
-#include "platform/file_chooser.h"
-
 #include <QDialog>
 
 namespace sv {
@@ -15,7 +13,6 @@ class FindfscWindow : public QDialog {
  public:
   explicit FindfscWindow(Context& ctx, QWidget* parent = nullptr);
 
-  void set_file_chooser(FileChooser choose) { choose_ = std::move(choose); }
   void Browse_Click();
 
  protected:
@@ -24,7 +21,6 @@ class FindfscWindow : public QDialog {
 
  private:
   Context& ctx_;
-  FileChooser choose_;
 };
 
 }  // namespace sv

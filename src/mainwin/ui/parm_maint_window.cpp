@@ -4,7 +4,8 @@
 #include "mainwin/panel_install.h"
 #include "mainwin/settings_actions.h"
 #include "platform/message_box.h"
-#include "platform/ui/file_dialog.h"
+#include "platform/file_dialog.h"
+#include "platform/ui/screen_centre.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
 #include "shared/program_folder.h"
@@ -56,14 +57,14 @@ bool lost_to_another_control(const QEvent* event) {
 ParmMaintWindow::ParmMaintWindow(Context& ctx, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      ctx_(ctx),
-      choose_(dialog_chooser(this)) {
+      ctx_(ctx) {
   setWindowTitle(QStringLiteral("Settings"));
   setAttribute(Qt::WA_DeleteOnClose);
   build();
   connect_reactions();
   load();
   setFixedSize(sizeHint());
+  centre_on_screen(this);
 }
 
 QLineEdit* ParmMaintWindow::edit(const QString& name) const { return control_as<QLineEdit>(name); }
@@ -248,7 +249,7 @@ void ParmMaintWindow::connect_reactions() {
   });
 
   connect(control_as<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
-          [this] { install_panel_gauge(ctx_, edit(QStringLiteral("Text7"))->text(), choose_); });
+          [this] { install_panel_gauge(ctx_, edit(QStringLiteral("Text7"))->text()); });
   connect(control_as<QPushButton>(QStringLiteral("Command3")), &QPushButton::clicked, this,
           [this] { ctx_.hooks.show_CustomWx(); });
   connect(control_as<QPushButton>(QStringLiteral("save_parms")), &QPushButton::clicked, this,
@@ -310,10 +311,10 @@ void ParmMaintWindow::custom_file_clicked(bool checked) {
     edit(QStringLiteral("Text1"))->clear();
     return;
   }
-  const QString path = choose_(ctx_.folder.dir(), QStringLiteral("Pattern File (*.ptn)|*.ptn"));
-  if (path.isEmpty()) return;
+  const auto path = ctx_.files.open_file(ctx_.folder.dir(), QStringLiteral("Pattern File (*.ptn)|*.ptn"));
+  if (!path) return;
   apply_region_file(
-      ctx_, path, [this](const QString& name) { edit(QStringLiteral("Text1"))->setText(name); },
+      ctx_, *path, [this](const QString& name) { edit(QStringLiteral("Text1"))->setText(name); },
       [this] { save_parms_Click(); });
 }
 

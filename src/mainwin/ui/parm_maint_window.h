@@ -3,7 +3,6 @@
 // weather layers, installs the panel gauge and picks a custom region file.
 // Opened without blocking the main window.
 #include "mainwin/settings_form.h"
-#include "platform/file_chooser.h"
 
 #include <QDialog>
 #include <QHash>
@@ -30,8 +29,6 @@ class ParmMaintWindow : public QDialog {
 
   SettingsForm form() const;
   bool settings_touched() const { return settings_touched_; }
-  // Tests replace the file dialog.
-  void set_file_chooser(FileChooser choose) { choose_ = std::move(choose); }
 
   // The Descend and Minutes checks as the focus leaves their boxes.
   bool leave_descend();
@@ -70,7 +67,6 @@ class ParmMaintWindow : public QDialog {
   QRadioButton* option(const QString& name) const;
 
   Context& ctx_;
-  FileChooser choose_;
   QHash<QString, QWidget*> controls_;
   QLineEdit* uom_ = nullptr;  // the hidden box behind the unit options
   bool settings_touched_ = false;

@@ -1,8 +1,8 @@
 #pragma once
 // The main window's route area: the three route lists kept on one row and
-// one scroll position, the search and entry boxes with Find and Next, the
-// A/P Update and Auto Switch buttons, the route editing buttons and the plan
-// Save and Load, bound to the Zaz model, the waypoint search and the commands.
+// one scroll position, and the search and entry boxes, bound to the Zaz
+// model and the waypoint search. The buttons around them are pictures of
+// the window (ZazPictures).
 #include <QObject>
 #include <QHash>
 
@@ -13,7 +13,6 @@ class QWidget;
 namespace sv {
 
 struct Context;
-class PlainButton;
 class WaypointSearch;
 
 class RoutePanel : public QObject {
@@ -24,7 +23,6 @@ class RoutePanel : public QObject {
 
   QListWidget* list(int which) const { return lists_[which]; }  // 0 WaypLst, 1 AltLst, 2 SpdLst
   QLineEdit* box(int field) const { return boxes_.value(field); }  // FWP, FoundWayp, AltHld, Speed
-  PlainButton* button(const QString& caption) const { return buttons_.value(caption); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,8 +30,6 @@ class RoutePanel : public QObject {
  private:
   void build_lists(QWidget* window);
   void build_boxes(QWidget* window);
-  void build_buttons(QWidget* window);
-  void build_search(QWidget* window);
   void mirror_lists();
   void mirror_selection();
 
@@ -41,7 +37,6 @@ class RoutePanel : public QObject {
   WaypointSearch& search_;
   QListWidget* lists_[3] = {};
   QHash<int, QLineEdit*> boxes_;
-  QHash<QString, PlainButton*> buttons_;
 };
 
 }  // namespace sv

@@ -2,6 +2,7 @@
 
 #include "mainwin/help_text.h"
 #include "platform/message_box.h"
+#include "platform/ui/screen_centre.h"
 #include "shared/context.h"
 
 #include <QHBoxLayout>
@@ -30,6 +31,7 @@ ZazHelpWindow::ZazHelpWindow(Context& ctx, QWidget* parent)
   layout->addWidget(text_);
   layout->addLayout(buttons);
   resize(560, 460);
+  centre_on_screen(this);
   connect(version, &QPushButton::clicked, this, &ZazHelpWindow::Version_Click);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
 }

@@ -2,9 +2,12 @@
 
 #include "mainwin/program.h"
 #include "mainwin/startup.h"
+#include "mainwin/ui/button_art.h"
+#include "mainwin/ui/fwayp_clicks.h"
+#include "mainwin/ui/picture_button.h"
 #include "mainwin/ui/route_panel.h"
-#include "mainwin/ui/navdb_controls.h"
 #include "mainwin/ui/wx_notice.h"
+#include "mainwin/ui/zaz_pictures.h"
 #include "platform/ui/sim_window.h"
 #include "shared/twips.h"
 #include "weather/ui/custom_wx.h"
@@ -16,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMetaEnum>
+#include <QPainter>
 #include <QScreen>
 
 namespace sv {
@@ -23,12 +27,15 @@ namespace sv {
 namespace {
 
 const QColor kBackground(162, 173, 202);
+// A veil over the clouds behind the panels, so their text reads well.
+const QColor kPanelVeil(255, 255, 255, 70);
+const QColor kReportVeil(255, 255, 255, 140);
 
 struct Readout {
   Zaz::Field field;
   const char* caption;
   int cap_left, cap_top;
-  int left, top, width, height;  // twips, inside the left frame's parent
+  int left, top, width, height;  // twips
 };
 
 // The left panel's caption and value pairs.
@@ -50,23 +57,37 @@ const Readout kReadouts[] = {
 };
 
 QFont label_font(bool underline) {
-  QFont f(QStringLiteral("Sans Serif"));
-  f.setPointSizeF(8.25);
+  QFont f;
+  f.setFamilies(kWindowFonts);
+  f.setPixelSize(11);  // 8.25 points at 15 twips a pixel, so text fits its twips boxes on any screen
   f.setBold(true);
   f.setUnderline(underline);
   return f;
+}
+
+void fill(QWidget* w, const QColor& colour) {
+  w->setAutoFillBackground(true);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, colour);
+  w->setPalette(pal);
 }
 
 QFrame* frame(QWidget* parent, int left, int top, int width, int height) {
   auto* f = new QFrame(parent);
   f->setFrameShape(QFrame::Box);
   f->setGeometry(px_rect(left, top, width, height));
+  fill(f, kPanelVeil);
   return f;
 }
 
+QString field_name(int field) { return QLatin1String(QMetaEnum::fromType<Zaz::Field>().valueToKey(field)); }
+
 }  // namespace
 
-ZazWindow::ZazWindow(Program& program, QWidget* parent) : QWidget(parent), program_(program) { build(); }
+ZazWindow::ZazWindow(Program& program, QWidget* parent)
+    : QWidget(parent), program_(program), backdrop_(cloud_backdrop()) {
+  build();
+}
 
 ZazWindow::~ZazWindow() {
   // The program may outlive the window: its hooks must not reach a window that is gone.
@@ -74,6 +95,7 @@ ZazWindow::~ZazWindow() {
   hooks.set_main_enabled = [&zaz = program_.ctx().zaz](bool on) { zaz.enabled = on; };
   hooks.hourglass = [](bool) {};
   hooks.show_CustomWx = [] {};
+  hooks.show_career_mask = [] {};
 }
 
 void ZazWindow::build() {
@@ -81,48 +103,18 @@ void ZazWindow::build() {
   setFixedSize(px(9300), px(6240));
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, kBackground);
-  setPalette(pal);
+  fill(this, kBackground);
 
   frame(this, 135, 120, 4440, 2580);
-  for (const Readout& r : kReadouts) {
-    auto* caption = new QLabel(QLatin1String(r.caption), this);
-    caption->setFont(label_font(true));
-    caption->move(px(r.cap_left), px(r.cap_top));
-    auto* value = new QLabel(this);
-    value->setFont(label_font(false));
-    value->setGeometry(px_rect(r.left, r.top, r.width, r.height));
-    value->setObjectName(QLatin1String(QMetaEnum::fromType<Zaz::Field>().valueToKey(r.field)));
-    readouts_.insert(r.field, value);
-  }
-  auto* report = new QLabel(this);
-  report->setFrameShape(QFrame::Box);
-  report->setWordWrap(true);
-  report->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  report->setGeometry(px_rect(135, 2835, 4440, 1440));
-  report->setObjectName(QStringLiteral("Label23"));
-  readouts_.insert(Zaz::Label23, report);
-
   frame(this, 4785, 120, 4365, 5880);
+  build_readouts();
   route_panel_ = new RoutePanel(program_.ctx(), program_.waypoint_search(), this);
-  for (auto [field, left, top] : {std::tuple{Zaz::Label16, 5940, 3525}, std::tuple{Zaz::Label17, 6900, 3525}}) {
-    auto* state = new QLabel(this);
-    state->setFrameShape(QFrame::Box);
-    state->setAlignment(Qt::AlignCenter);
-    state->setGeometry(px_rect(left, top, 420, 255));
-    readouts_.insert(field, state);
-  }
+  pictures_ = new ZazPictures(program_, this);
+  new FwaypClicks(program_.ctx().zaz, readouts_.value(Zaz::FWAYP));
+  build_mask();
 
-  Zaz& zaz = program_.ctx().zaz;
-  for (auto it = readouts_.begin(); it != readouts_.end(); ++it) it.value()->setText(zaz.text(Zaz::Field(it.key())));
-  connect(&zaz, &Zaz::textChanged, this, [this, &zaz](Zaz::Field f) {
-    if (QLabel* label = readouts_.value(f)) label->setText(zaz.text(f));
-  });
-  navdb_controls_ = new NavDbControls(program_, this, readouts_.value(Zaz::FWAYP));
   Hooks& hooks = program_.ctx().hooks;
-  hooks.set_main_enabled = [this, &zaz](bool on) {
+  hooks.set_main_enabled = [this, &zaz = program_.ctx().zaz](bool on) {
     zaz.enabled = on;
     setEnabled(on);
   };
@@ -131,14 +123,96 @@ void ZazWindow::build() {
     CustomWx window(program_.ctx(), QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this);
     window.exec();
   };
+  hooks.show_career_mask = [this] { show_career_mask(); };
   hooks.hourglass = [](bool on) {
     if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
     else if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   };
 }
 
+void ZazWindow::build_readouts() {
+  for (const Readout& r : kReadouts) {
+    auto* caption = new QLabel(QLatin1String(r.caption), this);
+    caption->setFont(label_font(true));
+    caption->move(px(r.cap_left), px(r.cap_top));
+    auto* value = new QLabel(this);
+    value->setFont(label_font(false));
+    value->setGeometry(px_rect(r.left, r.top, r.width, r.height));
+    value->setObjectName(field_name(r.field));
+    readouts_.insert(r.field, value);
+  }
+  auto* report = new QLabel(this);
+  report->setFrameShape(QFrame::Box);
+  report->setWordWrap(true);
+  report->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  report->setMargin(3);
+  report->setGeometry(px_rect(135, 2835, 4440, 1440));
+  report->setObjectName(QStringLiteral("Label23"));
+  fill(report, kReportVeil);
+  readouts_.insert(Zaz::Label23, report);
+
+  for (auto [field, left] : {std::pair{Zaz::Label16, 5940}, std::pair{Zaz::Label17, 6900}}) {
+    auto* state = new QLabel(this);
+    state->setFrameShape(QFrame::Box);
+    state->setAlignment(Qt::AlignCenter);
+    state->setFont(label_font(false));
+    state->setGeometry(px_rect(left, 3525, 420, 255));
+    state->setObjectName(field_name(field));
+    fill(state, kReportVeil);
+    readouts_.insert(field, state);
+  }
+
+  Zaz& zaz = program_.ctx().zaz;
+  for (auto it = readouts_.begin(); it != readouts_.end(); ++it) it.value()->setText(zaz.text(Zaz::Field(it.key())));
+  connect(&zaz, &Zaz::textChanged, this, [this, &zaz](Zaz::Field f) {
+    if (QLabel* label = readouts_.value(f)) label->setText(zaz.text(f));
+  });
+}
+
+// The career screen mask hides the window during a career flight; it shows
+// the status line's progress and the jet that starts the flight.
+void ZazWindow::build_mask() {
+  mask_ = new QWidget(this);
+  mask_->setObjectName(QStringLiteral("Picture29"));
+  fill(mask_, kBackground);
+  mask_->hide();
+  auto* status = new QLabel(mask_);
+  status->setObjectName(QStringLiteral("Label18"));
+  status->setFont(label_font(false));
+  status->setGeometry(px_rect(30, 30, 3555, 255));
+  readouts_.insert(Zaz::Label18, status);
+  jet_ = new QLabel(mask_);
+  jet_->setObjectName(QStringLiteral("Image1"));
+  jet_->setGeometry(px_rect(1695, 1845, 5895, 2910));
+  jet_->setPixmap(jet_picture(jet_->size()));
+  jet_->setCursor(Qt::PointingHandCursor);
+  jet_->installEventFilter(this);
+}
+
+void ZazWindow::show_career_mask() {
+  mask_->setGeometry(rect());
+  mask_->raise();
+  mask_->show();
+}
+
+bool ZazWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == jet_ && event->type() == QEvent::MouseButtonRelease) program_.ctx().hooks.Image1_Click();
+  return QWidget::eventFilter(watched, event);
+}
+
+void ZazWindow::paintEvent(QPaintEvent*) {
+  QPainter(this).drawPixmap(0, 0, backdrop_);
+}
+
 QListWidget* ZazWindow::list(int which) const {
   return which >= 0 && which < 3 ? route_panel_->list(which) : nullptr;
+}
+
+PictureButton* ZazWindow::picture(const QString& name) const { return pictures_->picture(name); }
+
+QWidget* ZazWindow::control(const QString& name) const {
+  if (name == u"Picture29") return mask_;
+  return findChild<QWidget*>(name);
 }
 
 bool ZazWindow::load(const QString& command_line) {

@@ -1,8 +1,10 @@
 #pragma once
-// The main window "ZAZ": the start-up object. It mirrors the live state of
-// the Zaz model in its read-outs and route area, runs the start-up sequence
+// The main window "ZAZ": the start-up object. It lays out the read-outs, the
+// report box, the route area and the picture buttons over its picture of
+// clouds, mirrors the live state of the Zaz model, runs the start-up sequence
 // when it loads and asks before the program ends.
 #include <QHash>
+#include <QPixmap>
 #include <QWidget>
 #include <memory>
 
@@ -11,10 +13,11 @@ class QListWidget;
 
 namespace sv {
 
+class PictureButton;
 class Program;
 class RoutePanel;
-class NavDbControls;
 class SimWindow;
+class ZazPictures;
 
 class ZazWindow : public QWidget {
   Q_OBJECT
@@ -29,20 +32,34 @@ class ZazWindow : public QWidget {
   QLabel* readout(int field) const { return readouts_.value(field); }
   QListWidget* list(int which) const;  // 0 WaypLst, 1 AltLst, 2 SpdLst
   RoutePanel* route_panel() const { return route_panel_; }
+  ZazPictures* pictures() const { return pictures_; }
+  PictureButton* picture(const QString& name) const;
+  // Any control by its name: the value labels and boxes by their field
+  // names, the pictures, "Label23", "WaypLst", "Picture29" (the career mask).
+  QWidget* control(const QString& name) const;
   SimWindow* sim_window() const { return sim_window_.get(); }
-  NavDbControls* navdb_controls() const { return navdb_controls_; }
+
+  // The career screen mask, spread over the whole window.
+  void show_career_mask();
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void build();
+  void build_readouts();
+  void build_mask();
 
   Program& program_;
+  QPixmap backdrop_;
   QHash<int, QLabel*> readouts_;
   RoutePanel* route_panel_ = nullptr;
+  ZazPictures* pictures_ = nullptr;
+  QWidget* mask_ = nullptr;
+  QLabel* jet_ = nullptr;
   std::unique_ptr<SimWindow> sim_window_;
-  NavDbControls* navdb_controls_ = nullptr;
 };
 
 }  // namespace sv
