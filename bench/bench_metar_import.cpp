@@ -3,13 +3,11 @@
 // event loop. Prints per size: wall time, the largest gap between two yields
 // (the start and the end count as yields), and the peak memory of the import.
 // Arguments: report counts (default 1000 10000 32000).
+#include "bench_reports.h"
 #include "mainwin/program.h"
 #include "platform/database.h"
 #include "platform/qt_clock.h"
-#include "shared/text_file.h"
 #include "weather/metar_import.h"
-#include "weather/metar_line.h"
-#include "weather/stations_file.h"
 #include "weather/weather_schema.h"
 
 #include <QCoreApplication>
@@ -20,40 +18,6 @@
 
 namespace {
 
-class QuietBox final : public sv::MessageBox {
- public:
-  int show(const QString& text, const QString&, sv::Buttons, sv::BoxStyle) override {
-    std::fprintf(stderr, "box: %s\n", qPrintable(text));
-    return sv::kOk;
-  }
-};
-
-// The shipped sample's reports (those that give a row) under distinct
-// stations: every known station first, then made-up identifiers.
-QByteArray report_file(int count) {
-  QFile sample(QStringLiteral(":/data/home/metar.txt"));
-  QFile stations(QString::fromLatin1(sv::kStationsResource));
-  if (!sample.open(QIODevice::ReadOnly) || !stations.open(QIODevice::ReadOnly)) return {};
-  sv::SystemRandom random;
-  QStringList reports;
-  for (const QString& line : sv::text::split_lines(sv::text::decode_1252(sample.readAll())))
-    if (sv::parse_metar_line(line, random)) reports.append(line.mid(4));
-  QStringList ids;
-  for (const sv::StationRow& s : sv::parse_stations_file(stations.readAll()).rows) ids.append(s.ID);
-  for (int i = 0; ids.size() < count; ++i) ids.append(QStringLiteral("Q%1").arg(i, 3, 36, QLatin1Char('0')).toUpper());
-  QByteArray out;
-  for (int i = 0; i < count; ++i) out += (ids[i] + reports[i % reports.size()]).toLatin1() + "\r\n";
-  return out;
-}
-
-long peak_rss_kb() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
-  return -1;
-}
-
 void reset_peak_rss() {
   QFile clear(QStringLiteral("/proc/self/clear_refs"));
   if (clear.open(QIODevice::WriteOnly)) clear.write("5");
@@ -61,7 +25,7 @@ void reset_peak_rss() {
 
 void run(int count) {
   QTemporaryDir home;
-  const QByteArray file = report_file(count);
+  const QByteArray file = bench::report_file(count);
   QElapsedTimer since_yield;
   qint64 max_gap = 0;
   int yields = 0;
@@ -71,7 +35,7 @@ void run(int count) {
     QCoreApplication::processEvents();
     since_yield.restart();
   };
-  sv::Program program(home.path(), std::make_unique<sv::QtClock>(), std::make_unique<QuietBox>(), yield);
+  sv::Program program(home.path(), std::make_unique<sv::QtClock>(), std::make_unique<bench::QuietBox>(), yield);
   sv::Context& ctx = program.ctx();
   if (!ctx.folder.prepare()) return;
   QFile out(ctx.folder.path(QStringLiteral("bench.txt")));
@@ -89,7 +53,7 @@ void run(int count) {
   ctx.state.wx.AutoWx = -1;
   ctx.state.wx.WxFile = QStringLiteral("bench.txt");
   reset_peak_rss();
-  const long rss_before = peak_rss_kb();
+  const long rss_before = bench::peak_rss_kb();
   QElapsedTimer wall;
   wall.start();
   since_yield.start();
@@ -100,7 +64,7 @@ void run(int count) {
       "metar_import reports=%d wall_ms=%.1f max_yield_gap_ms=%lld yields=%d rows=%d stations=%d "
       "peak_rss_kb=%ld (at start %ld) first_run_stations_fill_ms=%lld\n",
       count, ms, static_cast<long long>(max_gap), yields, outcome.rows, ctx.state.stations.StationCount(),
-      peak_rss_kb(), rss_before, static_cast<long long>(fill_ms));
+      bench::peak_rss_kb(), rss_before, static_cast<long long>(fill_ms));
   std::fflush(stdout);
 }
 
