@@ -7,6 +7,7 @@
 #include "mainwin/ui/zaz_pictures.h"
 #include "mainwin/ui/zaz_window.h"
 #include "planning/ui/region_window.h"
+#include "platform/file_dialog.h"
 #include "platform/manual_clock.h"
 #include "shared/twips.h"
 
@@ -35,6 +36,7 @@ struct Fixture {
     window->show();
   }
   Context& ctx() { return program->ctx(); }
+  ScriptedFileDialog& files() { return dynamic_cast<ScriptedFileDialog&>(program->ctx().files); }
   Zaz& zaz() { return program->ctx().zaz; }
 
   // Three points, the first sent (so A is active), the second row selected,
@@ -60,6 +62,7 @@ struct Fixture {
     out += zaz().WaypLst() + zaz().AltLst() + zaz().SpdLst();
     out.append(QString::number(zaz().selected_row()));
     out += box->texts();
+    out.append(QString::number(files().asked.size()));
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible()) out.append(QLatin1String(w->metaObject()->className()));
     return out.join(u'|');
@@ -106,7 +109,11 @@ class TestZazPictures : public QObject {
     QVERIFY(f.program->prepare());
     QVERIFY(f.window->load(QStringLiteral("metar.txt")));  // the shipped sample report file
     QVERIFY(f.ctx().state.stations.StationCount() > 0);
-    f.flying();
+    f.files().answers = {f.ctx().folder.path(QStringLiteral("katl-kord.fpl"))};  // a shipped plan
+    QTest::mouseClick(f.picture(QStringLiteral("Picture1")), Qt::LeftButton);
+    QVERIFY(f.zaz().RouteRows() > 2);
+    QTest::mouseClick(f.picture(QStringLiteral("Picture20")), Qt::LeftButton);
+    QVERIFY(!f.zaz().text(Zaz::FWAYP).isEmpty());
     QCOMPARE(f.window->size(), QSize(620, 416));  // 9300 x 6240 twips
     for (const Place& p : kPlaces) {
       QWidget* w = f.window->control(QLatin1String(p.name));
@@ -115,8 +122,7 @@ class TestZazPictures : public QObject {
       QCOMPARE(w->geometry(), px_rect(p.left, p.top, p.width, p.height));
     }
     QCOMPARE(f.window->pictures()->pictures().size(), 29);
-    QCOMPARE(f.window->list(0)->count(), 2);
-    QCOMPARE(f.window->readout(Zaz::FWAYP)->text(), QStringLiteral("A"));
+    QCOMPARE(f.window->list(0)->count(), f.zaz().RouteRows());
     QVERIFY(!f.window->control(QStringLiteral("Picture29"))->isVisible());
   }
 
@@ -128,6 +134,7 @@ class TestZazPictures : public QObject {
         {"Picture12", true},  {"Picture13", true},  {"Picture22", true},  {"Picture24", true},  {"Picture23", true},
         {"Picture10", true},  {"Picture11", true},  {"Picture14", true},  {"Picture15", true},  {"Picture26", true},
         {"Picture3", true},   {"Picture4", true},   {"Picture5", true},   {"Picture8", true},   {"Picture28", true},
+        {"Picture19", true},  {"Picture1", true},   {"Picture2", true},
         {"Picture9", false},  {"Picture27", false}, {"Picture6", false},  {"Picture7", false},  {"Picture30", false},
     };
     for (auto [name, acts] : rows) QTest::newRow(name) << QString(QLatin1String(name)) << acts;
@@ -179,6 +186,18 @@ class TestZazPictures : public QObject {
     QCOMPARE(f.zaz().RouteRows(), 2);
     QTest::mouseClick(f.picture(QStringLiteral("Picture20")), Qt::LeftButton);
     QCOMPARE(f.zaz().text(Zaz::FWAYP), QStringLiteral("B"));
+  }
+
+  void load_metar_names_the_chosen_file() {
+    Fixture f;
+    f.files().answers = {f.ctx().folder.path(QStringLiteral("reports/today.txt"))};
+    QTest::mouseClick(f.picture(QStringLiteral("Picture2")), Qt::LeftButton);
+    QCOMPARE(f.files().asked.last().folder, f.ctx().folder.dir());
+    QCOMPARE(f.files().asked.last().filter, QStringLiteral("METAR Weather (*.txt)|*.txt"));
+    QCOMPARE(f.zaz().text(Zaz::all_zaz), f.ctx().folder.path(QStringLiteral("reports/today.txt")));
+    QCOMPARE(f.window->readout(Zaz::Label19)->text(), QStringLiteral("today.txt"));
+    QTest::mouseClick(f.picture(QStringLiteral("Picture2")), Qt::LeftButton);  // cancelled: both stay
+    QCOMPARE(f.window->readout(Zaz::Label19)->text(), QStringLiteral("today.txt"));
   }
 
   void toggles_keep_their_labels_in_step() {
