@@ -3,7 +3,8 @@
 // started with "W" so the station list is rebuilt and the waypoint store is
 // loaded with every station in it. Prints for each the time to the main
 // window's first paint, the time to the end of start-up, the store's size
-// and the peak memory.
+// and the peak memory; the application object's own start, which comes
+// before either, is printed apart.
 #include "bench_reports.h"
 #include "mainwin/program.h"
 #include "mainwin/ui/zaz_window.h"
@@ -69,7 +70,10 @@ void start(const char* what, const QString& home, const QString& command_line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  QElapsedTimer process;
+  process.start();
   QApplication app(argc, argv);
+  std::printf("startup application_object_ms=%lld\n", static_cast<long long>(process.elapsed()));
   QTemporaryDir fresh;
   start("fresh_folder", fresh.path(), QString());
   QTemporaryDir weather;
