@@ -73,7 +73,7 @@ struct Fixture {
   void release(PictureButton* p, Qt::MouseButton b) { QTest::mouseRelease(p, b, {}, p->rect().center()); }
 };
 
-// The Part's places of the main window's controls, in twips.
+// The main window's controls where the form places them, in twips.
 struct Place {
   const char* name;
   int left, top, width, height;

@@ -1,4 +1,4 @@
-// The SA importer: the Part's worked lines taken apart, the row writer's
+// The SA importer: sample SA lines taken apart, the row writer's
 // conversions, the validation pass, the error counts, and the import's
 // question and file handling.
 #include "shared/num.h"
