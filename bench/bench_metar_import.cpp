@@ -3,6 +3,7 @@
 // event loop. Prints per size: wall time, the largest gap between two yields
 // (the start and the end count as yields), and the peak memory of the import.
 // Arguments: report counts (default 1000 10000 32000).
+#include "bench_memory.h"
 #include "bench_reports.h"
 #include "mainwin/program.h"
 #include "platform/database.h"
@@ -17,11 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-void reset_peak_rss() {
-  QFile clear(QStringLiteral("/proc/self/clear_refs"));
-  if (clear.open(QIODevice::WriteOnly)) clear.write("5");
-}
 
 void run(int count) {
   QTemporaryDir home;
@@ -52,7 +48,7 @@ void run(int count) {
 
   ctx.state.wx.AutoWx = -1;
   ctx.state.wx.WxFile = QStringLiteral("bench.txt");
-  reset_peak_rss();
+  bench::reset_peak_rss();
   const long rss_before = bench::peak_rss_kb();
   QElapsedTimer wall;
   wall.start();

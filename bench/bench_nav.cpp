@@ -1,5 +1,6 @@
 // The navigation loop's cost: one tick on a 2,000-row route (with and without
 // a waypoint switch), and a simulated 10-hour flight under `svdrive fly`.
+#include "bench_main.h"
 #include "driver/driver.h"
 #include "mainwin/route_commands.h"
 #include "mainwin/nav_tick.h"
@@ -7,10 +8,8 @@
 #include "platform/manual_clock.h"
 #include "shared/num.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -95,10 +94,4 @@ BENCHMARK(BM_Fly10Hours)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+SV_BENCHMARK_MAIN()

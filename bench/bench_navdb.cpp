@@ -1,6 +1,8 @@
 // The navigation database's figures: a waypoint load that reads 50,000 table
 // rows and fills the store (50,000 entries) with 43,300 of them and 6,700
 // stations with weather; a name search that matches nothing over 50,000 rows.
+#include "bench_main.h"
+#include "bench_memory.h"
 #include "mainwin/program.h"
 #include "planning/navaid_import.h"
 #include "planning/shipped_navdb.h"
@@ -12,11 +14,8 @@
 #include "weather/weather_schema.h"
 #include "weather/weather_table.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -24,12 +23,6 @@ constexpr int kRows = 50000;
 constexpr int kStations = 6700;
 
 double heap_in_use_mb() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
-
-long peak_rss_kb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
 
 // A program folder whose WPS holds 50,000 rows, with 6,700 stations that all
 // have weather.
@@ -96,7 +89,7 @@ void BM_LoadWaypoints(benchmark::State& state) {
   state.counters["entries"] = ctx.state.waypoints.WaypCount;
   state.counters["store_tables_MB"] = tables_mb;
   state.counters["load_heap_kept_MB"] = load_heap_mb;
-  state.counters["process_peak_rss_MB"] = double(peak_rss_kb()) / 1024.0;
+  state.counters["process_peak_rss_MB"] = double(bench::peak_rss_kb()) / 1024.0;
 }
 BENCHMARK(BM_LoadWaypoints)->Unit(benchmark::kMillisecond);
 
@@ -113,10 +106,4 @@ BENCHMARK(BM_SearchNoMatch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+SV_BENCHMARK_MAIN()

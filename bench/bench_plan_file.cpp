@@ -1,13 +1,13 @@
 // The plan file's cost: reading and writing a 2,000-point plan with 201
 // weather entries, alone and as the main window's Load and Save (the Load
 // with the weather declined, and with the weather imported).
+#include "bench_main.h"
 #include "mainwin/plan_commands.h"
 #include "mainwin/program.h"
 #include "planning/plan_file.h"
 #include "platform/manual_clock.h"
 
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -103,4 +103,4 @@ BENCHMARK(BM_MainWindowLoadWithWeatherImport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SV_BENCHMARK_MAIN()

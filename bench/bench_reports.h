@@ -1,7 +1,7 @@
 #pragma once
 // What the benchmarks share: a METAR report file of any size made from the
 // shipped sample's reports under distinct stations (every shipped station
-// first, then made-up identifiers), a quiet message box, and the peak memory.
+// first, then made-up identifiers), and a quiet message box.
 #include "platform/message_box.h"
 #include "shared/random.h"
 #include "shared/text_file.h"
@@ -35,14 +35,6 @@ inline QByteArray report_file(int count) {
   QByteArray out;
   for (int i = 0; i < count; ++i) out += (ids[i] + reports[i % reports.size()]).toLatin1() + "\r\n";
   return out;
-}
-
-inline long peak_rss_kb() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
-  return -1;
 }
 
 }  // namespace bench

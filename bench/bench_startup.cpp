@@ -5,6 +5,7 @@
 // window's first paint, the time to the end of start-up, the store's size
 // and the peak memory; the application object's own start, which comes
 // before either, is printed apart.
+#include "bench_memory.h"
 #include "bench_reports.h"
 #include "mainwin/program.h"
 #include "mainwin/ui/zaz_window.h"

@@ -2,6 +2,7 @@
 // station list (6,698 stations) and over 32,000, one push of a station's
 // weather, and one period of a station transition (step, push and the timer
 // step) on the embedded aircraft.
+#include "bench_main.h"
 #include "mainwin/program.h"
 #include "platform/database.h"
 #include "platform/manual_clock.h"
@@ -14,10 +15,8 @@
 #include "weather/weather_table.h"
 #include "weather/wx_transition.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -123,10 +122,4 @@ BENCHMARK(BM_TransitionPeriod)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+SV_BENCHMARK_MAIN()
