@@ -1,4 +1,4 @@
-#include "driver/driver.h"
+#include "driver_run.h"
 #include "test_context.h"
 
 #include <QRegularExpression>
@@ -10,20 +10,9 @@ using namespace sv;
 
 namespace {
 
-struct Run {
-  int status = 0;
-  QStringList lines;
-};
+using Run = test::DriverRun;
 
-Run fly(const QTemporaryDir& home, const QStringList& args) {
-  QString out_text, err_text;
-  QTextStream out(&out_text), err(&err_text);
-  Run r;
-  r.status = run_driver(QStringList{"--home", home.path(), "fly"} + args, out, err);
-  out.flush();
-  r.lines = (out_text + err_text).split(u'\n', Qt::SkipEmptyParts);
-  return r;
-}
+Run fly(const QTemporaryDir& home, const QStringList& args) { return test::drive(home, QStringList{"fly"} + args); }
 
 struct Point {
   double lat, lon;

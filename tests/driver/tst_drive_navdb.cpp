@@ -1,4 +1,4 @@
-#include "driver/driver.h"
+#include "driver_run.h"
 #include "test_context.h"
 
 #include <QTemporaryDir>
@@ -9,13 +9,9 @@ using namespace sv;
 namespace {
 
 QStringList drive(const QTemporaryDir& home, const QStringList& args, int* status = nullptr) {
-  QString out_text, err_text;
-  QTextStream out(&out_text), err(&err_text);
-  const int s = run_driver(QStringList{"--home", home.path()} + args, out, err);
-  if (status) *status = s;
-  out.flush();
-  err.flush();
-  return (out_text + err_text).split(u'\n', Qt::SkipEmptyParts);
+  const test::DriverRun r = test::drive(home, args);
+  if (status) *status = r.status;
+  return r.lines;
 }
 
 int count_of(const QStringList& lines, const QString& key) {

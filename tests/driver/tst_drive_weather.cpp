@@ -1,6 +1,6 @@
 // The driver's weather commands on the shipped sample: import, one station's
 // row, the station list.
-#include "driver/driver.h"
+#include "driver_run.h"
 #include "weather/weather_row.h"
 
 #include <QTemporaryDir>
@@ -8,24 +8,8 @@
 
 using namespace sv;
 
-namespace {
-
-struct Run {
-  int status = 0;
-  QStringList lines;
-};
-
-Run drive(const QTemporaryDir& home, const QStringList& args) {
-  QString out_text, err_text;
-  QTextStream out(&out_text), err(&err_text);
-  Run r;
-  r.status = run_driver(QStringList{"--home", home.path()} + args, out, err);
-  out.flush();
-  r.lines = (out_text + err_text).split(u'\n', Qt::SkipEmptyParts);
-  return r;
-}
-
-}  // namespace
+using test::drive;
+using Run = test::DriverRun;
 
 class TestDriveWeather : public QObject {
   Q_OBJECT
