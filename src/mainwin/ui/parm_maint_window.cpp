@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace sv {
 
 namespace {
@@ -46,6 +48,27 @@ const CheckCaption kSwitches[] = {
     {"Check12", "Use Panel EFIS"},   {"Check13", "Wind Calculations"}, {"Check15", "Use Smart Switching"},
     {"Check10", "Auto Radio"},
 };
+
+// The form's text and check boxes under their control names: one table for
+// load() and form(), so a box is read back wherever it is filled.
+template <typename Form>
+auto text_boxes(Form& f) {
+  return std::array{std::pair{"sd", &f.sd},       std::pair{"tp", &f.tp},       std::pair{"ts", &f.ts},
+                    std::pair{"uv", &f.uv},       std::pair{"mx_turb", &f.mx_turb},
+                    std::pair{"Text2", &f.Text2}, std::pair{"Text3", &f.Text3},
+                    std::pair{"Text1", &f.Text1}, std::pair{"Text7", &f.Text7}};
+}
+template <typename Form>
+auto check_boxes(Form& f) {
+  return std::array{std::pair{"Check1", &f.Check1},   std::pair{"Check2", &f.Check2},
+                    std::pair{"Check3", &f.Check3},   std::pair{"Check14", &f.Check14},
+                    std::pair{"Check4", &f.Check4},   std::pair{"Check5", &f.Check5},
+                    std::pair{"Check6", &f.Check6},   std::pair{"Check7", &f.Check7},
+                    std::pair{"Check8", &f.Check8},   std::pair{"Check9", &f.Check9},
+                    std::pair{"Check12", &f.Check12}, std::pair{"Check10", &f.Check10},
+                    std::pair{"Check13", &f.Check13}, std::pair{"Check15", &f.Check15},
+                    std::pair{"Check11", &f.Check11}};
+}
 
 bool lost_to_another_control(const QEvent* event) {
   const auto reason = static_cast<const QFocusEvent*>(event)->reason();
@@ -261,19 +284,11 @@ void ParmMaintWindow::connect_reactions() {
 void ParmMaintWindow::load() {
   const Parms& p = ctx_.state.parms;
   const SettingsForm f = load_settings_form(ctx_.state.parms);
-  for (auto [name, text] : {std::pair{"sd", &f.sd}, {"tp", &f.tp}, {"ts", &f.ts}, {"uv", &f.uv},
-                            {"mx_turb", &f.mx_turb}, {"Text2", &f.Text2}, {"Text3", &f.Text3},
-                            {"Text1", &f.Text1}, {"Text7", &f.Text7}})
-    edit(QLatin1String(name))->setText(*text);
+  for (auto [name, text] : text_boxes(f)) edit(QLatin1String(name))->setText(*text);
   uom_->setText(f.UOM);
   if (f.UOM == u"M") option(QStringLiteral("Option2"))->setChecked(true);
   else if (f.UOM == u"F") option(QStringLiteral("Option6"))->setChecked(true);
-  const std::pair<const char*, bool> checks[] = {
-      {"Check1", f.Check1},   {"Check2", f.Check2},   {"Check3", f.Check3},   {"Check14", f.Check14},
-      {"Check4", f.Check4},   {"Check5", f.Check5},   {"Check6", f.Check6},   {"Check7", f.Check7},
-      {"Check8", f.Check8},   {"Check9", f.Check9},   {"Check12", f.Check12}, {"Check10", f.Check10},
-      {"Check13", f.Check13}, {"Check15", f.Check15}, {"Check11", f.Check11}};
-  for (auto [name, on] : checks) check(QLatin1String(name))->setChecked(on);
+  for (auto [name, on] : check_boxes(f)) check(QLatin1String(name))->setChecked(*on);
   if (p.AutoF == 0)
     for (const char* name : {"Option8", "Option9"}) option(QLatin1String(name))->setEnabled(false);
   option(f.nav2 ? QStringLiteral("Option9") : QStringLiteral("Option8"))->setChecked(true);
@@ -283,17 +298,9 @@ void ParmMaintWindow::load() {
 
 SettingsForm ParmMaintWindow::form() const {
   SettingsForm f;
-  for (auto [name, text] : {std::pair{"sd", &f.sd}, {"tp", &f.tp}, {"ts", &f.ts}, {"uv", &f.uv},
-                            {"mx_turb", &f.mx_turb}, {"Text2", &f.Text2}, {"Text3", &f.Text3},
-                            {"Text1", &f.Text1}, {"Text7", &f.Text7}})
-    *text = edit(QLatin1String(name))->text();
+  for (auto [name, text] : text_boxes(f)) *text = edit(QLatin1String(name))->text();
   f.UOM = uom_->text();
-  const std::pair<const char*, bool*> checks[] = {
-      {"Check1", &f.Check1},   {"Check2", &f.Check2},   {"Check3", &f.Check3},   {"Check14", &f.Check14},
-      {"Check4", &f.Check4},   {"Check5", &f.Check5},   {"Check6", &f.Check6},   {"Check7", &f.Check7},
-      {"Check8", &f.Check8},   {"Check9", &f.Check9},   {"Check12", &f.Check12}, {"Check10", &f.Check10},
-      {"Check13", &f.Check13}, {"Check15", &f.Check15}, {"Check11", &f.Check11}};
-  for (auto [name, on] : checks) *on = check(QLatin1String(name))->isChecked();
+  for (auto [name, on] : check_boxes(f)) *on = check(QLatin1String(name))->isChecked();
   f.nav2 = option(QStringLiteral("Option9"))->isChecked();
   f.wayp = -1;
   for (int i = 0; i < 4; ++i)
