@@ -3,6 +3,7 @@
 #include "mainwin/parms_file.h"
 #include "platform/message_box.h"
 #include "shared/context.h"
+#include "shared/file_slot.h"
 #include "shared/num.h"
 #include "shared/program_state.h"
 #include "shared/zaz.h"
@@ -125,8 +126,14 @@ SaveOutcome save_settings(const SettingsForm& form, Context& ctx) {
     ctx.box.show(out.bad_box->message, QStringLiteral("Parameters"), Buttons::Ok);
     return out;
   }
-  if (!write_parms(ctx.state.parms, ctx.zaz.text(Zaz::Text7), ctx.folder, ctx.slot)) {
+  if (ctx.slot.busy()) {
     ctx.box.show(QLatin1String(kParmsBusy), QLatin1String(kAppTitle), Buttons::Ok);
+    return out;
+  }
+  QString error;
+  if (!write_parms(ctx.state.parms, ctx.zaz.text(Zaz::Text7), ctx.folder, ctx.slot, &error)) {
+    ctx.box.show(QStringLiteral("Parameters could not be saved: %1. The settings file is kept as it was.").arg(error),
+                 QLatin1String(kAppTitle), Buttons::Ok);
     return out;
   }
   const int answer =

@@ -5,6 +5,7 @@
 #include "mainwin/ui/parm_maint_window.h"
 #include "shared/text_file.h"
 #include "test_context.h"
+#include "write_limit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -135,6 +136,21 @@ class TestParmMaintWindow : public QObject {
     QVERIFY(t.window->isVisible());
     QVERIFY(!t.folder.exists(kParmsFile));
     QCOMPARE(t.state.parms.SwitchDist, int16_t(9));  // stored in memory, not on disk
+  }
+
+  void a_failed_write_says_so_and_keeps_the_old_file() {
+    Settings t;
+    t.put(QLatin1String(kParmsFile), "SwitchDist=5\r\n");
+    t.edit("sd")->setText(QStringLiteral("9"));
+    {
+      const test::WriteLimit disk_full(16);  // the new file cannot be written whole
+      t.window->save_parms_Click();
+    }
+    QCOMPARE(t.box.shown.size(), 1);
+    QVERIFY2(t.box.shown[0].text.startsWith(QLatin1String("Parameters could not be saved: ")),
+             qPrintable(t.box.shown[0].text));
+    QVERIFY(t.window->isVisible());
+    QCOMPARE(t.file(), QStringList{QStringLiteral("SwitchDist=5")});
   }
 
   void descend_and_minutes_ranges_data() {
