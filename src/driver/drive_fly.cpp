@@ -45,7 +45,6 @@ QString targets_text(const TickReport& r) {
   return sent.isEmpty() ? QStringLiteral("-") : sent.join(u' ');
 }
 
-// On the last leg, less than a mile from the destination.
 // The automatic import that a report file named on the command line starts.
 bool import_weather(Context& ctx, const QString& file) {
   ctx.state.wx.WxFile = QFileInfo(file).absoluteFilePath();
@@ -55,6 +54,7 @@ bool import_weather(Context& ctx, const QString& file) {
   return outcome && outcome->end == ImportEnd::Loaded;
 }
 
+// The route is used up and the active point, its last one, is less than a mile away.
 bool arrived(const Context& ctx) {
   return ctx.state.route.RouteCount == 0 && !ctx.zaz.text(Zaz::FWAYP).isEmpty() &&
          ctx.zaz.text(Zaz::Dist) == QLatin1String("0");
