@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace sv {
 
 namespace {
@@ -95,9 +97,15 @@ PanelInstall configure_panel(Context& ctx, const QString& gauge, const QString& 
 
 int next_window_number(const QStringList& sections) {
   static const QRegularExpression kWindow(QStringLiteral("^window(\\d+)$"), QRegularExpression::CaseInsensitiveOption);
+  // Past this the next window's ident would not fit in an int.
+  constexpr int kHighest = std::numeric_limits<int>::max() / 50 - 2;
   int next = 0;
-  for (const QString& s : sections)
-    if (const auto m = kWindow.match(s); m.hasMatch()) next = std::max(next, m.captured(1).toInt() + 1);
+  for (const QString& s : sections) {
+    const auto m = kWindow.match(s);
+    bool ok = false;
+    const int number = m.hasMatch() ? m.captured(1).toInt(&ok) : 0;
+    if (ok && number <= kHighest) next = std::max(next, number + 1);
+  }
   return next;
 }
 

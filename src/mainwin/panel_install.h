@@ -33,7 +33,8 @@ enum class PanelInstall {
 PanelInstall install_panel_gauge(Context& ctx, const QString& size_box);
 
 // The gauge window's number: one above the highest window section of the
-// panel (any case), 0 for a panel without one.
+// panel (any case), 0 for a panel without one; a section whose number is too
+// large to have a next one is passed over.
 int next_window_number(const QStringList& sections);
 // Its section name ("Window00", "Window12") and ident (40 for 0, 90 for 1).
 QString window_name(int number);

@@ -157,6 +157,10 @@ class TestPanelInstall : public QObject {
     QCOMPARE(window_ident(2), 140);
     QCOMPARE(window_ident(0), 40);
     QCOMPARE(window_name(12), QStringLiteral("Window12"));
+    // A number too large to have a next one with an ident is passed over.
+    QCOMPARE(next_window_number({QStringLiteral("Window01"), QStringLiteral("Window2147483647"),
+                                 QStringLiteral("Window99999999")}),
+             2);
   }
 };
 
