@@ -3,17 +3,9 @@
 #include "shared/text_file.h"
 #include "test_context.h"
 
-#include <QFile>
 #include <QTest>
 
 using namespace sv;
-
-namespace {
-QByteArray read_all(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-}  // namespace
 
 class TestCareerFile : public QObject {
   Q_OBJECT
@@ -22,7 +14,7 @@ class TestCareerFile : public QObject {
     test::TestContext t;
     QVERIFY(start_career(t.folder, QStringLiteral("Ann Flyer")));
     QVERIFY(!t.folder.exists(QLatin1String(kCareerWork)));
-    const QByteArray scrambled = read_all(t.folder.path(QLatin1String(kCareerFile)));
+    const QByteArray scrambled = test::read_file(t.folder.path(QLatin1String(kCareerFile)));
     QVERIFY(!scrambled.contains("Ann Flyer"));
     // Unscrambling gives the record of a new career back.
     QVERIFY(scramble_file(t.folder.path(QLatin1String(kCareerFile)), t.folder.path(QLatin1String(kCareerWork))));
@@ -40,15 +32,15 @@ class TestCareerFile : public QObject {
     t.put(QStringLiteral("short.txt"), "ab");
     const QString out = t.folder.path(QStringLiteral("out.dat"));
     QVERIFY(scramble_file(t.folder.path(QStringLiteral("long.txt")), out));
-    QCOMPARE(read_all(out).size(), 10);
+    QCOMPARE(test::read_file(out).size(), 10);
     QVERIFY(scramble_file(t.folder.path(QStringLiteral("short.txt")), out));
-    const QByteArray mixed = read_all(out);
+    const QByteArray mixed = test::read_file(out);
     QCOMPARE(mixed.size(), 10);
     const QString back = t.folder.path(QStringLiteral("back.txt"));
     QVERIFY(scramble_file(out, back));
-    QCOMPARE(read_all(back), QByteArray("ab23456789"));
+    QCOMPARE(test::read_file(back), QByteArray("ab23456789"));
     QVERIFY(!scramble_file(t.folder.path(QStringLiteral("missing.txt")), out));
-    QCOMPARE(read_all(out), mixed);
+    QCOMPARE(test::read_file(out), mixed);
   }
 };
 

@@ -10,18 +10,6 @@ using namespace sv;
 
 namespace {
 
-QByteArray read_all(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void write_all(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
 // A program folder with the gauge files, and a simulator folder beside it.
 struct Install : test::TestContext {
   QString sim = folder.path(QStringLiteral("FS98"));
@@ -30,7 +18,7 @@ struct Install : test::TestContext {
   Install() {
     put(QLatin1String(kGaugeFile), "gauge bytes");
     put(QLatin1String(kGaugeBitmap), "BM picture");
-    write_all(sim + QStringLiteral("/Fltsim98.exe"), "stand-in");
+    test::write_file(sim + QStringLiteral("/Fltsim98.exe"), "stand-in");
     QDir().mkpath(sim + QStringLiteral("/Gauges"));
   }
   PanelInstall press(const QString& size_box = QStringLiteral("465")) { return install_panel_gauge(ctx, size_box); }
@@ -60,8 +48,8 @@ class TestPanelInstall : public QObject {
     QCOMPARE(t.press(), PanelInstall::GaugeInstalled);
     QCOMPARE(t.box.texts(), QStringList{QLatin1String(kFindSimulator)});
     QCOMPARE(t.asked(), QStringList{t.folder.dir() + QStringLiteral("|Fltsim98.exe|Fltsim98.exe")});
-    QCOMPARE(read_all(t.sim + QStringLiteral("/Gauges/svgps.gau")), QByteArray("gauge bytes"));
-    QCOMPARE(read_all(t.folder.path(QLatin1String(kGaugeSetFile))),
+    QCOMPARE(test::read_file(t.sim + QStringLiteral("/Gauges/svgps.gau")), QByteArray("gauge bytes"));
+    QCOMPARE(test::read_file(t.folder.path(QLatin1String(kGaugeSetFile))),
              (t.sim + QStringLiteral("/Gauges/svgps.gau\r\n")).toUtf8());
 
     // The second press asks for a panel in the simulator's aircraft folder.
@@ -104,31 +92,31 @@ class TestPanelInstall : public QObject {
     QFETCH(int, gps_width);
     Install t;
     t.gauge_installed();
-    const QByteArray original = read_all(test::fixture(QStringLiteral("mainwin/panels/%1.cfg").arg(fixture)));
-    write_all(t.panel, original);
+    const QByteArray original = test::read_file(test::fixture(QStringLiteral("mainwin/panels/%1.cfg").arg(fixture)));
+    test::write_file(t.panel, original);
     t.files.answers = {t.panel};
     QCOMPARE(t.press(size_box), PanelInstall::Configured);
     QCOMPARE(t.box.texts(), QStringList{t.panel + QStringLiteral(" has been configured!")});
-    QCOMPARE(read_all(t.panel),
-             read_all(test::fixture(QStringLiteral("mainwin/panels/%1.expected.cfg").arg(fixture))));
-    QCOMPARE(read_all(t.sim + QStringLiteral("/Aircraft/Plane/panel.xbk")), original);
-    QCOMPARE(read_all(t.sim + QStringLiteral("/Aircraft/Plane/sv98gps.bmp")), QByteArray("BM picture"));
+    QCOMPARE(test::read_file(t.panel),
+             test::read_file(test::fixture(QStringLiteral("mainwin/panels/%1.expected.cfg").arg(fixture))));
+    QCOMPARE(test::read_file(t.sim + QStringLiteral("/Aircraft/Plane/panel.xbk")), original);
+    QCOMPARE(test::read_file(t.sim + QStringLiteral("/Aircraft/Plane/sv98gps.bmp")), QByteArray("BM picture"));
     QCOMPARE(t.state.parms.GPSWidth, int16_t(gps_width));
 
     // A configured panel is never changed again.
     t.box.shown.clear();
     t.files.answers = {t.panel};
-    const QByteArray configured = read_all(t.panel);
+    const QByteArray configured = test::read_file(t.panel);
     QCOMPARE(t.press(), PanelInstall::AlreadyDone);
     QCOMPARE(t.box.texts(), QStringList{QLatin1String(kPanelDone)});
-    QCOMPARE(read_all(t.panel), configured);
+    QCOMPARE(test::read_file(t.panel), configured);
   }
 
   void a_panel_that_cannot_be_written_is_not_marked() {
     Install t;
     t.gauge_installed();
-    const QByteArray original = read_all(test::fixture(QStringLiteral("mainwin/panels/gap.cfg")));
-    write_all(t.panel, original);
+    const QByteArray original = test::read_file(test::fixture(QStringLiteral("mainwin/panels/gap.cfg")));
+    test::write_file(t.panel, original);
     const QString dir = QFileInfo(t.panel).absolutePath();
     QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
     {
@@ -139,7 +127,7 @@ class TestPanelInstall : public QObject {
     QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(t.box.shown.size(), 1);
     QVERIFY(t.box.shown[0].text.startsWith(t.panel + QStringLiteral(" could not be configured")));
-    QCOMPARE(read_all(t.panel), original);
+    QCOMPARE(test::read_file(t.panel), original);
     QVERIFY(!QFile::exists(dir + QStringLiteral("/panel.xbk")));
 
     // Nothing marks it configured, so the install can be tried again.

@@ -15,6 +15,11 @@ QString write_file(const QString& path, const QByteArray& bytes) {
   return path;
 }
 
+QByteArray read_file(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
 QString fixture(const QString& relative) { return qEnvironmentVariable("SV_TEST_DATA") + u'/' + relative; }
 
 }  // namespace sv::test

@@ -42,4 +42,8 @@ QString fixture(const QString& relative);
 // Writes a file (making its folder); returns the path.
 QString write_file(const QString& path, const QByteArray& bytes);
 
+// A file's bytes; "(missing)" when it cannot be read, so a missing file never
+// passes for an empty one.
+QByteArray read_file(const QString& path);
+
 }  // namespace sv::test

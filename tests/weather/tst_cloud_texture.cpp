@@ -1,27 +1,12 @@
 // The FSClouds texture choice and its copy over the simulator's cloud texture.
+#include "test_context.h"
 #include "weather/cloud_texture.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace sv;
-
-namespace {
-
-void put(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  if (f.open(QIODevice::WriteOnly)) f.write(bytes);
-}
-
-QByteArray read(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-}  // namespace
 
 class TestCloudTexture : public QObject {
   Q_OBJECT
@@ -59,23 +44,23 @@ class TestCloudTexture : public QObject {
 
   void copies_over_clouds_r8_whatever_the_letter_case() {
     QTemporaryDir sim;
-    put(sim.filePath(QStringLiteral("FSCloud/front.cld")), "front");
-    put(sim.filePath(QStringLiteral("Texture/CLOUDS.R8")), "old");
+    test::write_file(sim.filePath(QStringLiteral("FSCloud/front.cld")), "front");
+    test::write_file(sim.filePath(QStringLiteral("Texture/CLOUDS.R8")), "old");
     QCOMPARE(set_cloud_texture(sim.path(), 12000, 5), QString());
-    QCOMPARE(read(sim.filePath(QStringLiteral("Texture/CLOUDS.R8"))), QByteArray("front"));
+    QCOMPARE(test::read_file(sim.filePath(QStringLiteral("Texture/CLOUDS.R8"))), QByteArray("front"));
 
     // Nothing matches: the texture stays as it was.
     QCOMPARE(set_cloud_texture(sim.path(), 0, 3), QString());
-    QCOMPARE(read(sim.filePath(QStringLiteral("Texture/CLOUDS.R8"))), QByteArray("front"));
+    QCOMPARE(test::read_file(sim.filePath(QStringLiteral("Texture/CLOUDS.R8"))), QByteArray("front"));
   }
 
   void a_missing_texture_is_reported_and_the_old_one_stays() {
     QTemporaryDir sim;
-    put(sim.filePath(QStringLiteral("texture/clouds.r8")), "old");
+    test::write_file(sim.filePath(QStringLiteral("texture/clouds.r8")), "old");
     QDir(sim.path()).mkdir(QStringLiteral("fscloud"));
     const QString error = set_cloud_texture(sim.path(), 3000, 4);
     QVERIFY2(error.contains(QLatin1String("MED.CL2")), qPrintable(error));
-    QCOMPARE(read(sim.filePath(QStringLiteral("texture/clouds.r8"))), QByteArray("old"));
+    QCOMPARE(test::read_file(sim.filePath(QStringLiteral("texture/clouds.r8"))), QByteArray("old"));
     QVERIFY(!set_cloud_texture(sim.filePath(QStringLiteral("nowhere")), 3000, 4).isEmpty());
   }
 };

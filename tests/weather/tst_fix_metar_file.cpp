@@ -17,11 +17,6 @@ QByteArray lines(int n, const char* end) {
   return out;
 }
 
-QByteArray read(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 }  // namespace
 
 class TestFixMetarFile : public QObject {
@@ -49,7 +44,7 @@ class TestFixMetarFile : public QObject {
     t.state.wx.WxFile = QStringLiteral("wx.txt");  // a bare name lies in the program folder
     QString error;
     QVERIFY2(fix_metar_file(t.ctx, &error), qPrintable(error));
-    QCOMPARE(read(t.folder.path(QStringLiteral("wx.txt"))), after);
+    QCOMPARE(test::read_file(t.folder.path(QStringLiteral("wx.txt"))), after);
     QCOMPARE(QDir(t.folder.dir()).entryList(QDir::Files), QStringList{QStringLiteral("wx.txt")});
   }
 
@@ -64,7 +59,7 @@ class TestFixMetarFile : public QObject {
     t.zaz.set_text(Zaz::all_zaz, path);
     t.state.wx.WxFile = QStringLiteral("ignored.txt");
     QVERIFY(fix_metar_file(t.ctx));
-    QCOMPARE(read(path), lines(3, "\r\n"));
+    QCOMPARE(test::read_file(path), lines(3, "\r\n"));
   }
 
   void failures_keep_the_file() {
@@ -82,7 +77,7 @@ class TestFixMetarFile : public QObject {
       const test::WriteLimit disk_full(64);
       QVERIFY(!fix_metar_file(t.ctx, &error));
     }
-    QCOMPARE(read(t.folder.path(QStringLiteral("wx.txt"))), before);
+    QCOMPARE(test::read_file(t.folder.path(QStringLiteral("wx.txt"))), before);
     QCOMPARE(QDir(t.folder.dir()).entryList(QDir::Files), QStringList{QStringLiteral("wx.txt")});
   }
 };
