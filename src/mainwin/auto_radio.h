@@ -24,7 +24,6 @@ class AutoRadio : public QObject {
   static int bcd_code(double frequency, int radio);
 
   void tune_radio(double frequency, int radio, int course);
-  const Timer& timer7() const { return *timer7_; }
 
  private:
   void FWAYP_Change();
