@@ -128,7 +128,7 @@ class TestZazPictures : public QObject {
 
   void pictures_act_on_release_not_on_press_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("acts");  // false: its window comes with a later part of the program
+    QTest::addColumn<bool>("acts");  // false: its window is not built yet
     const std::pair<const char*, bool> rows[] = {
         {"Picture25", true},  {"Picture16", true},  {"Picture18", true},  {"Picture17", true},  {"Picture20", true},
         {"Picture12", true},  {"Picture13", true},  {"Picture22", true},  {"Picture24", true},  {"Picture23", true},
