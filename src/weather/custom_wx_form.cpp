@@ -21,8 +21,8 @@ CustomWxForm::CustomWxForm(Context& ctx) : ctx_(ctx) {
   const CustomWinds& w = ctx.state.winds;
   const CustomTemps& t = ctx.state.temps;
   int n = 1;
-  for (int32_t v : std::initializer_list<int32_t>{w.CwMaxSpd1, w.CwSpd2, w.CwDir2, w.CwSpd3, w.CwDir3, w.CwSpd4, w.CwDir4, t.CtDeg2, t.CtDeg3,
-                    t.CtDeg4, t.CtAlt2, t.CtAlt3, t.CtAlt4})
+  for (int32_t v : std::initializer_list<int32_t>{w.CwMaxSpd1, w.CwSpd2, w.CwDir2, w.CwSpd3, w.CwDir3, w.CwSpd4,
+                                                  w.CwDir4, t.CtDeg2, t.CtDeg3, t.CtDeg4, t.CtAlt2, t.CtAlt3, t.CtAlt4})
     text_[n++] = QString::number(v);
 }
 
