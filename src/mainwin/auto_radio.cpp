@@ -68,7 +68,8 @@ void AutoRadio::Timer7_Timer() {
 
 int AutoRadio::bcd_code(double frequency, int radio) {
   const double value = radio == 3 ? frequency : (frequency - 100.0) * 100.0;
-  int n = std::abs(num::cint(value)) % 10000;
+  // In 64 bits, so the lowest whole number (a garbage frequency saturates there) has a magnitude too.
+  int n = static_cast<int>(std::abs(int64_t{num::cint(value)}) % 10000);
   int code = 0;
   for (int shift = 0; shift < 16; shift += 4, n /= 10) code |= (n % 10) << shift;
   return code;

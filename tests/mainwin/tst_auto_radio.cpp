@@ -37,6 +37,8 @@ class TestAutoRadio : public QObject {
     QTest::newRow("ADF 350") << 350.0 << 3 << 848;
     QTest::newRow("ADF 1250: digits kept to the thousands") << 1250.0 << 3 << 0x1250;
     QTest::newRow("NAV 1250 kHz drops the higher digits") << 1250.0 << 1 << 0x5000;
+    // A navaid file's garbage frequency saturates to the lowest whole number: its last four digits.
+    QTest::newRow("far below any frequency") << -1e300 << 3 << 0x3648;
   }
   void codes() {
     QFETCH(double, frequency);
