@@ -54,16 +54,18 @@ void plan_temperature_layers(WeatherRow& row, Random& random) {
 
 int32_t fahrenheit(int32_t t) { return int_floor(1.8 * t + 32); }
 
+// Saturating: a garbled report's height at the end of the 32-bit range stays there.
 void add_elevation(WeatherRow& row, int32_t feet) {
-  row.cl1Top += feet;
-  row.cl1Base += feet;
+  const auto raise = [feet](int32_t& h) { h = num::cint(double(h) + feet); };
+  raise(row.cl1Top);
+  raise(row.cl1Base);
   if (row.cl2Top > 0) {
-    row.cl2Top += feet;
-    row.cl2Base += feet;
+    raise(row.cl2Top);
+    raise(row.cl2Base);
   }
   for (int32_t* h : {&row.w0Depth, &row.w1Base, &row.w1Top, &row.w2Base, &row.w2Top, &row.w3Base, &row.w3Top})
-    *h += feet;
-  row.t0Alt += feet;
+    raise(*h);
+  raise(row.t0Alt);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "weather/stations_table.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace sv;
 
@@ -132,6 +133,18 @@ class TestDeriveLayers : public QObject {
     QCOMPARE(high.cl1Base, 3000 + 5279);
     QCOMPARE(high.cl2Top, 8700 + 5279);
     QCOMPARE(high.Cl1Dev, 300);
+  }
+
+  void elevation_keeps_a_height_at_the_top_of_the_range() {
+    // A garbled SA cloud height converts to the largest whole number.
+    SequenceRandom random({0.5f});
+    StationInfoTable stations;
+    stations.add(QStringLiteral("KXYZ"), {100, true});
+    const int32_t highest = std::numeric_limits<int32_t>::max();
+    WeatherRow row = clouds(highest, highest, 0, 0, 10);
+    derive_row(row, random, &stations, kSaDerive);
+    QCOMPARE(row.cl1Base, highest);
+    QCOMPARE(row.cl1Top, highest);
   }
 
   void unknown_station_is_at_sea_level_in_celsius() {
