@@ -4,6 +4,7 @@
 #include "platform/database.h"
 #include "shared/num.h"
 #include "test_context.h"
+#include "weather/derive_layers.h"
 #include "weather/plan_wx_import.h"
 #include "weather/weather_table.h"
 
@@ -109,6 +110,20 @@ class TestPlanWxImport : public QObject {
     QCOMPARE(r.Precip.value_or(-1), int(precip));
     QCOMPARE(r.cl2Base, stored_base);
     QCOMPARE(r.ID, QStringLiteral("0003"));
+  }
+
+  void values_far_beyond_any_weather_are_held_at_a_billion() {
+    PlanWxEntry e = entry(QStringLiteral("0004"), 0, -1e12);
+    e.value(4) = 1e12;  // cloud base
+    e.value(9) = 1e12;  // wind speed
+    WeatherRow r = plan_weather_row(e, QDateTime());
+    QCOMPARE(r.cl1Base, 1000000000);
+    QCOMPARE(r.w0Spd, 1000000000);
+    QCOMPARE(r.t0Deg, -1000000000);
+    SequenceRandom random({0.5f});
+    derive_row(r, random, nullptr, kPlanDerive);
+    QVERIFY(r.w1Spd > r.w0Spd);  // the upper winds still grow from the surface wind
+    QCOMPARE(r.t1Deg, -50);
   }
 
   void a_full_table_of_201_entries() {
