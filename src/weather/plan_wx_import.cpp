@@ -15,16 +15,11 @@
 #include "weather/weather_schema.h"
 #include "weather/weather_table.h"
 
-#include <algorithm>
-
 namespace sv {
 
 namespace {
 
 constexpr double kInchesPerMillibar = 0.02953;
-// A whole-number value far beyond any weather is held here, so the derived
-// layers and the transition steps built on it stay within 32 bits.
-constexpr double kHeld = 1e9;
 
 enum Column {
   kLat = 1, kLon, kCl1Cover, kCl1Base, kCl1Top, kCl2Cover, kCl2Base, kCl2Top,
@@ -45,8 +40,7 @@ StationRec plan_station(const PlanWxEntry& e) {
 }  // namespace
 
 WeatherRow plan_weather_row(const PlanWxEntry& e, const QDateTime& now) {
-  // Whole-number fields take their column rounded, halves to even.
-  const auto whole = [&e](int column) { return num::cint(std::clamp(e.number(column), -kHeld, kHeld)); };
+  const auto whole = [&e](int column) { return held_whole(e.number(column)); };
   WeatherRow row;
   row.ID = e.key.left(4);
   row.Observation = QStringLiteral("METAR");

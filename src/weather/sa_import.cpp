@@ -47,11 +47,11 @@ std::optional<WeatherRow> sa_row(const SaReport& r, const QDateTime& now) {
   row.ID = r.id;
   row.Observation = r.type;
   row.Time = *time;
-  row.cl1Base = num::cint(r.base1);
-  row.cl1Top = num::cint(r.top1);
+  row.cl1Base = held_whole(r.base1);
+  row.cl1Top = held_whole(r.top1);
   row.cl1CoverCode = r.cover1;
-  row.cl2Base = num::cint(r.base2);
-  row.cl2Top = num::cint(r.top2);
+  row.cl2Base = held_whole(r.base2);
+  row.cl2Top = held_whole(r.top2);
   row.cl2CoverCode = r.cover2;
   row.Visibility = *visibility;
   row.Pressure = (*code + 10000) / 10;

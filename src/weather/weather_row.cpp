@@ -1,5 +1,8 @@
 #include "weather/weather_row.h"
 
+#include "shared/num.h"
+
+#include <algorithm>
 #include <array>
 #include <type_traits>
 
@@ -107,6 +110,11 @@ void WeatherField::set(WeatherRow& row, const QVariant& value) const {
         else v = value.toString();
       },
       member);
+}
+
+int32_t held_whole(double value) {
+  constexpr double kHeld = 1e9;
+  return num::cint(std::clamp(value, -kHeld, kHeld));
 }
 
 }  // namespace sv

@@ -67,4 +67,9 @@ std::span<const WeatherField> weather_fields();
 // The text form of a stored date and time.
 inline constexpr auto kWeatherTimeFormat = "yyyy-MM-dd HH:mm:ss";
 
+// A whole-number value as an import stores it: rounded half to even and held
+// within a billion either way, far beyond any weather and far enough inside
+// 32 bits that the derived layers and the transition steps stay in range.
+int32_t held_whole(double value);
+
 }  // namespace sv

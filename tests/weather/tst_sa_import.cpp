@@ -110,6 +110,13 @@ class TestSaImport : public QObject {
     QCOMPARE(l.report.top2, 2275.0);
   }
 
+  void a_garbled_cloud_height_is_held_at_a_billion_feet() {
+    SaRun r;
+    r.run("KATL SA 1750 99999999 SCT 7 181/62/55/2010/012 \r\n");
+    QCOMPARE(r.result.outcome.end, ImportEnd::Loaded);
+    QCOMPARE(r.row("KATL").cl1Base, 1000000000 + 1026);  // and raised by the station's 313 m
+  }
+
   void imports_rows_with_their_conversions() {
     SaRun r;
     r.run("KATP SA 1750 25 SCT 9 181/62/55/2010/012 \r\n"
