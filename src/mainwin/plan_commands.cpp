@@ -42,28 +42,6 @@ void set_ap_update(Zaz& zaz, bool on) {
   zaz.set_text(Zaz::Label16, on ? QStringLiteral("Yes") : QStringLiteral("No"));
 }
 
-// Each field of a record goes to the first slot whose same field is free; a
-// field with no free place left is dropped.
-void fill_atc_slots(std::array<PlanAtcSlot, kPlanAtcSlots>& places, const QList<PlanAtcRecord>& records) {
-  for (const PlanAtcRecord& r : records) {
-    for (PlanAtcSlot& s : places)
-      if (s.name.isEmpty()) {
-        s.name = r.name;
-        break;
-      }
-    for (PlanAtcSlot& s : places)
-      if (s.distance == 0) {
-        s.distance = r.distance;
-        break;
-      }
-    for (PlanAtcSlot& s : places)
-      if (s.message.isEmpty()) {
-        s.message = r.message;
-        break;
-      }
-  }
-}
-
 void take_weather(Context& ctx, const QList<PlanWxEntry>& weather) {
   ProgramState& s = ctx.state;
   s.PlanWxLoaded = -1;

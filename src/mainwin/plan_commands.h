@@ -6,12 +6,13 @@
 // weather, replaces the route and the ATC message slots, sends the plan at
 // once with Quick Send or in career mask mode, and ends with the plan's
 // weather import or the waypoint store load.
+#include "planning/plan_file.h"
+
 namespace sv {
 
 struct Context;
 
 inline constexpr auto kPlanOpenFilter = "Flight Plan (*.fpl)|*.fpl";
-inline constexpr auto kPlanSaveFilter = "Flight Plan (*.fpl)|*.fpl|SID File (*.sid)|*.sid|STAR File (*.str)|*.str";
 inline constexpr auto kLoadInCareerMaskQuestion =
     "You are currently in the ATC Career mode with the screen mask applied. The flight plan will be automatically "
     "sent to FS98 and the screen mask will appear. Do you want to continue?";

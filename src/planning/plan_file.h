@@ -20,6 +20,9 @@
 
 namespace sv {
 
+// The file dialog's filter where a plan, a SID or a STAR is saved.
+inline constexpr auto kPlanSaveFilter = "Flight Plan (*.fpl)|*.fpl|SID File (*.sid)|*.sid|STAR File (*.str)|*.str";
+
 // One point as the route lists show it: the altitude and speed hold texts,
 // and their values as the route rows hold them.
 struct PlanPoint {
@@ -58,6 +61,8 @@ struct PlanRead {
 // lines may carry blanks around them, and a later Weather section replaces an
 // earlier one. Lines after "Alternate Section" that are no position are passed over.
 PlanRead parse_plan_lines(const QStringList& lines);
+// One plan line; nothing, with the reason in `why`, when it is not one.
+std::optional<PlanPoint> parse_plan_line(const QString& line, QString* why = nullptr);
 PlanRead read_plan_file(const QString& path);
 
 // The file's lines; nothing is checked (see plan_file_fault).
@@ -69,6 +74,10 @@ QString plan_file_fault(const PlanFile& plan);
 // Writes through a temporary file renamed into place: a failure keeps the old
 // file whole. False with the reason in `error`.
 bool write_plan_file(const QString& path, const PlanFile& plan, QString* error = nullptr);
+
+// Puts each field of the records into the first slot whose same field is
+// free (empty text, distance 0); a field with no free place left is dropped.
+void fill_atc_slots(std::array<PlanAtcSlot, kPlanAtcSlots>& places, const QList<PlanAtcRecord>& records);
 
 // The speed text a reader puts in the list: the number's shortest form (".8" gives "0.8").
 QString plan_speed_text(double speed);

@@ -52,37 +52,12 @@ class Reader {
   }
 
   bool read_point(int at) {
-    const QString& line = lines_[at];
-    const int n = at + 1;
-    // The first four bars end the first four fields; the rest is the speed.
-    QStringList fields;
-    qsizetype start = 0;
-    for (int k = 0; k < 4; ++k) {
-      const qsizetype bar = line.indexOf(u'|', start);
-      if (bar < 0) return fail(n, QStringLiteral("this is not a plan line (name|latitude|longitude|altitude|speed)"));
-      fields.append(line.mid(start, bar - start));
-      start = bar + 1;
-    }
-    fields.append(line.mid(start));
-    PlanPoint p;
-    p.name = fields[0].trimmed();
-    p.alt = fields[3].trimmed();
-    const auto lat = num::parse(fields[1]);
-    const auto lon = num::parse(fields[2]);
-    const auto alt = num::parse(p.alt);
-    const auto whole_alt = alt ? num::to_int32(*alt) : std::nullopt;
-    const auto spd = num::parse(fields[4]);
-    if (!lat || *lat < -90 || *lat > 90) return fail(n, QStringLiteral("the latitude is not a number from -90 to 90"));
-    if (!lon || *lon < -180 || *lon > 180) return fail(n, QStringLiteral("the longitude is not a number from -180 to 180"));
-    if (!whole_alt) return fail(n, QStringLiteral("the altitude hold is not a number"));
-    if (!spd) return fail(n, QStringLiteral("the speed hold is not a number"));
-    if (out_.plan.points.size() == kRouteRows) return fail(n, QStringLiteral("a plan holds at most %1 points").arg(kRouteRows));
-    p.lat = *lat;
-    p.lon = *lon;
-    p.alt_value = *whole_alt;
-    p.spd_value = *spd;
-    p.spd = plan_speed_text(*spd);
-    out_.plan.points.append(std::move(p));
+    QString why;
+    auto p = parse_plan_line(lines_[at], &why);
+    if (!p) return fail(at + 1, why);
+    if (out_.plan.points.size() == kRouteRows)
+      return fail(at + 1, QStringLiteral("a plan holds at most %1 points").arg(kRouteRows));
+    out_.plan.points.append(std::move(*p));
     return true;
   }
 
@@ -174,6 +149,41 @@ class Reader {
 };
 
 }  // namespace
+
+std::optional<PlanPoint> parse_plan_line(const QString& line, QString* why) {
+  const auto fail = [why](const char* what) {
+    if (why) *why = QLatin1String(what);
+    return std::nullopt;
+  };
+  // The first four bars end the first four fields; the rest is the speed.
+  QStringList fields;
+  qsizetype start = 0;
+  for (int k = 0; k < 4; ++k) {
+    const qsizetype bar = line.indexOf(u'|', start);
+    if (bar < 0) return fail("this is not a plan line (name|latitude|longitude|altitude|speed)");
+    fields.append(line.mid(start, bar - start));
+    start = bar + 1;
+  }
+  fields.append(line.mid(start));
+  PlanPoint p;
+  p.name = fields[0].trimmed();
+  p.alt = fields[3].trimmed();
+  const auto lat = num::parse(fields[1]);
+  const auto lon = num::parse(fields[2]);
+  const auto alt = num::parse(p.alt);
+  const auto whole_alt = alt ? num::to_int32(*alt) : std::nullopt;
+  const auto spd = num::parse(fields[4]);
+  if (!lat || *lat < -90 || *lat > 90) return fail("the latitude is not a number from -90 to 90");
+  if (!lon || *lon < -180 || *lon > 180) return fail("the longitude is not a number from -180 to 180");
+  if (!whole_alt) return fail("the altitude hold is not a number");
+  if (!spd) return fail("the speed hold is not a number");
+  p.lat = *lat;
+  p.lon = *lon;
+  p.alt_value = *whole_alt;
+  p.spd_value = *spd;
+  p.spd = plan_speed_text(*spd);
+  return p;
+}
 
 QString PlanRead::message() const { return line > 0 ? QStringLiteral("line %1: %2").arg(line).arg(error) : error; }
 

@@ -40,6 +40,13 @@ void Zaz::insert_row(int row, const QString& name, const QString& alt, const QSt
   emit listsChanged();
 }
 
+void Zaz::insert_rows(int row, const QStringList& names, const QStringList& alts, const QStringList& spds) {
+  wayp_ = wayp_.mid(0, row) + names + wayp_.mid(row);
+  alt_ = alt_.mid(0, row) + alts + alt_.mid(row);
+  spd_ = spd_.mid(0, row) + spds + spd_.mid(row);
+  emit listsChanged();
+}
+
 void Zaz::replace_row(int row, const QString& name, const QString& alt, const QString& spd) {
   wayp_[row] = name;
   alt_[row] = alt;

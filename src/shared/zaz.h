@@ -78,6 +78,8 @@ class Zaz : public QObject {
   // on the same item (none when that item goes); inserting and replacing keep
   // the selected index.
   void insert_row(int row, const QString& name, const QString& alt, const QString& spd);
+  // Several rows in one step, in their order from `row` on.
+  void insert_rows(int row, const QStringList& names, const QStringList& alts, const QStringList& spds);
   void replace_row(int row, const QString& name, const QString& alt, const QString& spd);
   void remove_row(int row);
   void set_alt_item(int row, const QString& alt);
