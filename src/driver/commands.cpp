@@ -17,6 +17,13 @@ const QList<DriverCommand>& driver_commands() {
                     "                      load a flight plan as the main window's Load does and print the route\n"
                     "                      rows, the plan weather entries and the ATC message slots",
        drive_load_plan},
+      {"edit-plan", "STEP...\n"
+                    "                      run the plan editor step by step as its buttons do, then print its\n"
+                    "                      rows and plan weather. Steps: find=TEXT next alt=TEXT speed=TEXT add\n"
+                    "                      insert rep delete clear select=ROW modify-alt modify-speed swap depart\n"
+                    "                      arrival sid=FILE star=FILE load=FILE save=FILE\n"
+                    "                      wx=BOX:TEXT,... (the weather builder's boxes, onto the selected row)",
+       drive_edit_plan},
       {"import-metar", "FILE\n"
                        "                      import a METAR report file as the command line does (a relative\n"
                        "                      name lies in the program folder)",

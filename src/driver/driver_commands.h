@@ -6,6 +6,7 @@ struct Driven;
 struct DriverArgs;
 
 int drive_fly(Driven& d, const DriverArgs& args);
+int drive_edit_plan(Driven& d, const DriverArgs& args);
 int drive_find(Driven& d, const DriverArgs& args);
 int drive_import_airports(Driven& d, const DriverArgs& args);
 int drive_import_metar(Driven& d, const DriverArgs& args);

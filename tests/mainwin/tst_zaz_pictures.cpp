@@ -7,6 +7,7 @@
 #include "mainwin/ui/zaz_pictures.h"
 #include "mainwin/ui/zaz_window.h"
 #include "planning/ui/region_window.h"
+#include "planning/ui/sid_star_window.h"
 #include "platform/file_dialog.h"
 #include "platform/manual_clock.h"
 #include "shared/twips.h"
@@ -134,8 +135,8 @@ class TestZazPictures : public QObject {
         {"Picture12", true},  {"Picture13", true},  {"Picture22", true},  {"Picture24", true},  {"Picture23", true},
         {"Picture10", true},  {"Picture11", true},  {"Picture14", true},  {"Picture15", true},  {"Picture26", true},
         {"Picture3", true},   {"Picture4", true},   {"Picture5", true},   {"Picture8", true},   {"Picture28", true},
-        {"Picture19", true},  {"Picture1", true},   {"Picture2", true},
-        {"Picture9", false},  {"Picture27", false}, {"Picture6", false},  {"Picture7", false},  {"Picture30", false},
+        {"Picture19", true},  {"Picture1", true},   {"Picture2", true},   {"Picture7", true},   {"Picture30", true},
+        {"Picture9", false},  {"Picture27", false}, {"Picture6", false},
     };
     for (auto [name, acts] : rows) QTest::newRow(name) << QString(QLatin1String(name)) << acts;
   }
@@ -146,12 +147,13 @@ class TestZazPictures : public QObject {
     f.flying();
     QTest::keyClicks(f.window->control(QStringLiteral("FWP")), QStringLiteral("X"));  // enables Find
     f.box->answers = {kNo, kNo};  // the exit question among them
-    bool region_window = false;
-    if (name == u"Picture26")
+    // The modal windows (region, SID/STAR) are closed as soon as they show.
+    bool modal_window = false;
+    if (name == u"Picture26" || name == u"Picture30")
       QTimer::singleShot(0, [&] {
-        auto* db = qobject_cast<RegionWindow*>(QApplication::activeModalWidget());
-        region_window = db != nullptr;
-        if (db) db->reject();
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        modal_window = qobject_cast<RegionWindow*>(modal) || qobject_cast<SidStarWindow*>(modal);
+        if (modal) modal->reject();
       });
     PictureButton* p = f.picture(name);
     QVERIFY(p->isEnabled());
@@ -161,7 +163,7 @@ class TestZazPictures : public QObject {
     QCOMPARE(f.seen(), before);
     f.release(p, Qt::LeftButton);
     QVERIFY(!p->pressed_look());
-    QCOMPARE(f.seen() != before || region_window, acts);
+    QCOMPARE(f.seen() != before || modal_window, acts);
   }
 
   void right_button_variants() {

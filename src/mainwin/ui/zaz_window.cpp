@@ -1,6 +1,7 @@
 #include "mainwin/ui/zaz_window.h"
 
 #include "mainwin/program.h"
+#include "mainwin/sid_star_route.h"
 #include "mainwin/startup.h"
 #include "mainwin/ui/button_art.h"
 #include "mainwin/ui/fwayp_clicks.h"
@@ -8,6 +9,8 @@
 #include "mainwin/ui/route_panel.h"
 #include "mainwin/ui/wx_notice.h"
 #include "mainwin/ui/zaz_pictures.h"
+#include "planning/ui/rorazierate_window.h"
+#include "planning/ui/sid_star_window.h"
 #include "platform/ui/sim_window.h"
 #include "shared/twips.h"
 #include "weather/ui/custom_wx.h"
@@ -96,6 +99,8 @@ ZazWindow::~ZazWindow() {
   hooks.hourglass = [](bool) {};
   hooks.show_CustomWx = [] {};
   hooks.show_career_mask = [] {};
+  hooks.show_RORAZIERATE = [] {};
+  hooks.show_SidStar = [] {};
 }
 
 void ZazWindow::build() {
@@ -124,6 +129,11 @@ void ZazWindow::build() {
     window.exec();
   };
   hooks.show_career_mask = [this] { show_career_mask(); };
+  hooks.show_RORAZIERATE = [this] { RorazierateWindow::open(program_.ctx(), this); };
+  hooks.show_SidStar = [this] {
+    SidStarWindow window([this](SidStarKind kind) { insert_sid_star_route(program_.ctx(), kind); }, this);
+    window.exec();
+  };
   hooks.hourglass = [](bool on) {
     if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
     else if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();

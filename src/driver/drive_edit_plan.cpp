@@ -1,0 +1,101 @@
+// svdrive edit-plan: the plan editor's logic run step by step, as its buttons
+// would, then the rows and the plan weather it holds.
+#include "driver/driver.h"
+#include "driver/driver_commands.h"
+#include "mainwin/program.h"
+#include "planning/plan_editor.h"
+#include "platform/file_dialog.h"
+#include "shared/num.h"
+
+#include <QFileInfo>
+#include <functional>
+
+namespace sv {
+
+namespace {
+
+// "Cld1Cmb:4/8,Cld1B:3000,..." into the builder's boxes; false on a name it does not know.
+bool read_weather_boxes(const QString& spec, WxBuilderForm& f) {
+  const QHash<QString, QString*> texts{{"Cld1B", &f.Cld1B},     {"Cld1T", &f.Cld1T},       {"Cld2B", &f.Cld2B},
+                                       {"Cld2T", &f.Cld2T},     {"W0SpdTxt", &f.W0SpdTxt}, {"W0DirTxt", &f.W0DirTxt},
+                                       {"SWTop", &f.SWTop},     {"VisiCmb", &f.VisiCmb},   {"PrecipCmb", &f.PrecipCmb},
+                                       {"TempTxt", &f.TempTxt}, {"BaroTxt", &f.BaroTxt}};
+  for (const QString& pair : spec.split(u',', Qt::SkipEmptyParts)) {
+    const QString name = pair.section(u':', 0, 0);
+    const QString value = pair.section(u':', 1);
+    if (name == u"Cld1Cmb") f.Cld1Cmb = static_cast<int>(cloud_cover_items().indexOf(value));
+    else if (name == u"Cld2Cmb") f.Cld2Cmb = static_cast<int>(cloud_cover_items().indexOf(value));
+    else if (QString* box = texts.value(name)) *box = value;
+    else return false;
+  }
+  return true;
+}
+
+void print_plan(QTextStream& out, const PlanEditor& editor, const ProgramState& s) {
+  const PlanRows& rows = editor.rows();
+  out << "plan " << rows.PlanCount() << " rows, saved " << editor.PlanSaved() << '\n';
+  for (int i = 0; i < rows.PlanCount(); ++i)
+    out << "  " << rows.FltPlnLst()[i] << " | " << num::str(rows.PlanLat(i)) << " | " << num::str(rows.PlanLon(i))
+        << " | " << rows.AltLst()[i] << " | " << rows.SpdLst()[i] << '\n';
+  out << "weather " << s.PlanWxCount << " entries\n";
+  for (int n = 0; n < s.PlanWxCount; ++n) {
+    out << "  " << s.PlanWx[n].key;
+    for (int k = 1; k < kPlanWxColumns; ++k) out << ' ' << num::str(s.PlanWx[n].number(k));
+    out << '\n';
+  }
+}
+
+}  // namespace
+
+int drive_edit_plan(Driven& d, const DriverArgs& args) {
+  Context& ctx = d.program.ctx();
+  PlanEditor editor(ctx);
+  const auto file = [&d](const QString& path) { d.files.answers = {QFileInfo(path).absoluteFilePath()}; };
+  const QHash<QString, std::function<void()>> plain{
+      {"next", [&] { editor.find_next(); }},         {"add", [&] { editor.add(); }},
+      {"insert", [&] { editor.insert(); }},          {"rep", [&] { editor.replace(); }},
+      {"delete", [&] { editor.remove(); }},          {"clear", [&] { editor.clear(); }},
+      {"modify-alt", [&] { editor.modify_alt(); }},  {"modify-speed", [&] { editor.modify_speed(); }},
+      {"swap", [&] { editor.swap_ends(); }},         {"depart", [&] { editor.set_depart(); }},
+      {"arrival", [&] { editor.set_arrival(); }}};
+  for (const QString& step : args.positional) {
+    const QString name = step.section(u'=', 0, 0);
+    const QString value = step.section(u'=', 1);
+    if (plain.contains(step)) {
+      plain.value(step)();
+    } else if (name == u"find") {
+      editor.set_text(PlanEditor::FWP, value);
+      editor.find();
+    } else if (name == u"alt") {
+      editor.set_text(PlanEditor::AltHld, value);
+    } else if (name == u"speed") {
+      editor.set_text(PlanEditor::Speed, value);
+    } else if (name == u"select") {
+      editor.select_row(static_cast<int>(num::val(value)));
+    } else if (name == u"sid" || name == u"star") {
+      file(value);
+      editor.insert_sid_star(name == u"sid" ? SidStarKind::Sid : SidStarKind::Star);
+    } else if (name == u"load") {
+      file(value);
+      editor.load();
+    } else if (name == u"save") {
+      file(value);
+      editor.save();
+    } else if (name == u"wx") {
+      WxBuilderForm form;
+      if (!read_weather_boxes(value, form)) {
+        d.out << "svdrive edit-plan: unknown weather box in " << value << '\n';
+        return 2;
+      }
+      editor.attach_weather(form);
+    } else {
+      d.out << "svdrive edit-plan: unknown step " << step << '\n';
+      return 2;
+    }
+    if (name == u"find" || step == u"next") d.out << "found " << editor.text(PlanEditor::FWAYP) << '\n';
+  }
+  print_plan(d.out, editor, ctx.state);
+  return 0;
+}
+
+}  // namespace sv

@@ -1,0 +1,97 @@
+#include "planning/ui/new_navaid_group.h"
+
+#include "shared/twips.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace sv {
+
+namespace {
+
+struct BoxPlace {
+  const char* name;
+  const char* start;
+  int length;  // 0: no limit
+  int left, top, width;
+};
+const BoxPlace kBoxes[] = {
+    {"NNName", "", 0, 5220, 3930, 2160},  {"NNL1", "00", 2, 5220, 4320, 360},  {"NNL2", "00", 2, 5640, 4320, 360},
+    {"NNL3", "00", 2, 6060, 4320, 360},   {"NNO1", "000", 3, 5220, 4680, 480}, {"NNo2", "00", 2, 5760, 4680, 360},
+    {"nno3", "00", 2, 6180, 4680, 360},   {"NNfreq", "000.00", 0, 7740, 4680, 900},
+};
+
+QComboBox* list(QWidget* window, const char* name, const QStringList& items, int chosen, int left, int top, int width) {
+  auto* c = new QComboBox(window);
+  c->setObjectName(QLatin1String(name));
+  c->addItems(items);
+  c->setCurrentIndex(chosen);
+  c->setGeometry(px_rect(left, top, width, 300));
+  return c;
+}
+
+QPushButton* button(QWidget* window, const char* name, const char* caption, int left) {
+  auto* b = new QPushButton(QLatin1String(caption), window);
+  b->setObjectName(QLatin1String(name));
+  b->setGeometry(px_rect(left, 5040, 1440, 330));
+  return b;
+}
+
+}  // namespace
+
+NewNavaidGroup::NewNavaidGroup(QWidget* window) : QObject(window) {
+  auto* title = new QLabel(QStringLiteral("New Navaid"), window);
+  title->setObjectName(QStringLiteral("Label9"));
+  QFont bold = title->font();
+  bold.setBold(true);
+  title->setFont(bold);
+  title->move(px(4680), px(3660));
+  for (auto [text, left, top] : {std::tuple{"Name", 4680, 3960}, std::tuple{"What", 7500, 3960},
+                                 std::tuple{"Lat.", 4680, 4350}, std::tuple{"Long.", 4680, 4710},
+                                 std::tuple{"Freq.", 7260, 4710}})
+    (new QLabel(QLatin1String(text), window))->move(px(left), px(top));
+
+  for (const BoxPlace& b : kBoxes) {
+    auto* edit = new QLineEdit(QLatin1String(b.start), window);
+    edit->setObjectName(QLatin1String(b.name));
+    if (b.length > 0) edit->setMaxLength(b.length);
+    edit->setGeometry(px_rect(b.left, b.top, b.width, 285));
+    edit->installEventFilter(this);
+    boxes_.insert(QLatin1String(b.name), edit);
+  }
+  type_ = list(window, "NNType", navaid_kinds(), -1, 7980, 3930, 1080);
+  lat_hemi_ = list(window, "NNLP", {"N", "S"}, 0, 6480, 4320, 540);
+  lon_hemi_ = list(window, "nnop", {"E", "W"}, 1, 6600, 4680, 540);
+  command10_ = button(window, "Command10", "Add to Database", 4680);
+  command9_ = button(window, "Command9", "Add Wpt. to Plan", 6150);
+  command23_ = button(window, "Command23", "Insert Wpt. in Plan", 7620);
+}
+
+NewNavaid NewNavaidGroup::navaid() const {
+  NewNavaid n;
+  n.NNName = boxes_.value(QStringLiteral("NNName"))->text();
+  n.NNType = type_->currentText();
+  n.NNL1 = boxes_.value(QStringLiteral("NNL1"))->text();
+  n.NNL2 = boxes_.value(QStringLiteral("NNL2"))->text();
+  n.NNL3 = boxes_.value(QStringLiteral("NNL3"))->text();
+  n.NNLP = lat_hemi_->currentText();
+  n.NNO1 = boxes_.value(QStringLiteral("NNO1"))->text();
+  n.NNo2 = boxes_.value(QStringLiteral("NNo2"))->text();
+  n.nno3 = boxes_.value(QStringLiteral("nno3"))->text();
+  n.nnop = lon_hemi_->currentText();
+  n.NNfreq = boxes_.value(QStringLiteral("NNfreq"))->text();
+  return n;
+}
+
+// The boxes select their whole text when they take the focus, so typing replaces it.
+bool NewNavaidGroup::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn)
+    if (auto* edit = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace sv

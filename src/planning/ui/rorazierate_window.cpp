@@ -1,0 +1,261 @@
+#include "planning/ui/rorazierate_window.h"
+
+#include "planning/new_navaid.h"
+#include "planning/ui/import_windows.h"
+#include "planning/ui/new_navaid_group.h"
+#include "planning/ui/sid_star_window.h"
+#include "planning/ui/wps_browser_window.h"
+#include "planning/ui/wx_builder_group.h"
+#include "shared/twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace sv {
+
+namespace {
+
+QLabel* label(QWidget* window, const QString& text, int left, int top) {
+  auto* l = new QLabel(text, window);
+  l->move(px(left), px(top));
+  return l;
+}
+
+}  // namespace
+
+RorazierateWindow::RorazierateWindow(Context& ctx, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      ctx_(ctx),
+      editor_(ctx) {
+  setWindowTitle(QStringLiteral("RorAzi"));
+  setFixedSize(px(9180), px(6150));
+  editor_.beep = [] { QApplication::beep(); };
+  auto* title = label(this, QStringLiteral("MET-GEN"), 120, 60);
+  title->setObjectName(QStringLiteral("Label11"));
+  QFont big = title->font();
+  big.setBold(true);
+  big.setPointSizeF(big.pointSizeF() * 1.5);
+  title->setFont(big);
+  build_search();
+  build_plan();
+  build_buttons();
+  build_auto_generate();
+  weather_ = new WxBuilderGroup(this, [this](const WxBuilderForm& form) { editor_.attach_weather(form); });
+  navaid_ = new NewNavaidGroup(this);
+  connect(navaid_->Command10(), &QPushButton::clicked, this,
+          [this] { add_navaid_to_database(ctx_, navaid_->navaid()); });
+  connect(navaid_->Command9(), &QPushButton::clicked, this, [this] { editor_.add_temporary(navaid_->navaid()); });
+  connect(navaid_->Command23(), &QPushButton::clicked, this,
+          [this] { editor_.insert_temporary(navaid_->navaid()); });
+
+  connect(&editor_, &PlanEditor::rowsChanged, this, &RorazierateWindow::mirror_rows);
+  connect(&editor_, &PlanEditor::selectionChanged, this, &RorazierateWindow::mirror_selection);
+  connect(&editor_, &PlanEditor::stateChanged, this, &RorazierateWindow::mirror_state);
+  connect(&editor_, &PlanEditor::textChanged, this, [this](PlanEditor::Field f) {
+    QLineEdit* edit = boxes_.value(f);
+    if (edit && edit->text() != editor_.text(f)) edit->setText(editor_.text(f));
+  });
+  mirror_rows();
+  mirror_state();
+}
+
+RorazierateWindow* RorazierateWindow::open(Context& ctx, QWidget* parent) {
+  auto* w = new RorazierateWindow(ctx, parent);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    w->move(screen->availableGeometry().center() - w->rect().center());
+  w->show();
+  return w;
+}
+
+QLineEdit* RorazierateWindow::add_box(PlanEditor::Field field, const char* name, int left, int top, int width,
+                                      bool locked) {
+  auto* edit = new QLineEdit(editor_.text(field), this);
+  edit->setObjectName(QLatin1String(name));
+  edit->setGeometry(px_rect(left, top, width, 285));
+  edit->setReadOnly(locked);
+  if (!locked) {
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) { editor_.set_text(field, text); });
+  }
+  boxes_.insert(field, edit);
+  return edit;
+}
+
+QPushButton* RorazierateWindow::add_button(const char* name, const char* caption, int left, int top, int width,
+                                           int height) {
+  auto* b = new QPushButton(QLatin1String(caption), this);
+  b->setObjectName(QLatin1String(name));
+  b->setGeometry(px_rect(left, top, width, height));
+  buttons_.insert(QLatin1String(name), b);
+  return b;
+}
+
+void RorazierateWindow::build_search() {
+  QLineEdit* fwp = add_box(PlanEditor::FWP, "FWP", 120, 360, 1620, false);
+  add_box(PlanEditor::FWAYP, "FWAYP", 120, 720, 3060, true);
+  connect(add_button("Command7", "Find", 1800, 345, 660, 315), &QPushButton::clicked, &editor_, &PlanEditor::find);
+  connect(add_button("Command8", "Next", 2520, 345, 660, 315), &QPushButton::clicked, &editor_,
+          &PlanEditor::find_next);
+  connect(fwp, &QLineEdit::returnPressed, &editor_, &PlanEditor::find);
+
+  connect(add_button("Command12", "Set as Depart.", 120, 1080, 1500, 315), &QPushButton::clicked, &editor_,
+          &PlanEditor::set_depart);
+  connect(add_button("Command13", "Set as Arrival", 1680, 1080, 1500, 315), &QPushButton::clicked, &editor_,
+          &PlanEditor::set_arrival);
+  add_box(PlanEditor::Depart, "Depart", 120, 1440, 1500, true);
+  add_box(PlanEditor::Arrive, "Arrive", 1680, 1440, 1500, true);
+
+  label(this, QStringLiteral("Altitude"), 3300, 300);
+  add_box(PlanEditor::AltHld, "AltHld", 3300, 540, 1200, false);
+  label(this, QStringLiteral("Speed"), 3300, 840);
+  add_box(PlanEditor::Speed, "Speed", 3300, 1080, 1200, false);
+  connect(add_button("Command19", "Modify ALT", 3300, 1440, 1200, 315), &QPushButton::clicked, &editor_,
+          &PlanEditor::modify_alt);
+  connect(add_button("Command21", "Modify Speed", 3300, 1800, 1200, 315), &QPushButton::clicked, &editor_,
+          &PlanEditor::modify_speed);
+}
+
+void RorazierateWindow::build_plan() {
+  auto* header = label(this, QStringLiteral("             Waypoint               Altitude   Speed"), 120, 2160);
+  header->setObjectName(QStringLiteral("Label31"));
+  const struct {
+    const char* name;
+    int left, width;
+  } places[3] = {{"FltPlnLst", 120, 2040}, {"AltLst", 2160, 900}, {"SpdLst", 3060, 720}};
+  for (int i = 0; i < 3; ++i) {
+    auto* list = new QListWidget(this);
+    list->setObjectName(QLatin1String(places[i].name));
+    list->setGeometry(px_rect(places[i].left, 2400, places[i].width, 3000));
+    lists_[i] = list;
+    // A row picked in any list is the row of all three, and they scroll together.
+    connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
+      if (row != editor_.selected_row()) editor_.select_row(row);
+    });
+    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int top) {
+      for (QListWidget* other : lists_) other->verticalScrollBar()->setValue(top);
+    });
+  }
+}
+
+void RorazierateWindow::build_buttons() {
+  const struct {
+    const char* name;
+    const char* caption;
+    void (PlanEditor::*action)();
+  } editing[] = {{"Command1", "Add", &PlanEditor::add},         {"Command3", "Insert", &PlanEditor::insert},
+                 {"Command11", "Rep.", &PlanEditor::replace},   {"Command2", "Delete", &PlanEditor::remove},
+                 {"Command18", "Clear", &PlanEditor::clear},    {"Command25", "Sd/Sr", nullptr},
+                 {"Command26", kSwapOut, &PlanEditor::swap_ends}, {"Command5", "Save", nullptr},
+                 {"Command6", "Load", nullptr}};
+  int top = 2400;
+  for (const auto& e : editing) {
+    QPushButton* b = add_button(e.name, e.caption, 3840, top, 720, 300);
+    if (e.action) connect(b, &QPushButton::clicked, &editor_, e.action);
+    top += 330;
+  }
+  connect(button(QStringLiteral("Command25")), &QPushButton::clicked, this, &RorazierateWindow::Command25_Click);
+  connect(button(QStringLiteral("Command5")), &QPushButton::clicked, this, [this] { editor_.save(); });
+  connect(button(QStringLiteral("Command6")), &QPushButton::clicked, this, [this] { editor_.load(); });
+
+  // The bottom row. Printing and the career arrive with their own windows.
+  add_button("Command24", "Print Plan", 120, 5640, 1380, 360);
+  connect(add_button("Command16", "New", 1620, 5640, 1380, 360), &QPushButton::clicked, this,
+          &RorazierateWindow::Command16_Click);
+  connect(add_button("Command22", "Database", 3120, 5640, 1380, 360), &QPushButton::clicked, this, [this] {
+    auto* browser = new WpsBrowserWindow(ctx_, parentWidget());
+    browser->setAttribute(Qt::WA_DeleteOnClose);
+    browser->show();
+  });
+  add_button("Command20", "Career", 4620, 5640, 1380, 360);
+  connect(add_button("Command17", "Import ", 6120, 5640, 1380, 360), &QPushButton::clicked, this, [this] {
+    (new ImportChooser(ctx_, parentWidget()))->show();
+  });
+  connect(add_button("Command15", "Exit", 7620, 5640, 1380, 360), &QPushButton::clicked, this,
+          &RorazierateWindow::Command15_Click);
+}
+
+void RorazierateWindow::build_auto_generate() {
+  const struct {
+    const char* name;
+    const char* caption;
+    int left, width;
+    bool ticked;
+  } checks[] = {{"ChkVOR", "VOR's", 4680, 900, true}, {"ChkNDB", "NDB's", 5640, 900, false},
+                {"ChkWAY", "Waypoints", 6600, 1200, false}};
+  for (const auto& c : checks) {
+    auto* box = new QCheckBox(QLatin1String(c.caption), this);
+    box->setObjectName(QLatin1String(c.name));
+    box->setChecked(c.ticked);
+    box->setGeometry(px_rect(c.left, 120, c.width, 255));
+  }
+  label(this, QStringLiteral("Approx Dist."), 4680, 450);
+  auto* wdst = new QLineEdit(QStringLiteral("50"), this);
+  wdst->setObjectName(QStringLiteral("WDST"));
+  wdst->setGeometry(px_rect(5760, 420, 600, 285));
+  add_button("Command4", "Auto-Generate", 6480, 400, 1400, 330);  // the generator arrives with its own work
+}
+
+void RorazierateWindow::mirror_rows() {
+  const PlanRows& rows = editor_.rows();
+  const QStringList* sources[3] = {&rows.FltPlnLst(), &rows.AltLst(), &rows.SpdLst()};
+  for (int i = 0; i < 3; ++i) {
+    const QSignalBlocker quiet(lists_[i]);
+    const int top = lists_[i]->verticalScrollBar()->value();
+    lists_[i]->clear();
+    lists_[i]->addItems(*sources[i]);
+    lists_[i]->verticalScrollBar()->setValue(top);
+  }
+  mirror_selection();
+}
+
+void RorazierateWindow::mirror_selection() {
+  const int row = editor_.selected_row();
+  for (QListWidget* list : lists_) {
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(row);
+    if (row < 0) list->clearSelection();
+  }
+}
+
+void RorazierateWindow::mirror_state() {
+  button(QStringLiteral("Command7"))->setEnabled(editor_.find_enabled());
+  for (const char* name : {"Command8", "Command12", "Command13"})
+    button(QLatin1String(name))->setEnabled(editor_.next_enabled());
+  button(QStringLiteral("Command26"))->setText(editor_.swap_caption());
+}
+
+void RorazierateWindow::Command15_Click() {
+  if (editor_.may_exit()) close();
+}
+
+void RorazierateWindow::Command16_Click() {
+  if (!editor_.confirm_new()) return;
+  RorazierateWindow* fresh = open(ctx_, parentWidget());
+  emit renewed(fresh);
+  close();
+}
+
+void RorazierateWindow::Command25_Click() {
+  SidStarWindow window([this](SidStarKind kind) { editor_.insert_sid_star(kind); }, this);
+  window.exec();
+}
+
+// The boxes select their whole text when they take the focus.
+bool RorazierateWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn)
+    if (auto* edit = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace sv
