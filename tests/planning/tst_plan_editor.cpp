@@ -5,7 +5,6 @@
 #include "shared/text_file.h"
 #include "write_limit.h"
 
-#include <QFile>
 #include <QTest>
 
 using namespace sv;
