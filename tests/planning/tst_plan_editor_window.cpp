@@ -5,6 +5,7 @@
 #include "driver/driver.h"
 #include "mainwin/plan_commands.h"
 #include "mainwin/program.h"
+#include "mainwin/ui/zaz_window.h"
 #include "planning/ui/new_navaid_group.h"
 #include "planning/ui/rorazierate_window.h"
 #include "planning/ui/sid_star_window.h"
@@ -245,6 +246,17 @@ class TestPlanEditorWindow : public QObject {
     QVERIFY(browser);
     QVERIFY(browser->browser().count() > 10000);
     browser->close();
+  }
+
+  void the_main_window_keeps_one_editor() {
+    Editor e;
+    ZazWindow main(*e.program);
+    main.show();
+    e.program->ctx().hooks.show_RORAZIERATE();
+    e.program->ctx().hooks.show_RORAZIERATE();
+    const auto editors = main.findChildren<RorazierateWindow*>();
+    QCOMPARE(editors.size(), 1);
+    QVERIFY(editors[0]->isVisible());
   }
 
   void new_navaid_buttons_reach_table_store_and_plan() {

@@ -129,7 +129,7 @@ void ZazWindow::build() {
     window.exec();
   };
   hooks.show_career_mask = [this] { show_career_mask(); };
-  hooks.show_RORAZIERATE = [this] { RorazierateWindow::open(program_.ctx(), this); };
+  hooks.show_RORAZIERATE = [this] { RorazierateWindow::show_single(program_.ctx(), this); };
   hooks.show_SidStar = [this] {
     SidStarWindow window([this](SidStarKind kind) { insert_sid_star_route(program_.ctx(), kind); }, this);
     window.exec();

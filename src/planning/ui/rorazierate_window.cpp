@@ -78,6 +78,17 @@ RorazierateWindow* RorazierateWindow::open(Context& ctx, QWidget* parent) {
   return w;
 }
 
+RorazierateWindow* RorazierateWindow::show_single(Context& ctx, QWidget* parent) {
+  for (auto* w : parent->findChildren<RorazierateWindow*>(Qt::FindDirectChildrenOnly))
+    if (w->isVisible()) {
+      w->showNormal();
+      w->raise();
+      w->activateWindow();
+      return w;
+    }
+  return open(ctx, parent);
+}
+
 QLineEdit* RorazierateWindow::add_box(PlanEditor::Field field, const char* name, int left, int top, int width,
                                       bool locked) {
   auto* edit = new QLineEdit(editor_.text(field), this);

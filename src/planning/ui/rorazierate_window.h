@@ -25,6 +25,8 @@ class RorazierateWindow : public QWidget {
 
   // Opens a new editor window, modeless, centred on the screen, gone when closed.
   static RorazierateWindow* open(Context& ctx, QWidget* parent);
+  // The one editor of `parent`: brought to the front when it is open, else opened.
+  static RorazierateWindow* show_single(Context& ctx, QWidget* parent);
 
   PlanEditor& editor() { return editor_; }
   QListWidget* list(int which) const { return lists_[which]; }  // 0 FltPlnLst, 1 AltLst, 2 SpdLst
