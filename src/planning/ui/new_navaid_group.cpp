@@ -37,7 +37,7 @@ QComboBox* list(QWidget* window, const char* name, const QStringList& items, int
 QPushButton* button(QWidget* window, const char* name, const char* caption, int left) {
   auto* b = new QPushButton(QLatin1String(caption), window);
   b->setObjectName(QLatin1String(name));
-  b->setGeometry(px_rect(left, 5040, 1440, 330));
+  b->setGeometry(px_rect(left, 5040, 1460, 330));
   return b;
 }
 
@@ -66,9 +66,9 @@ NewNavaidGroup::NewNavaidGroup(QWidget* window) : QObject(window) {
   type_ = list(window, "NNType", navaid_kinds(), -1, 7980, 3930, 1080);
   lat_hemi_ = list(window, "NNLP", {"N", "S"}, 0, 6480, 4320, 540);
   lon_hemi_ = list(window, "nnop", {"E", "W"}, 1, 6600, 4680, 540);
-  command10_ = button(window, "Command10", "Add to Database", 4680);
-  command9_ = button(window, "Command9", "Add Wpt. to Plan", 6150);
-  command23_ = button(window, "Command23", "Insert Wpt. in Plan", 7620);
+  command10_ = button(window, "Command10", "Add to Database", 4650);
+  command9_ = button(window, "Command9", "Add Wpt. to Plan", 6130);
+  command23_ = button(window, "Command23", "Insert Wpt. in Plan", 7610);
 }
 
 NewNavaid NewNavaidGroup::navaid() const {

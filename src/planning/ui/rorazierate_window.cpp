@@ -39,6 +39,9 @@ RorazierateWindow::RorazierateWindow(Context& ctx, QWidget* parent)
       editor_(ctx) {
   setWindowTitle(QStringLiteral("RorAzi"));
   setFixedSize(px(9180), px(6150));
+  QFont small = font();
+  small.setPointSizeF(8);
+  setFont(small);
   editor_.beep = [] { QApplication::beep(); };
   auto* title = label(this, QStringLiteral("MET-GEN"), 120, 60);
   title->setObjectName(QStringLiteral("Label11"));

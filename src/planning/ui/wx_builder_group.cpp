@@ -46,7 +46,10 @@ WxBuilderGroup::WxBuilderGroup(QWidget* window, std::function<void(const WxBuild
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
-  label(window, "All entries must be entered in measurements above MSL.", 4680, 1140);
+  auto* hint = label(window, "All entries must be entered in measurements above MSL.", 4680, 1140);
+  QFont hint_font = hint->font();
+  hint_font.setPointSizeF(7);
+  hint->setFont(hint_font);
 
   label(window, "Cloud 1", 4680, 1410);
   label(window, "Cloud 2", 5880, 1410);
