@@ -1,6 +1,7 @@
 #include "mainwin/fsclouds_locator.h"
 
 #include "mainwin/parms_file.h"
+#include "mainwin/settings_form.h"
 #include "shared/context.h"
 #include "shared/program_state.h"
 #include "shared/zaz.h"
@@ -17,7 +18,7 @@ bool locate_fsclouds(Context& ctx, const QString& sam_path) {
   ctx.state.wx.FsCloudsOn = -1;
   Parms& p = ctx.state.parms;
   p.WindText = p.Wind == -1 ? QStringLiteral("True") : QStringLiteral("False");
-  return write_parms(p, folder, ctx.folder, ctx.slot);
+  return write_parms_or_tell(ctx);
 }
 
 }  // namespace sv

@@ -14,8 +14,8 @@ inline constexpr auto kLocateSamText =
 
 // The chosen Sam.exe: the folder (without a final separator) goes into the
 // main window's Text7 and the connection is switched on, then the settings
-// are written. False when writing them failed; the folder and the connection
-// stay set in memory.
+// are written. False when writing them failed (the user is told why); the
+// folder and the connection stay set in memory.
 bool locate_fsclouds(Context& ctx, const QString& sam_path);
 
 }  // namespace sv

@@ -120,22 +120,25 @@ std::optional<BadBox> store_settings_form(const SettingsForm& f, Context& ctx) {
   return std::nullopt;
 }
 
+bool write_parms_or_tell(Context& ctx) {
+  if (ctx.slot.busy()) {
+    ctx.box.show(QLatin1String(kParmsBusy), QLatin1String(kAppTitle), Buttons::Ok);
+    return false;
+  }
+  QString error;
+  if (write_parms(ctx.state.parms, ctx.zaz.text(Zaz::Text7), ctx.folder, ctx.slot, &error)) return true;
+  ctx.box.show(QStringLiteral("Parameters could not be saved: %1. The settings file is kept as it was.").arg(error),
+               QLatin1String(kAppTitle), Buttons::Ok);
+  return false;
+}
+
 SaveOutcome save_settings(const SettingsForm& form, Context& ctx) {
   SaveOutcome out;
   if ((out.bad_box = store_settings_form(form, ctx))) {
     ctx.box.show(out.bad_box->message, QStringLiteral("Parameters"), Buttons::Ok);
     return out;
   }
-  if (ctx.slot.busy()) {
-    ctx.box.show(QLatin1String(kParmsBusy), QLatin1String(kAppTitle), Buttons::Ok);
-    return out;
-  }
-  QString error;
-  if (!write_parms(ctx.state.parms, ctx.zaz.text(Zaz::Text7), ctx.folder, ctx.slot, &error)) {
-    ctx.box.show(QStringLiteral("Parameters could not be saved: %1. The settings file is kept as it was.").arg(error),
-                 QLatin1String(kAppTitle), Buttons::Ok);
-    return out;
-  }
+  if (!write_parms_or_tell(ctx)) return out;
   const int answer =
       ctx.box.show(QLatin1String(kParmsSaved), QLatin1String(kAppTitle), Buttons::Ok, {Icon::Information});
   ctx.state.wx.MsgAnswer = static_cast<int16_t>(answer);

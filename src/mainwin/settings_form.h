@@ -68,6 +68,10 @@ inline constexpr auto kParmsSaved = "Parameters Saved!";
 inline constexpr auto kParmsBusy =
     "Parameters can't be saved because another Skyvane operation is in process. Please try again in a few moments.";
 
+// Writes the settings file; when it is busy or cannot be written the user is
+// told why (the file stays as it was) and the answer is false.
+bool write_parms_or_tell(Context& ctx);
+
 // Save: store, write the settings file, and tell the user how it went. A
 // refused box comes back so the window can put the focus into it.
 struct SaveOutcome {

@@ -2,10 +2,12 @@
 // The "Customize Weather" window without its widgets: the thirteen boxes
 // (Text1 to Text7 the winds, Text8 to Text13 the temperatures) and its four
 // buttons. A Save checks every box of its group as a 16-bit whole number
-// (blanks around it allowed, a fraction rounded to nearest), stores each value
-// as it passes, writes the group's file with the texts as typed and puts the
-// group in use; a Delete clears the group and removes its file.
+// (blanks around it allowed, a fraction rounded to nearest), writes the
+// group's file with the texts as typed and only then stores the values and
+// puts the group in use; a Delete clears the group and removes its file.
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace sv {
@@ -30,7 +32,11 @@ class CustomWxForm {
   void delete_temps();  // Command4 "Delete Custom Temperatures"
 
  private:
-  void tell(const char* text, bool information);
+  void tell(const QString& text, bool information);
+  // Boxes first..last as 16-bit whole numbers; false (and the box message) at the first that is not.
+  bool read_boxes(int first, int last, QList<int16_t>& values);
+  // Writes a group's file; false (and a message) when it cannot.
+  bool write_group(const char* file, const QStringList& lines);
   Context& ctx_;
   std::array<QString, 14> text_;  // [0] unused
 };

@@ -1,5 +1,6 @@
 #include "mainwin/help_text.h"
 #include "mainwin/parms_file.h"
+#include "mainwin/settings_form.h"
 #include "mainwin/ui/findfsc_window.h"
 #include "mainwin/ui/zaz_help_window.h"
 #include "shared/text_file.h"
@@ -53,7 +54,7 @@ class TestLocatorHelpWindows : public QObject {
     QVERIFY(t.window.isVisible());
     QCOMPARE(t.state.wx.FsCloudsOn, int16_t(-1));  // set in memory before the save
     QVERIFY(!t.folder.exists(kParmsFile));
-    QVERIFY(t.box.shown.isEmpty());
+    QCOMPARE(t.box.texts(), QStringList{QLatin1String(kParmsBusy)});  // the user learns why it stays open
   }
 
   void cancel_closes_with_nothing_changed() {

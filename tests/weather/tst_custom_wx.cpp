@@ -81,23 +81,25 @@ class TestCustomWx : public QObject {
     form.save_temps();
     QCOMPARE(t.box.texts(), QStringList{QLatin1String(kInvalidCustomWx)});
     QCOMPARE(t.box.shown.first().style.icon, Icon::None);
-    QCOMPARE(t.state.temps.CtDeg2, int16_t(7));  // boxes before the failing one keep their new values
-    QCOMPARE(t.state.temps.CtAlt3, 0);           // the later ones do not
+    QCOMPARE(t.state.temps.CtDeg2, int16_t(0));  // no box is stored, not even those before the failing one
+    QCOMPARE(t.state.temps.CtAlt3, 0);
     QCOMPARE(t.state.temps.CtOn, int16_t(0));
     QVERIFY(!t.folder.exists(QLatin1String(kTempsFile)));
   }
 
   void a_file_that_cannot_be_written_is_reported_and_not_put_in_use() {
     test::TestContext t;
+    t.state.winds = {20, 30, 270, 0, 0, 0, 0, 1};  // layers in use from an earlier save
     CustomWxForm form(t.ctx);
     form.Text(1) = QStringLiteral("15");
     {
       const test::WriteLimit disk_full(0);
       form.save_winds();
     }
-    QCOMPARE(t.box.texts(), QStringList{QLatin1String(kInvalidCustomWx)});
-    QCOMPARE(t.state.winds.CwMaxSpd1, int16_t(15));
-    QCOMPARE(t.state.winds.CwOn, int16_t(0));
+    QCOMPARE(t.box.shown.size(), 1);
+    QVERIFY(t.box.shown[0].text.startsWith(QStringLiteral("The custom weather file could not be saved")));
+    QCOMPARE(t.state.winds.CwMaxSpd1, int16_t(20));  // the layers in use stay as they were
+    QCOMPARE(t.state.winds.CwOn, int16_t(1));
   }
 
   void delete_clears_the_group_even_without_a_file() {

@@ -146,12 +146,14 @@ void ZazWindow::build_readouts() {
     caption->setFont(label_font(true));
     caption->move(px(r.cap_left), px(r.cap_top));
     auto* value = new QLabel(this);
+    value->setTextFormat(Qt::PlainText);  // names and reports come from files: never markup
     value->setFont(label_font(false));
     value->setGeometry(px_rect(r.left, r.top, r.width, r.height));
     value->setObjectName(field_name(r.field));
     readouts_.insert(r.field, value);
   }
   auto* report = new QLabel(this);
+  report->setTextFormat(Qt::PlainText);
   report->setFrameShape(QFrame::Box);
   report->setWordWrap(true);
   report->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -187,6 +189,7 @@ void ZazWindow::build_mask() {
   fill(mask_, kBackground);
   mask_->hide();
   auto* status = new QLabel(mask_);
+  status->setTextFormat(Qt::PlainText);
   status->setObjectName(QStringLiteral("Label18"));
   status->setFont(label_font(false));
   status->setGeometry(px_rect(30, 30, 3555, 255));
