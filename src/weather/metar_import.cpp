@@ -82,7 +82,8 @@ ImportOutcome import_metar(Context& ctx) {
   if (asks_first(ctx)) {
     const QString question = wx.UseLastWx == 1 ? QStringLiteral("Are you sure you want to use the last weather loaded?")
                                                : QStringLiteral("Are you sure you want to modify the Weather Database?");
-    wx.MsgAnswer = static_cast<int16_t>(ctx.box.show(question, QStringLiteral("Proceed?"), Buttons::YesNo));
+    wx.MsgAnswer = static_cast<int16_t>(
+        ctx.box.show(question, QStringLiteral("Proceed?"), Buttons::YesNo, {Icon::Information, kNo}));
     if (wx.MsgAnswer == kNo) return {ImportEnd::Declined};
   }
 

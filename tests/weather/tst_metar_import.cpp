@@ -129,6 +129,8 @@ class TestMetarImport : public QObject {
     QCOMPARE(update_weather(run.t.ctx)->end, ImportEnd::Declined);
     QCOMPARE(run.t.box.shown[0].text, QStringLiteral("Are you sure you want to modify the Weather Database?"));
     QCOMPARE(run.t.box.shown[0].title, QStringLiteral("Proceed?"));
+    QCOMPARE(run.t.box.shown[0].style.default_answer, int(kNo));
+    QCOMPARE(run.t.box.shown[0].style.icon, Icon::Information);
     QCOMPARE(run.t.state.wx.MsgAnswer, int16_t(kNo));
     QVERIFY(run.weather_ids().isEmpty());
     QCOMPARE(run.reloads, 0);
