@@ -41,10 +41,6 @@ SimWindow::SimWindow(SimAircraft& aircraft, QWidget* parent) : QWidget(parent), 
   autopilot_ = panel(grid, QStringLiteral("Autopilot"), 0, 1);
   weather_ = panel(grid, QStringLiteral("Weather"), 1, 0);
   radios_ = panel(grid, QStringLiteral("Radios"), 1, 1);
-  client_ = new QWidget;
-  client_->setMinimumSize(320, 200);
-  client_->setStyleSheet(QStringLiteral("background: #2b3a55;"));
-  layout->addWidget(client_, 1);
 
   connect(connected_, &QCheckBox::toggled, this, [this](bool on) { aircraft_.set_connected(on); });
   connect(&aircraft_, &SimAircraft::changed, this, &SimWindow::refresh);

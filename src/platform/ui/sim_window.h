@@ -1,8 +1,7 @@
 #pragma once
 // The simulator's window: found by its class name "FS98MAIN", it shows the
 // embedded aircraft and the weather, radio and autopilot values it holds, and
-// lets the user connect or disconnect the simulator. Instrument windows attach
-// inside it.
+// lets the user connect or disconnect the simulator.
 #include <QWidget>
 
 class QCheckBox;
@@ -19,9 +18,6 @@ class SimWindow : public QWidget {
  public:
   explicit SimWindow(SimAircraft& aircraft, QWidget* parent = nullptr);
 
-  // The area instrument windows are placed into.
-  QWidget* client() const { return client_; }
-
  private:
   void refresh();
 
@@ -31,7 +27,6 @@ class SimWindow : public QWidget {
   QLabel* autopilot_;
   QLabel* weather_;
   QLabel* radios_;
-  QWidget* client_;
 };
 
 // The open simulator window, looked up by its class name; null when there is none.
