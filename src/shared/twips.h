@@ -8,7 +8,6 @@ namespace sv {
 constexpr int kTwipsPerPixel = 15;
 
 inline int px(int twips) { return static_cast<int>(std::lround(twips / double(kTwipsPerPixel))); }
-inline int twips(int pixels) { return pixels * kTwipsPerPixel; }
 inline QRect px_rect(int left, int top, int width, int height) {
   return QRect(px(left), px(top), px(width), px(height));
 }
