@@ -1,6 +1,7 @@
 #include "platform/rtf_text.h"
 
 #include "shared/text_file.h"
+#include "shared/twips.h"
 
 #include <QList>
 #include <cctype>
@@ -200,7 +201,7 @@ class Converter {
     if (paragraph_.isEmpty() && !always) return;
     html_ += QStringLiteral("<p style=\"margin:0; text-align:%1; margin-left:%2px;\">%3</p>")
                  .arg(align_)
-                 .arg(indent_ / 15)
+                 .arg(px(indent_))
                  .arg(paragraph_.isEmpty() ? QStringLiteral("&nbsp;") : paragraph_);
     paragraph_.clear();
   }
