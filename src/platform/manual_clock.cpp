@@ -8,26 +8,12 @@ class ManualClock::ManualTimer final : public Timer {
   ~ManualTimer() override {
     if (clock_) clock_->timers_.erase(id_);
   }
-  void set_interval(int ms) override {
-    interval_ = ms;
-    rearm();
+  void restart() override {
+    if (clock_) due_ = clock_->now_ + interval();
   }
-  int interval() const override { return interval_; }
-  void set_enabled(bool on) override {
-    enabled_ = on;
-    rearm();
-  }
-  bool enabled() const override { return enabled_; }
-
-  void rearm() {
-    if (clock_) due_ = clock_->now_ + interval_;
-  }
-  bool runs() const { return enabled_ && interval_ > 0; }
 
   ManualClock* clock_;
   int id_;
-  int interval_ = 0;
-  bool enabled_ = true;
   qint64 due_ = 0;
 };
 
@@ -47,7 +33,7 @@ std::unique_ptr<Timer> ManualClock::make_timer() {
 qint64 ManualClock::next_due() const {
   qint64 best = -1;
   for (const auto& [id, timer] : timers_)
-    if (timer->runs() && (best < 0 || timer->due_ < best)) best = timer->due_;
+    if (timer->running() && (best < 0 || timer->due_ < best)) best = timer->due_;
   return best;
 }
 
@@ -57,10 +43,10 @@ void ManualClock::advance(qint64 ms) {
     // The earliest due timer; ties go to the one made first.
     ManualTimer* due = nullptr;
     for (const auto& [id, timer] : timers_)
-      if (timer->runs() && timer->due_ <= target && (!due || timer->due_ < due->due_)) due = timer;
+      if (timer->running() && timer->due_ <= target && (!due || timer->due_ < due->due_)) due = timer;
     if (!due) break;
     now_ = std::max(now_, due->due_);
-    due->due_ = now_ + due->interval_;
+    due->due_ = now_ + due->interval();
     if (due->on_timeout) {
       // The handler may delete or re-arm this timer; run a copy.
       auto handler = due->on_timeout;

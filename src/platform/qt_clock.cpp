@@ -13,27 +13,15 @@ class QtTimer final : public Timer {
       if (on_timeout) on_timeout();
     });
   }
-  void set_interval(int ms) override {
-    interval_ = ms;
-    apply();
-  }
-  int interval() const override { return interval_; }
-  void set_enabled(bool on) override {
-    enabled_ = on;
-    apply();
-  }
-  bool enabled() const override { return enabled_; }
 
  private:
-  void apply() {
-    if (enabled_ && interval_ > 0)
-      timer_.start(interval_);
+  void restart() override {
+    if (running())
+      timer_.start(interval());
     else
       timer_.stop();
   }
   QTimer timer_;
-  int interval_ = 0;
-  bool enabled_ = true;  // like a window timer at design time: enabled, no interval
 };
 }  // namespace
 

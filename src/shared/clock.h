@@ -12,19 +12,33 @@ namespace sv {
 class Timer {
  public:
   virtual ~Timer() = default;
-  virtual void set_interval(int ms) = 0;  // 0 stops it
-  virtual int interval() const = 0;
-  virtual void set_enabled(bool on) = 0;
-  virtual bool enabled() const = 0;
+  void set_interval(int ms) {  // 0 stops it
+    interval_ = ms;
+    restart();
+  }
+  int interval() const { return interval_; }
+  void set_enabled(bool on) {
+    enabled_ = on;
+    restart();
+  }
+  bool enabled() const { return enabled_; }
   // Arms the timer: interval and enabled together.
   void start(int ms) {
     set_interval(ms);
     set_enabled(true);
   }
   void stop() { set_enabled(false); }
-  bool running() const { return enabled() && interval() > 0; }
+  bool running() const { return enabled_ && interval_ > 0; }
 
   std::function<void()> on_timeout;
+
+ protected:
+  // Starts a fresh countdown when the timer runs, or stops it.
+  virtual void restart() = 0;
+
+ private:
+  int interval_ = 0;
+  bool enabled_ = true;  // like a window timer at design time: enabled, no interval
 };
 
 class Clock {
