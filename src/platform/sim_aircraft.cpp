@@ -125,36 +125,12 @@ int32_t SimAircraft::upd_APVerticalSpeed(double fpm) {
   return 1;
 }
 
-int32_t SimAircraft::upd_nav1(double bcd) {
-  radios_.nav1 = bcd;
-  emit changed();
-  return 1;
-}
-int32_t SimAircraft::upd_nav2(double bcd) {
-  radios_.nav2 = bcd;
-  emit changed();
-  return 1;
-}
-int32_t SimAircraft::upd_adf(double bcd) {
-  radios_.adf = bcd;
-  emit changed();
-  return 1;
-}
-int32_t SimAircraft::upd_Nav1OBS(double course) {
-  radios_.obs1 = course;
-  emit changed();
-  return 1;
-}
-int32_t SimAircraft::upd_Nav2OBS(double course) {
-  radios_.obs2 = course;
-  emit changed();
-  return 1;
-}
-int32_t SimAircraft::upd_EFIS(double on) {
-  radios_.efis = on;
-  emit changed();
-  return 1;
-}
+int32_t SimAircraft::upd_nav1(double bcd) { return keep(radios_.nav1, bcd); }
+int32_t SimAircraft::upd_nav2(double bcd) { return keep(radios_.nav2, bcd); }
+int32_t SimAircraft::upd_adf(double bcd) { return keep(radios_.adf, bcd); }
+int32_t SimAircraft::upd_Nav1OBS(double course) { return keep(radios_.obs1, course); }
+int32_t SimAircraft::upd_Nav2OBS(double course) { return keep(radios_.obs2, course); }
+int32_t SimAircraft::upd_EFIS(double on) { return keep(radios_.efis, on); }
 
 int32_t SimAircraft::upd_temps(int32_t t0Alt, int32_t t0Deg, int32_t t1alt, int32_t t1Deg, int32_t t2Alt,
                                int32_t t2Deg, int32_t t3alt, int32_t t3Deg, double pressure_mb) {
@@ -164,42 +140,24 @@ int32_t SimAircraft::upd_temps(int32_t t0Alt, int32_t t0Deg, int32_t t1alt, int3
   return 1;
 }
 
-int32_t SimAircraft::upd_visib(double miles) {
-  wx_.visibility = miles;
-  emit changed();
-  return 1;
-}
-
-namespace {
-SimCloudLayer cloud(int32_t base, int32_t top, double coverage, int32_t deviation, int32_t icing, double turbulence) {
-  return SimCloudLayer{base, top, coverage, deviation, icing, turbulence};
-}
-}  // namespace
+int32_t SimAircraft::upd_visib(double miles) { return keep(wx_.visibility, miles); }
 
 int32_t SimAircraft::upd_cloud1(int32_t base, int32_t top, double coverage, int32_t deviation, int32_t, int32_t icing,
                                 double turbulence) {
-  wx_.clouds[0] = cloud(base, top, coverage, deviation, icing, turbulence);
-  emit changed();
-  return 1;
+  return keep(wx_.clouds[0], SimCloudLayer{base, top, coverage, deviation, icing, turbulence});
 }
 int32_t SimAircraft::upd_cloud2(int32_t base, int32_t top, double coverage, int32_t deviation, int32_t, int32_t icing,
                                 double turbulence) {
-  wx_.clouds[1] = cloud(base, top, coverage, deviation, icing, turbulence);
-  emit changed();
-  return 1;
+  return keep(wx_.clouds[1], SimCloudLayer{base, top, coverage, deviation, icing, turbulence});
 }
 int32_t SimAircraft::upd_Tstorm(int32_t base, int32_t top, double coverage, int32_t deviation, int32_t, int32_t icing,
                                 double turbulence) {
-  wx_.tstorm = cloud(base, top, coverage, deviation, icing, turbulence);
-  emit changed();
-  return 1;
+  return keep(wx_.tstorm, SimCloudLayer{base, top, coverage, deviation, icing, turbulence});
 }
 
 int32_t SimAircraft::upd_wind(int layer, int32_t base, double top, int32_t speed, double direction,
                               double turbulence, int32_t gust) {
-  wx_.winds[layer] = SimWindLayer{base, top, speed, direction, turbulence, gust};
-  emit changed();
-  return 1;
+  return keep(wx_.winds[layer], SimWindLayer{base, top, speed, direction, turbulence, gust});
 }
 
 int32_t SimAircraft::upd_wind0(int32_t depth, int32_t speed, double direction, double turbulence, int32_t gust) {

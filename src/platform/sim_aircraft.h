@@ -139,6 +139,13 @@ class SimAircraft final : public QObject, public SimLink {
                    int32_t gust);
   void step(double dt);
   double target_tas() const;
+  // Keeps a value the simulator was sent and tells the window.
+  template <typename T>
+  int32_t keep(T& field, const T& value) {
+    field = value;
+    emit changed();
+    return 1;
+  }
 
   std::unique_ptr<Timer> timer_;
   bool connected_ = true;
