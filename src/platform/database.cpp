@@ -61,7 +61,12 @@ Transaction::~Transaction() {
 bool Transaction::commit() {
   if (!open_) return false;
   open_ = false;
-  return db_.sql().commit();
+  if (db_.sql().commit()) return true;
+  db_.error_ = db_.sql().lastError().text();
+  // A commit refused while the file is busy leaves the transaction open. The
+  // statement runs on its own so the commit's reason stays in lastError().
+  QSqlQuery(db_.sql()).exec(QStringLiteral("ROLLBACK"));
+  return false;
 }
 
 }  // namespace sv

@@ -34,6 +34,7 @@ class Database {
   bool has_table(const QString& name);
 
  private:
+  friend class Transaction;
   void open(const QString& path);
   QString connection_;
   QSqlDatabase db_;
@@ -49,6 +50,8 @@ class Transaction {
   ~Transaction();
   // False when the transaction could not begin: nothing may be written then.
   bool active() const { return open_; }
+  // False with the reason in the database's error() when the commit fails;
+  // the transaction is then rolled back.
   bool commit();
 
  private:
