@@ -9,9 +9,8 @@ namespace sv {
 
 namespace {
 // Fixed for every writer and reader of the file: a career scrambled with
-// another constant cannot be read. The original also drew numbers from the
-// shared random generator while scrambling; no byte depends on them, so the
-// draws are not made.
+// another constant cannot be read. Scrambling draws nothing from the shared
+// random generator: no byte would depend on the draws.
 constexpr char kScrambleByte = 0x5A;
 }  // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
-// Time and timers, injectable. A Timer behaves as the original's window timers:
-// it fires every interval while it is enabled and its interval is above 0;
+// Time and timers, injectable. A Timer behaves as a window timer: it fires
+// every interval while it is enabled and its interval is above 0;
 // setting the interval or enabling it starts a fresh countdown. The real clock
 // runs on QTimer; the manual clock (simulated time) fires timers when advanced.
 #include <QDateTime>

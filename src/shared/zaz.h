@@ -2,7 +2,7 @@
 // The main window's live state: its read-outs, hidden state holders, check
 // boxes and route lists, under the window's own control names. The window
 // mirrors this object; the instrument windows, the ATC and the gauge feed read
-// it and never compute it again. As with the original controls, every write
+// it and never compute it again. As with a window's own controls, every write
 // notifies, even of the same text: writers that must not cause a change
 // handler to run compare before they write.
 #include <QObject>
