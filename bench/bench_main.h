@@ -1,13 +1,15 @@
 #pragma once
 // The main() of the Google Benchmark programs: the benchmarks run with a
-// QCoreApplication, as the program's logic does.
+// QCoreApplication, as the program's logic does (a QApplication for those
+// that build windows).
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace bench {
 
-inline int run_benchmarks(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+template <typename App = QCoreApplication>
+int run_benchmarks(int argc, char** argv) {
+  App app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

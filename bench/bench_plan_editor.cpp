@@ -1,6 +1,7 @@
 // The plan editor's cost: adding the 2,000th row, and inserting a 100-point
 // STAR (or SID) into a 1,900-point plan, in the logic alone and with the
 // window's three lists following; and the same STAR into the main window's route.
+#include "bench_main.h"
 #include "mainwin/program.h"
 #include "mainwin/route_commands.h"
 #include "mainwin/sid_star_route.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -113,9 +113,5 @@ BENCHMARK(BM_Star100Into1900MainRoute)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::run_benchmarks<QApplication>(argc, argv);
 }
