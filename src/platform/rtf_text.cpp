@@ -45,8 +45,6 @@ bool hidden_destination(const QByteArray& word) {
   return kHidden.contains(word);
 }
 
-QString escaped(const QString& text) { return text.toHtmlEscaped(); }
-
 class Converter {
  public:
   explicit Converter(const QByteArray& rtf) : in_(rtf) { groups_.append(GroupState{}); }
@@ -191,7 +189,7 @@ class Converter {
     // Entry 0 of the table is the default colour; so is every colour past its end.
     if (run_format_.colour > 0 && run_format_.colour < colours_.size())
       style += QStringLiteral("color:%1;").arg(colours_[run_format_.colour].name());
-    paragraph_ += QStringLiteral("<span style=\"%1\">%2</span>").arg(style, escaped(run_));
+    paragraph_ += QStringLiteral("<span style=\"%1\">%2</span>").arg(style, run_.toHtmlEscaped());
     run_.clear();
   }
 
