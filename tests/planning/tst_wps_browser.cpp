@@ -1,5 +1,6 @@
 // The table browser: the rows in Name order, Find and Next, and Delete with
 // its message only after the row is gone.
+#include "db_column.h"
 #include "navdb_fixture.h"
 #include "planning/ui/wps_browser_window.h"
 #include "test_context.h"
@@ -7,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTest>
 
 using namespace sv;
@@ -16,11 +16,7 @@ namespace {
 
 QStringList table_names(const ProgramFolder& folder) {
   Database db(folder);
-  QSqlQuery q = db.query(QStringLiteral("SELECT Name FROM WPS ORDER BY rowid"));
-  QStringList out;
-  if (q.exec())
-    while (q.next()) out.append(q.value(0).toString());
-  return out;
+  return test::column_texts(db, QStringLiteral("SELECT Name FROM WPS ORDER BY rowid"));
 }
 
 struct Browser {

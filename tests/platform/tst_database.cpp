@@ -1,3 +1,4 @@
+#include "db_column.h"
 #include "platform/database.h"
 #include "write_limit.h"
 
@@ -11,11 +12,7 @@ using namespace sv;
 namespace {
 QStringList values(const QString& path) {
   Database db(path);
-  QSqlQuery q = db.query(QStringLiteral("SELECT v FROM T ORDER BY rowid"));
-  QStringList out;
-  if (q.exec())
-    while (q.next()) out.append(q.value(0).toString().left(5));
-  return out;
+  return test::column_texts(db, QStringLiteral("SELECT v FROM T ORDER BY rowid"));
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The METAR import and the weather import commands on a temporary program
 // folder: the rows, the station list, the questions, and the outcomes that
 // must keep the previous weather.
+#include "db_column.h"
 #include "mainwin/program.h"
 #include "mainwin/startup.h"
 #include "platform/database.h"
@@ -58,11 +59,7 @@ struct Run {
 
   QStringList weather_ids() {
     Database db(t.folder);
-    QSqlQuery q = db.query(QStringLiteral("SELECT ID FROM Weather ORDER BY rowid"));
-    QStringList ids;
-    if (q.exec())
-      while (q.next()) ids.append(q.value(0).toString());
-    return ids;
+    return test::column_texts(db, QStringLiteral("SELECT ID FROM Weather ORDER BY rowid"));
   }
 
   QStringList station_ids() const {
