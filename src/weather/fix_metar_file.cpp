@@ -16,10 +16,15 @@ QString weather_file_text(const Context& ctx) {
   return ctx.state.wx.AutoWx != 0 ? ctx.state.wx.WxFile : ctx.zaz.text(Zaz::all_zaz);
 }
 
-QString weather_file_path(const Context& ctx) {
-  const QString text = weather_file_text(ctx);
-  return text.isEmpty() ? text : QDir(ctx.folder.dir()).absoluteFilePath(text);
+namespace {
+
+QString file_path(const Context& ctx, const QString& file) {
+  return file.isEmpty() ? file : QDir(ctx.folder.dir()).absoluteFilePath(file);
 }
+
+}  // namespace
+
+QString weather_file_path(const Context& ctx) { return file_path(ctx, weather_file_text(ctx)); }
 
 int count_cr_lines(const QByteArray& bytes) {
   int lines = 0;
@@ -33,22 +38,22 @@ int count_cr_lines(const QByteArray& bytes) {
   return start < bytes.size() ? lines + 1 : lines;
 }
 
-std::optional<QByteArray> read_weather_file(const Context& ctx, QString* error) {
-  const QString path = weather_file_path(ctx);
+std::optional<QByteArray> read_weather_file(const Context& ctx, const QString& file, QString* error) {
+  const QString path = file_path(ctx, file);
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
     if (error) *error = QStringLiteral("File not found");
     return std::nullopt;
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = file.errorString();
+  QFile in(path);
+  if (!in.open(QIODevice::ReadOnly)) {
+    if (error) *error = in.errorString();
     return std::nullopt;
   }
-  return file.readAll();
+  return in.readAll();
 }
 
 bool fix_metar_file(const Context& ctx, QString* error) {
-  const std::optional<QByteArray> read = read_weather_file(ctx, error);
+  const std::optional<QByteArray> read = read_weather_file(ctx, weather_file_text(ctx), error);
   if (!read) return false;
   const QByteArray& bytes = *read;
   if (bytes.isEmpty() || count_cr_lines(bytes) >= 10) return true;

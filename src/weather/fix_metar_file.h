@@ -17,9 +17,9 @@ struct Context;
 QString weather_file_text(const Context& ctx);
 QString weather_file_path(const Context& ctx);
 
-// The weather file's bytes; nothing, with the reason ("File not found", ...),
-// when it cannot be read.
-std::optional<QByteArray> read_weather_file(const Context& ctx, QString* error);
+// A report file's bytes (a bare name lies in the program folder); nothing,
+// with the reason ("File not found", ...), when it cannot be read.
+std::optional<QByteArray> read_weather_file(const Context& ctx, const QString& file, QString* error);
 
 // Lines as the repair counts them: ended by CR or CR LF; a bare LF stays inside its line.
 int count_cr_lines(const QByteArray& bytes);

@@ -30,17 +30,6 @@ bool asks_first(const Context& ctx) {
   return ctx.state.wx.AutoWx != -1 && !quiet_line;
 }
 
-// The report file's lines; nothing (after the error box) when it cannot be read.
-std::optional<QStringList> read_report_file(Context& ctx) {
-  QString error;
-  const std::optional<QByteArray> bytes = read_weather_file(ctx, &error);
-  if (!bytes) {
-    report_file_error(ctx, error);
-    return std::nullopt;
-  }
-  return text::split_lines(text::decode_1252(*bytes));
-}
-
 // Takes every line apart; yields with the status at every hundredth row.
 QList<WeatherRow> parse_lines(Context& ctx, const QStringList& lines) {
   ImportRows rows;
@@ -60,6 +49,16 @@ QList<WeatherRow> parse_lines(Context& ctx, const QStringList& lines) {
 }
 
 }  // namespace
+
+std::optional<QStringList> read_report_lines(Context& ctx, const QString& file) {
+  QString error;
+  const std::optional<QByteArray> bytes = read_weather_file(ctx, file, &error);
+  if (!bytes) {
+    report_file_error(ctx, error, file);
+    return std::nullopt;
+  }
+  return text::split_lines(text::decode_1252(*bytes));
+}
 
 void report_file_error(Context& ctx, const QString& description) {
   report_file_error(ctx, description, weather_file_text(ctx));
@@ -98,10 +97,10 @@ ImportOutcome import_metar(Context& ctx) {
   // inside this one's yields.
   const auto hold = ctx.slot.try_take();
   if (!hold) {
-    report_file_error(ctx, QStringLiteral("Another Skyvane operation is in process. Please try again in a few moments."));
+    report_file_error(ctx, QLatin1String(kImportBusy));
     return {ImportEnd::FileError};
   }
-  const std::optional<QStringList> lines = read_report_file(ctx);
+  const std::optional<QStringList> lines = read_report_lines(ctx, weather_file_text(ctx));
   if (!lines) return {ImportEnd::FileError};
   ctx.zaz.set_text(Zaz::Status, QStringLiteral("Processing weather."));
 

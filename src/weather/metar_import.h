@@ -8,6 +8,8 @@
 // question), automatic (AutoWx -1: WxFile, no question) and last weather
 // (UseLastWx 1: no file; the station list is rebuilt from the rows there).
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace sv {
 
@@ -17,6 +19,9 @@ inline constexpr auto kNoWeatherMessage =
     "No weather has been loaded. You must select a METAR text file downloaded from the internet and choose "
     "Update Weather or load a flight plan that contains custom weather. Also confirm that your text file "
     "contains weather reports.";
+
+// The file slot is held by another import or file operation.
+inline constexpr auto kImportBusy = "Another Skyvane operation is in process. Please try again in a few moments.";
 
 enum class ImportEnd {
   Declined,       // the user answered No (MsgAnswer 7)
@@ -39,5 +44,9 @@ ImportOutcome import_metar(Context& ctx);
 // (the file of this import, or the one named); MsgAnswer becomes 0.
 void report_file_error(Context& ctx, const QString& description);
 void report_file_error(Context& ctx, const QString& description, const QString& file);
+
+// The lines of a report file (a bare name lies in the program folder); nothing,
+// after the error box, when it cannot be read.
+std::optional<QStringList> read_report_lines(Context& ctx, const QString& file);
 
 }  // namespace sv

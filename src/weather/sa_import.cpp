@@ -6,10 +6,8 @@
 #include "shared/context.h"
 #include "shared/file_slot.h"
 #include "shared/num.h"
-#include "shared/program_folder.h"
 #include "shared/program_state.h"
 #include "shared/random.h"
-#include "shared/text_file.h"
 #include "shared/zaz.h"
 #include "weather/derive_layers.h"
 #include "weather/import_rows.h"
@@ -17,10 +15,6 @@
 #include "weather/sa_line.h"
 #include "weather/stations_table.h"
 #include "weather/weather_schema.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace sv {
 
@@ -67,22 +61,6 @@ std::optional<WeatherRow> sa_row(const SaReport& r, const QDateTime& now) {
   return row;
 }
 
-// The lines of the file chosen in the main window; nothing (after the error box) when it cannot be read.
-std::optional<QStringList> read_chosen_file(Context& ctx) {
-  const QString file = ctx.zaz.text(Zaz::all_zaz);
-  const QString path = file.isEmpty() ? file : QDir(ctx.folder.dir()).absoluteFilePath(file);
-  QFile in(path);
-  if (path.isEmpty() || !QFileInfo(path).isFile()) {
-    report_file_error(ctx, QStringLiteral("File not found"), file);
-    return std::nullopt;
-  }
-  if (!in.open(QIODevice::ReadOnly)) {
-    report_file_error(ctx, in.errorString(), file);
-    return std::nullopt;
-  }
-  return text::split_lines(text::decode_1252(in.readAll()));
-}
-
 bool implausible(const WeatherRow& row) {
   const auto known = [](const QString& code) {
     return code == u"CLR" || code == u"SCT" || code == u"BKN" || code == u"OVC";
@@ -122,12 +100,12 @@ SaImport import_sa(Context& ctx) {
   // cannot be read loses nothing.
   const auto hold = ctx.slot.try_take();
   if (!hold) {
-    report_file_error(ctx, QStringLiteral("Another Skyvane operation is in process. Please try again in a few moments."),
-                      ctx.zaz.text(Zaz::all_zaz));
+    report_file_error(ctx, QLatin1String(kImportBusy), ctx.zaz.text(Zaz::all_zaz));
     result.outcome = {ImportEnd::FileError};
     return result;
   }
-  const std::optional<QStringList> lines = read_chosen_file(ctx);
+  // Always the file chosen in the main window.
+  const std::optional<QStringList> lines = read_report_lines(ctx, ctx.zaz.text(Zaz::all_zaz));
   if (!lines) {
     result.outcome = {ImportEnd::FileError};
     return result;
