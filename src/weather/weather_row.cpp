@@ -77,6 +77,14 @@ const std::array kFields{
     WeatherField{"t3Deg", kWhole, &R::t3Deg},
 };
 
+// A stored whole number, held within two billion either way: every row an
+// import stores reads back as it is, and the small steps a transition or a
+// variation adds to a value stay inside 32 bits.
+int32_t read_whole(const QVariant& value) {
+  constexpr double kHeld = 2e9;
+  return num::cint(std::clamp(value.toDouble(), -kHeld, kHeld));
+}
+
 }  // namespace
 
 std::span<const WeatherField> weather_fields() { return kFields; }
@@ -104,8 +112,8 @@ void WeatherField::set(WeatherRow& row, const QVariant& value) const {
         if constexpr (std::is_same_v<T, bool>) v = value.toLongLong() != 0;
         else if constexpr (std::is_same_v<T, QDateTime>)
           v = QDateTime::fromString(value.toString(), QLatin1String(kWeatherTimeFormat));
-        else if constexpr (std::is_same_v<T, std::optional<int32_t>>) v = static_cast<int32_t>(value.toLongLong());
-        else if constexpr (std::is_same_v<T, int32_t>) v = static_cast<int32_t>(value.toLongLong());
+        else if constexpr (std::is_same_v<T, std::optional<int32_t>>) v = read_whole(value);
+        else if constexpr (std::is_same_v<T, int32_t>) v = read_whole(value);
         else if constexpr (std::is_same_v<T, double>) v = value.toDouble();
         else v = value.toString();
       },

@@ -59,6 +59,8 @@ struct WeatherField {
   // The value as the database stores it (yes/no as -1 and 0, the time as text).
   QVariant get(const WeatherRow& row) const;
   // Takes a stored value back; an empty (NULL) value leaves the member's default.
+  // Whole numbers are held within two billion either way, so a database
+  // changed elsewhere cannot carry the steps built on them out of range.
   void set(WeatherRow& row, const QVariant& value) const;
 };
 

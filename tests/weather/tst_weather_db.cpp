@@ -138,6 +138,23 @@ class TestWeatherDb : public QObject {
     QCOMPARE(q.value(1).toInt(), 0);
   }
 
+  void whole_numbers_read_back_within_range() {
+    test::TestContext t;
+    Database db(t.folder);
+    QVERIFY(ensure_weather_schema(db));
+    WeatherTable weather(db);
+    QCOMPARE(weather.add(row(QStringLiteral("EGLL"), 12)), Stored::Ok);
+    QVERIFY(db.exec(QStringLiteral(
+        "UPDATE Weather SET cl2Base = 2147483647, w2Dir = -2147483648, t1Deg = 9e300, Precip = 1e12, w1Spd = 'x'")));
+    const WeatherRow back = *weather.find(QStringLiteral("EGLL"));
+    QCOMPARE(back.cl2Base, 2000000000);
+    QCOMPARE(back.w2Dir, -2000000000);
+    QCOMPARE(back.t1Deg, 2000000000);
+    QCOMPARE(*back.Precip, 2000000000);
+    QCOMPARE(back.w1Spd, 0);
+    QCOMPARE(back.t0Deg, 12);
+  }
+
   void station_positions_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("longitude");
