@@ -1,6 +1,7 @@
 #include "mainwin/plan_commands.h"
 
 #include "mainwin/route_commands.h"
+#include "mainwin/switch_toggles.h"
 #include "planning/plan_file.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -35,11 +36,6 @@ PlanFile route_plan(const Context& ctx) {
                         r.RouteAlt[i], r.RouteSpd[i]});
   plan.weather = ctx.state.RouteWx;
   return plan;
-}
-
-void set_ap_update(Zaz& zaz, bool on) {
-  zaz.set_check(Zaz::UPDHDG, on ? 1 : 0);
-  zaz.set_text(Zaz::Label16, on ? QStringLiteral("Yes") : QStringLiteral("No"));
 }
 
 void take_weather(Context& ctx, const QList<PlanWxEntry>& weather) {
@@ -121,8 +117,7 @@ bool load_plan(Context& ctx) {
   if (s.parms.QSend == u"True" && !career_mask(ctx)) {
     send_route(ctx);
     set_ap_update(ctx.zaz, s.AdventureStarted == 0);
-    ctx.zaz.set_check(Zaz::AutSwitch, 1);
-    ctx.zaz.set_text(Zaz::Label17, QStringLiteral("Yes"));
+    set_auto_switch(ctx.zaz, true);
   }
   if (career_mask(ctx)) {
     send_route(ctx);

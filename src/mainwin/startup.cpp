@@ -1,6 +1,7 @@
 #include "mainwin/startup.h"
 
 #include "mainwin/parms_file.h"
+#include "mainwin/switch_toggles.h"
 #include "platform/message_box.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
@@ -62,8 +63,7 @@ StartupOutcome startup_after_show(Context& ctx, const QString& command_line) {
   s.CloudTexState = 3;
   s.waypoints.WaypReady = -1;
   s.wx.AutoWx = 0;
-  zaz.set_check(Zaz::AutSwitch, 1);
-  zaz.set_text(Zaz::Label17, QStringLiteral("Yes"));
+  set_auto_switch(zaz, true);
 
   StartupOutcome out;
   QStringList broken;

@@ -7,12 +7,15 @@
 namespace sv {
 
 namespace {
-// The label tells the state the user sees, so it decides which way the toggle goes.
-void toggle(Zaz& zaz, Zaz::Check box, Zaz::Field label) {
-  const bool on = zaz.text(label) == QLatin1String("No");
+
+void set_toggle(Zaz& zaz, Zaz::Check box, Zaz::Field label, bool on) {
   zaz.set_check(box, on ? 1 : 0);
   zaz.set_text(label, on ? QStringLiteral("Yes") : QStringLiteral("No"));
 }
+
+// The label tells the state the user sees, so it decides which way the toggle goes.
+void toggle(Zaz& zaz, Zaz::Check box, Zaz::Field label) { set_toggle(zaz, box, label, zaz.text(label) == u"No"); }
+
 }  // namespace
 
 void toggle_ap_update(Context& ctx) {
@@ -24,5 +27,9 @@ void toggle_ap_update(Context& ctx) {
 }
 
 void toggle_auto_switch(Context& ctx) { toggle(ctx.zaz, Zaz::AutSwitch, Zaz::Label17); }
+
+void set_ap_update(Zaz& zaz, bool on) { set_toggle(zaz, Zaz::UPDHDG, Zaz::Label16, on); }
+
+void set_auto_switch(Zaz& zaz, bool on) { set_toggle(zaz, Zaz::AutSwitch, Zaz::Label17, on); }
 
 }  // namespace sv
