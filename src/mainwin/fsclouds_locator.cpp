@@ -11,11 +11,15 @@
 
 namespace sv {
 
+void set_fsclouds_connection(Context& ctx, bool on) {
+  ctx.zaz.set_text(Zaz::Text6, on ? QStringLiteral("Yes") : QStringLiteral("No"));
+  ctx.state.wx.FsCloudsOn = on ? -1 : 0;
+}
+
 bool locate_fsclouds(Context& ctx, const QString& sam_path) {
   const QString folder = QDir::toNativeSeparators(QFileInfo(sam_path).absolutePath());
   ctx.zaz.set_text(Zaz::Text7, folder);
-  ctx.zaz.set_text(Zaz::Text6, QStringLiteral("Yes"));
-  ctx.state.wx.FsCloudsOn = -1;
+  set_fsclouds_connection(ctx, true);
   Parms& p = ctx.state.parms;
   p.WindText = p.Wind == -1 ? QStringLiteral("True") : QStringLiteral("False");
   return write_parms_or_tell(ctx);

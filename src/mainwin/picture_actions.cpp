@@ -1,5 +1,6 @@
 #include "mainwin/picture_actions.h"
 
+#include "mainwin/fsclouds_locator.h"
 #include "platform/message_box.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
@@ -27,14 +28,10 @@ bool toggle_fsclouds(Context& ctx) {
   if (zaz.text(Zaz::Text6) != u"Yes") {
     if (!ask(ctx, kFsCloudsIsOff)) return false;
     if (zaz.text(Zaz::Text7) == u"0") return true;
-    zaz.set_text(Zaz::Text6, QStringLiteral("Yes"));
-    ctx.state.wx.FsCloudsOn = -1;
+    set_fsclouds_connection(ctx, true);
     return false;
   }
-  if (ask(ctx, kFsCloudsIsOn)) {
-    zaz.set_text(Zaz::Text6, QStringLiteral("No"));
-    ctx.state.wx.FsCloudsOn = 0;
-  }
+  if (ask(ctx, kFsCloudsIsOn)) set_fsclouds_connection(ctx, false);
   return false;
 }
 

@@ -1,5 +1,6 @@
 #include "mainwin/startup.h"
 
+#include "mainwin/fsclouds_locator.h"
 #include "mainwin/parms_file.h"
 #include "mainwin/switch_toggles.h"
 #include "platform/message_box.h"
@@ -38,8 +39,7 @@ void probe_fsclouds(Context& ctx, const QString& candidate) {
   const bool found = !dir.entryList({QStringLiteral("samedit.exe")}, QDir::Files).isEmpty();
   if (!found) return;  // a folder without it leaves the connection as it was
   ctx.zaz.set_text(Zaz::Text7, candidate);
-  ctx.zaz.set_text(Zaz::Text6, QStringLiteral("Yes"));
-  ctx.state.wx.FsCloudsOn = -1;
+  set_fsclouds_connection(ctx, true);
 }
 
 StartupOutcome startup_after_show(Context& ctx, const QString& command_line) {
