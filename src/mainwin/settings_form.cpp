@@ -24,9 +24,6 @@ bool in_range(const QString& text, double low, double high) {
 
 QString tf(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }
 
-// A custom region name that means none: "0", or nothing (a settings file without the line).
-bool no_region_file(const QString& custom_db) { return custom_db.isEmpty() || custom_db == u"0"; }
-
 }  // namespace
 
 SettingsForm load_settings_form(Parms& p) {
@@ -55,7 +52,7 @@ SettingsForm load_settings_form(Parms& p) {
   if (p.SmartSw == 0) f.Check15 = false;
   f.Text2 = QString::number(p.Descend);
   f.Text3 = QString::number(p.Minutes);
-  f.Check11 = !no_region_file(p.CustomDB);
+  f.Check11 = p.region_file_in_use();
   f.Text1 = f.Check11 ? p.CustomDB : QString();
   f.wayp = p.Wayp;
   f.Text7 = QString::number(p.GPSWidth);

@@ -56,8 +56,7 @@ StartupOutcome startup_after_show(Context& ctx, const QString& command_line) {
   s.leg.PrevWpt = {};
 
   s.parms = read_parms(ctx.folder);
-  // A fresh folder has no CustomDB line: an empty name means no region file, as "0" does.
-  if (!s.parms.CustomDB.isEmpty() && s.parms.CustomDB != QLatin1String("0")) ctx.hooks.Load_Region_File();
+  if (s.parms.region_file_in_use()) ctx.hooks.Load_Region_File();
   probe_fsclouds(ctx, s.parms.FSClouds);
 
   s.CloudTexState = 3;

@@ -75,7 +75,7 @@ bool WaypointLoad::load_once() {
   Hooks& hooks = ctx_.hooks;
   Zaz& zaz = ctx_.zaz;
 
-  const bool custom = !s.parms.CustomDB.isEmpty() && s.parms.CustomDB != u"0";
+  const bool custom = s.parms.region_file_in_use();
   if (custom) hooks.Load_Region_File();
   hooks.hourglass(true);
   s.leg.FirstFix = 0;

@@ -46,6 +46,8 @@ struct Parms {
 
   // Sets WindText, AutoActText and ATConText from their values.
   void set_twins();
+  // A region pattern file is named: an empty name (a file without the line) means none, as "0" does.
+  bool region_file_in_use() const { return !CustomDB.isEmpty() && CustomDB != u"0"; }
 };
 
 }  // namespace sv
