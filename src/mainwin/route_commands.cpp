@@ -172,17 +172,23 @@ void clear_active_point(Context& ctx) {
   leg.HoldSpd = 0;
 }
 
-void put_route(Context& ctx, const QList<PlanPoint>& points) {
+void insert_route_points(Context& ctx, int at, const QList<PlanPoint>& points) {
   QStringList names, alts, spds;
   Route& route = ctx.state.route;
-  route.RouteCount = 0;
+  int row = at;
   for (const PlanPoint& p : points) {
     names.append(p.name);
     alts.append(p.alt);
     spds.append(p.spd);
-    route.insert_row(route.RouteCount, {p.lat, p.lon, p.alt_value, p.spd_value});
+    route.insert_row(row++, {p.lat, p.lon, p.alt_value, p.spd_value});
   }
-  ctx.zaz.set_lists(names, alts, spds);
+  ctx.zaz.insert_rows(at, names, alts, spds);
+}
+
+void put_route(Context& ctx, const QList<PlanPoint>& points) {
+  ctx.state.route.RouteCount = 0;
+  ctx.zaz.set_lists({}, {}, {});
+  insert_route_points(ctx, 0, points);
 }
 
 void leave_row_mode(Context& ctx) {

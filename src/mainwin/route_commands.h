@@ -31,5 +31,7 @@ void leave_row_mode(Context& ctx);
 // Replaces the route (the three lists and Route) with the points, as a
 // loaded plan does; the caller checks that they fit.
 void put_route(Context& ctx, const QList<PlanPoint>& points);
+// Inserts the points before row `at` of the lists and Route alike; the caller checks that they fit.
+void insert_route_points(Context& ctx, int at, const QList<PlanPoint>& points);
 
 }  // namespace sv
