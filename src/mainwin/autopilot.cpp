@@ -74,9 +74,12 @@ void couple_autopilot(Context& ctx, TickReport& report) {
   }
   if (minutes_en_route(zaz) < t) {
     send_targets(ctx, report);
-    if (num::parse(zaz.text(Zaz::AltHold)) != double(leg.HoldAlt))
-      zaz.set_text(Zaz::AltHold, QString::number(leg.HoldAlt));
+    show_hold_alt(zaz, leg.HoldAlt);
   }
+}
+
+void show_hold_alt(Zaz& zaz, int32_t hold_alt) {
+  if (num::parse(zaz.text(Zaz::AltHold)) != double(hold_alt)) zaz.set_text(Zaz::AltHold, QString::number(hold_alt));
 }
 
 }  // namespace sv

@@ -14,14 +14,12 @@ namespace sv {
 
 namespace {
 
-// Writes the active leg's holds into their read-outs after a switch. The
-// altitude is compared first: only a real change may reset the ATC vector.
+// Writes the active leg's holds into their read-outs after a switch.
 void write_switched_holds(Context& ctx) {
   Zaz& zaz = ctx.zaz;
   const ActiveLeg& leg = ctx.state.leg;
   if (zaz.text(Zaz::AltHold).isEmpty()) zaz.set_text(Zaz::AltHold, QStringLiteral("0"));
-  if (num::parse(zaz.text(Zaz::AltHold)) != double(leg.HoldAlt))
-    zaz.set_text(Zaz::AltHold, QString::number(leg.HoldAlt));
+  show_hold_alt(zaz, leg.HoldAlt);
   zaz.set_text(Zaz::SpdHold, num::str(leg.HoldSpd));
 }
 
