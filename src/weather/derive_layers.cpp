@@ -105,12 +105,13 @@ void derive_row(WeatherRow& row, Random& random, const StationInfoTable* station
 }
 
 int derive_layers(Context& ctx, QList<WeatherRow>& rows, const StationInfoTable* stations,
-                  const DeriveSettings& settings, int total) {
+                  const DeriveSettings& settings) {
+  const int total = static_cast<int>(rows.size());
   int count = 0;
   for (WeatherRow& row : rows) {
     derive_row(row, ctx.random, stations, settings);
     ++count;
-    const double percent = total > 0 ? double(count) / total * 100 : 0;
+    const double percent = double(count) / total * 100;
     ctx.zaz.set_text(Zaz::Status, QStringLiteral("Processing %1 percent complete.").arg(num::cint(percent)));
     ctx.yield();
   }

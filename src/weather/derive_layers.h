@@ -28,10 +28,10 @@ inline constexpr DeriveSettings kSaDerive{true, 36.4, true, DeriveSettings::Temp
 inline constexpr DeriveSettings kPlanDerive{false, 10, false, DeriveSettings::TempLayers::Plan};
 
 // Runs the row steps over every row in order, showing "Processing N percent
-// complete." (N of `total`) and yielding after each row. Without `stations`
-// there is no Celsius rule and no elevation step. Returns the row count.
+// complete." and yielding after each row. Without `stations` there is no
+// Celsius rule and no elevation step. Returns the row count.
 int derive_layers(Context& ctx, QList<WeatherRow>& rows, const StationInfoTable* stations,
-                  const DeriveSettings& settings, int total);
+                  const DeriveSettings& settings);
 
 // The row steps for one row (the pass without progress and yield).
 void derive_row(WeatherRow& row, Random& random, const StationInfoTable* stations, const DeriveSettings& settings);

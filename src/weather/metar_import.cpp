@@ -107,8 +107,7 @@ ImportOutcome import_metar(Context& ctx) {
   QList<WeatherRow> rows = parse_lines(ctx, *lines);
   if (rows.isEmpty()) return no_weather(ctx);
   const StationInfoTable stations = StationInfoTable::load(db);
-  const int total = static_cast<int>(rows.size());
-  derive_layers(ctx, rows, &stations, kMetarDerive, total);
+  derive_layers(ctx, rows, &stations, kMetarDerive);
   return store_import(ctx, db, rows);
 }
 

@@ -86,7 +86,7 @@ bool import_plan_wx(Context& ctx) {
     ctx.zaz.set_text(Zaz::Status, QStringLiteral("Loaded %1 stations.").arg(n + 1));
     ctx.yield();
   }
-  const int processed = derive_layers(ctx, rows, nullptr, kPlanDerive, count);
+  const int processed = derive_layers(ctx, rows, nullptr, kPlanDerive);
   if (replace_weather(db, rows, ctx.yield, &error) != Replaced::Done) {
     database_error(ctx, error);
     return false;

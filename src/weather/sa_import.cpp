@@ -137,8 +137,7 @@ SaImport import_sa(Context& ctx) {
     result.outcome = no_weather(ctx);
   } else {
     const StationInfoTable stations = StationInfoTable::load(db);
-    const int total = static_cast<int>(kept.size());
-    derive_layers(ctx, kept, &stations, kSaDerive, total);
+    derive_layers(ctx, kept, &stations, kSaDerive);
     result.outcome = store_import(ctx, db, kept);
   }
   if (result.has_errors()) ctx.zaz.set_text(Zaz::Status, result.summary());

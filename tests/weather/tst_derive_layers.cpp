@@ -192,7 +192,7 @@ class TestDeriveLayers : public QObject {
       if (f == Zaz::Status) shown.append(t.zaz.text(Zaz::Status));
     });
     QList<WeatherRow> rows(8, clouds(1000, 1700, 0, 0, 10));
-    QCOMPARE(derive_layers(t.ctx, rows, nullptr, kMetarDerive, 8), 8);
+    QCOMPARE(derive_layers(t.ctx, rows, nullptr, kMetarDerive), 8);
     QCOMPARE(yields, 8);
     QStringList expected;
     for (int n : {12, 25, 38, 50, 62, 75, 88, 100})
