@@ -25,6 +25,17 @@ QString column_list() {
   return names.join(QStringLiteral(", "));
 }
 
+// Deletes every row and adds these in order; false at the first refusal.
+bool replace_weather_rows(WeatherTable& table, const QList<WeatherRow>& rows, const std::function<void()>& yield) {
+  if (!table.clear()) return false;
+  int written = 0;
+  for (const WeatherRow& row : rows) {
+    if (table.add(row) != Stored::Ok) return false;
+    if (++written % 100 == 0) yield();
+  }
+  return true;
+}
+
 }  // namespace
 
 WeatherTable::WeatherTable(Database& db) : db_(db) {
@@ -72,16 +83,6 @@ bool WeatherTable::update(const WeatherRow& row) {
   if (q.exec()) return true;
   error_ = q.lastError().text();
   return false;
-}
-
-bool replace_weather_rows(WeatherTable& table, const QList<WeatherRow>& rows, const std::function<void()>& yield) {
-  if (!table.clear()) return false;
-  int written = 0;
-  for (const WeatherRow& row : rows) {
-    if (table.add(row) != Stored::Ok) return false;
-    if (++written % 100 == 0) yield();
-  }
-  return true;
 }
 
 Replaced replace_weather(Database& db, const QList<WeatherRow>& rows, const std::function<void()>& yield,

@@ -38,12 +38,8 @@ class WeatherTable {
   QString error_;
 };
 
-// Deletes every row and adds these in order, yielding after every hundredth
-// row; the caller holds the transaction. False at the first refusal.
-bool replace_weather_rows(WeatherTable& table, const QList<WeatherRow>& rows, const std::function<void()>& yield);
-
-// Replaces every row with these in one transaction, so that a refusal keeps
-// the previous rows whole. `accept` (when given) looks at the new rows before
+// Replaces every row with these in one transaction (yielding after every
+// hundredth row), so that a refusal keeps the previous rows whole. `accept` (when given) looks at the new rows before
 // the commit and may still keep the old ones.
 enum class Replaced { Done, NotAccepted, Failed };
 Replaced replace_weather(Database& db, const QList<WeatherRow>& rows, const std::function<void()>& yield,
