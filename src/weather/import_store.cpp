@@ -1,11 +1,14 @@
 #include "weather/import_store.h"
 
+#include "platform/database.h"
 #include "platform/message_box.h"
+#include "shared/clock.h"
 #include "shared/context.h"
 #include "shared/program_state.h"
+#include "shared/random.h"
 #include "weather/station_list_fill.h"
+#include "weather/weather_schema.h"
 #include "weather/weather_table.h"
-
 
 namespace sv {
 
@@ -23,6 +26,16 @@ ImportOutcome database_error(Context& ctx, const QString& why) {
                QStringLiteral("Error!"), Buttons::Ok);
   ctx.state.wx.MsgAnswer = kNo;
   return {ImportEnd::DatabaseError};
+}
+
+bool begin_import(Context& ctx, Database& db) {
+  QString error;
+  if (!db.ok() || !ensure_weather_schema(db, &error)) {
+    database_error(ctx, db.ok() ? error : db.error());
+    return false;
+  }
+  ctx.random.reseed(static_cast<uint64_t>(ctx.clock.now().toMSecsSinceEpoch()));
+  return true;
 }
 
 ImportOutcome store_import(Context& ctx, Database& db, const QList<WeatherRow>& rows) {

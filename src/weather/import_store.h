@@ -13,6 +13,11 @@ namespace sv {
 struct Context;
 class Database;
 
+// The start every weather import shares: the weather tables on the open
+// database, then the generator reseeded from the clock. False after the
+// database box when the database refuses.
+bool begin_import(Context& ctx, Database& db);
+
 // Stores the rows and fills the station list; the boxes come after the transaction has ended.
 ImportOutcome store_import(Context& ctx, Database& db, const QList<WeatherRow>& rows);
 

@@ -16,9 +16,7 @@
 #include "weather/metar_rows.h"
 #include "weather/station_list_fill.h"
 #include "weather/stations_table.h"
-#include "weather/weather_schema.h"
 #include "weather/weather_table.h"
-
 
 namespace sv {
 
@@ -74,9 +72,7 @@ ImportOutcome import_metar(Context& ctx) {
   wx.LastPrecip = 0;
   wx.NoWeather = 0;
   Database db(ctx.folder);
-  QString error;
-  if (!db.ok() || !ensure_weather_schema(db, &error)) return database_error(ctx, db.ok() ? error : db.error());
-  ctx.random.reseed(static_cast<uint64_t>(ctx.clock.now().toMSecsSinceEpoch()));
+  if (!begin_import(ctx, db)) return {ImportEnd::DatabaseError};
 
   if (asks_first(ctx)) {
     const QString question = wx.UseLastWx == 1 ? QStringLiteral("Are you sure you want to use the last weather loaded?")

@@ -12,7 +12,6 @@
 #include "weather/derive_layers.h"
 #include "weather/import_store.h"
 #include "weather/station_list_fill.h"
-#include "weather/weather_schema.h"
 #include "weather/weather_table.h"
 
 namespace sv {
@@ -70,12 +69,7 @@ WeatherRow plan_weather_row(const PlanWxEntry& e, const QDateTime& now) {
 bool import_plan_wx(Context& ctx) {
   ProgramState& s = ctx.state;
   Database db(ctx.folder);
-  QString error;
-  if (!db.ok() || !ensure_weather_schema(db, &error)) {
-    database_error(ctx, db.ok() ? error : db.error());
-    return false;
-  }
-  ctx.random.reseed(static_cast<uint64_t>(ctx.clock.now().toMSecsSinceEpoch()));
+  if (!begin_import(ctx, db)) return false;
 
   const int count = std::clamp<int>(s.PlanWxCount, 0, kPlanWxEntries);
   QList<WeatherRow> rows;
@@ -87,6 +81,7 @@ bool import_plan_wx(Context& ctx) {
     ctx.yield();
   }
   const int processed = derive_layers(ctx, rows, nullptr, kPlanDerive);
+  QString error;
   if (replace_weather(db, rows, ctx.yield, &error) != Replaced::Done) {
     database_error(ctx, error);
     return false;

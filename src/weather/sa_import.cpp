@@ -14,7 +14,6 @@
 #include "weather/import_store.h"
 #include "weather/sa_line.h"
 #include "weather/stations_table.h"
-#include "weather/weather_schema.h"
 
 namespace sv {
 
@@ -82,12 +81,10 @@ SaImport import_sa(Context& ctx) {
   SaImport result;
   WxImportFlags& wx = ctx.state.wx;
   Database db(ctx.folder);
-  QString error;
-  if (!db.ok() || !ensure_weather_schema(db, &error)) {
-    result.outcome = database_error(ctx, db.ok() ? error : db.error());
+  if (!begin_import(ctx, db)) {
+    result.outcome = {ImportEnd::DatabaseError};
     return result;
   }
-  ctx.random.reseed(static_cast<uint64_t>(ctx.clock.now().toMSecsSinceEpoch()));
 
   if (asks_first(ctx)) {
     wx.MsgAnswer = static_cast<int16_t>(ctx.box.show(QStringLiteral("Are you sure want to modify the Weather Database?"),
