@@ -6,17 +6,16 @@
 #include "planning/ui/sid_star_window.h"
 #include "planning/ui/wps_browser_window.h"
 #include "planning/ui/wx_builder_group.h"
+#include "platform/ui/screen_centre.h"
 #include "shared/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -75,8 +74,7 @@ RorazierateWindow::RorazierateWindow(Context& ctx, QWidget* parent)
 RorazierateWindow* RorazierateWindow::open(Context& ctx, QWidget* parent) {
   auto* w = new RorazierateWindow(ctx, parent);
   w->setAttribute(Qt::WA_DeleteOnClose);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    w->move(screen->availableGeometry().center() - w->rect().center());
+  centre_on_screen(w);
   w->show();
   return w;
 }
