@@ -275,6 +275,18 @@ class TestPlanEditorWindow : public QObject {
     e.find(QStringLiteral("MYFIX"), QStringLiteral("MYFIX"));
     QCOMPARE(e.control<QLineEdit>("FWAYP")->text(), QStringLiteral("MYFIX-W"));
   }
+
+  void entry_boxes_select_their_text_when_they_take_the_focus() {
+    Editor e;
+    for (const char* name : {"AltHld", "NNL1", "NNfreq"}) {
+      auto* edit = e.control<QLineEdit>(name);
+      edit->deselect();
+      QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+      QApplication::sendEvent(edit, &focus);
+      QTRY_COMPARE(edit->selectedText(), edit->text());
+      QVERIFY(!edit->text().isEmpty());
+    }
+  }
 };
 
 QTEST_MAIN(TestPlanEditorWindow)

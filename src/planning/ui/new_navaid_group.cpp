@@ -1,13 +1,12 @@
 #include "planning/ui/new_navaid_group.h"
 
+#include "platform/ui/select_on_focus.h"
 #include "shared/twips.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace sv {
 
@@ -60,7 +59,7 @@ NewNavaidGroup::NewNavaidGroup(QWidget* window) : QObject(window) {
     edit->setObjectName(QLatin1String(b.name));
     if (b.length > 0) edit->setMaxLength(b.length);
     edit->setGeometry(px_rect(b.left, b.top, b.width, 285));
-    edit->installEventFilter(this);
+    select_all_on_focus(edit);
     boxes_.insert(QLatin1String(b.name), edit);
   }
   type_ = list(window, "NNType", navaid_kinds(), -1, 7980, 3930, 1080);
@@ -85,13 +84,6 @@ NewNavaid NewNavaidGroup::navaid() const {
   n.nnop = lon_hemi_->currentText();
   n.NNfreq = boxes_.value(QStringLiteral("NNfreq"))->text();
   return n;
-}
-
-// The boxes select their whole text when they take the focus, so typing replaces it.
-bool NewNavaidGroup::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn)
-    if (auto* edit = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
-  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace sv

@@ -24,9 +24,6 @@ class NewNavaidGroup : public QObject {
   QPushButton* Command9() const { return command9_; }    // Add Wpt. to Plan
   QPushButton* Command23() const { return command23_; }  // Insert Wpt. in Plan
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QHash<QString, QLineEdit*> boxes_;
   QComboBox *type_ = nullptr, *lat_hemi_ = nullptr, *lon_hemi_ = nullptr;

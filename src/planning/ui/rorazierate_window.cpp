@@ -7,17 +7,16 @@
 #include "planning/ui/wps_browser_window.h"
 #include "planning/ui/wx_builder_group.h"
 #include "platform/ui/screen_centre.h"
+#include "platform/ui/select_on_focus.h"
 #include "shared/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace sv {
 
@@ -97,7 +96,7 @@ QLineEdit* RorazierateWindow::add_box(PlanEditor::Field field, const char* name,
   edit->setGeometry(px_rect(left, top, width, 285));
   edit->setReadOnly(locked);
   if (!locked) {
-    edit->installEventFilter(this);
+    select_all_on_focus(edit);
     connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) { editor_.set_text(field, text); });
   }
   boxes_.insert(field, edit);
@@ -261,13 +260,6 @@ void RorazierateWindow::Command16_Click() {
 void RorazierateWindow::Command25_Click() {
   SidStarWindow window([this](SidStarKind kind) { editor_.insert_sid_star(kind); }, this);
   window.exec();
-}
-
-// The boxes select their whole text when they take the focus.
-bool RorazierateWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn)
-    if (auto* edit = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace sv

@@ -43,9 +43,6 @@ class RorazierateWindow : public QWidget {
   // "New" closed this window and opened `fresh` in its place.
   void renewed(sv::RorazierateWindow* fresh);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void build_search();
   void build_plan();
