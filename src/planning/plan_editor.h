@@ -20,7 +20,6 @@ namespace sv {
 
 struct Context;
 
-inline constexpr auto kPlanLoadFilter = "Flight Plan(*.fpl)|*.fpl";
 inline constexpr auto kExitQuestion = "Flight plan not yet saved. Are you sure you want to exit?";
 inline constexpr auto kNewQuestion = "All data currently loaded will be lost. Are you sure you want to continue?\"";
 inline constexpr auto kSwapOut = "<------";  // the first and last rows are in the plan

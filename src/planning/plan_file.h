@@ -22,6 +22,8 @@ namespace sv {
 
 // The file dialog's filter where a plan, a SID or a STAR is saved.
 inline constexpr auto kPlanSaveFilter = "Flight Plan (*.fpl)|*.fpl|SID File (*.sid)|*.sid|STAR File (*.str)|*.str";
+// Where the plan editor and the region window open a plan.
+inline constexpr auto kPlanLoadFilter = "Flight Plan(*.fpl)|*.fpl";
 
 // One point as the route lists show it: the altitude and speed hold texts,
 // and their values as the route rows hold them.

@@ -14,7 +14,10 @@ class TestImportWindows : public QObject {
     test::TestContext t;
     ImportFileWindow window(t.ctx, ImportKind::Airports);
     QVERIFY(!window.import_button()->isEnabled());
-    window.ImpFile()->setText(test::fixture(QStringLiteral("planning/airports.apt")));
+    t.files.answers = {test::fixture(QStringLiteral("planning/airports.apt"))};
+    window.Command1_Click();
+    QCOMPARE(t.files.asked.last().filter, QStringLiteral("Airport File (*.*)|*.*"));
+    QCOMPARE(window.ImpFile()->text(), test::fixture(QStringLiteral("planning/airports.apt")));
     QVERIFY(window.import_button()->isEnabled());
     QTest::mouseClick(window.import_button(), Qt::LeftButton);
     QCOMPARE(t.box.texts(), QStringList{"2 airports loaded."});

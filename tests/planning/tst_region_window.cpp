@@ -4,6 +4,7 @@
 #include "shared/text_file.h"
 #include "test_context.h"
 
+#include <QPushButton>
 #include <QTest>
 
 using namespace sv;
@@ -86,6 +87,26 @@ class TestRegionWindow : public QObject {
     f.db->save_pattern(f.t.folder.path(QStringLiteral("x.ptn")));
     QVERIFY(!f.t.folder.exists(QStringLiteral("x.ptn")));
     QCOMPARE(f.t.box.shown.size(), 1);
+  }
+
+  void the_buttons_ask_the_file_dialog() {
+    WindowFixture f;
+    const auto button = [&f](const char* caption) {
+      for (QPushButton* b : f.db->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String(caption)) return b;
+      return static_cast<QPushButton*>(nullptr);
+    };
+    f.t.put(QStringLiteral("east.ptn"), "10\r\n1\r\n1\r\n20\r\n1\r\n0\r\n50\r\n1\r\n1\r\n40\r\n0\r\n1\r\n1\r\n0\r\n1\r\n0\r\n");
+    f.t.files.answers = {f.t.folder.path(QStringLiteral("east.ptn"))};
+    button("Load Pattern")->click();
+    QCOMPARE(f.t.files.asked.last().filter, QStringLiteral("Pattern File (*.ptn)|*.ptn"));
+    QCOMPARE(f.db->file_in_use(), QStringLiteral("east.ptn"));
+    button("Load Special Flight Plan Region")->click();  // answered Cancel: nothing changes
+    QCOMPARE(f.t.files.asked.last().filter, QStringLiteral("Flight Plan(*.fpl)|*.fpl"));
+    QCOMPARE(f.db->form().west.degrees, QStringLiteral("10"));
+    button("Save Pattern")->click();
+    QVERIFY(f.t.files.asked.last().save);
+    QVERIFY(f.t.box.shown.isEmpty());
   }
 
   void load_pattern_fills_the_controls() {

@@ -1,12 +1,12 @@
 #include "planning/ui/import_windows.h"
 
 #include "platform/database.h"
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "shared/context.h"
 #include "shared/program_folder.h"
 #include "shared/program_state.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,10 +38,9 @@ ImportFileWindow::ImportFileWindow(Context& ctx, ImportKind kind, QWidget* paren
 }
 
 void ImportFileWindow::Command1_Click() {
-  const QString filter =
-      kind_ == ImportKind::Navaids ? QStringLiteral("Nav File (*.*)") : QStringLiteral("Airport File (*.*)");
-  const QString path = QFileDialog::getOpenFileName(this, QString(), ctx_.folder.dir(), filter);
-  if (!path.isEmpty()) imp_file_->setText(path);
+  const QString filter = kind_ == ImportKind::Navaids ? QStringLiteral("Nav File (*.*)|*.*")
+                                                      : QStringLiteral("Airport File (*.*)|*.*");
+  if (const auto path = ctx_.files.open_file(ctx_.folder.dir(), filter)) imp_file_->setText(*path);
 }
 
 void ImportFileWindow::Command2_Click() {

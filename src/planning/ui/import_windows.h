@@ -20,11 +20,12 @@ class ImportFileWindow : public QWidget {
 
   QLineEdit* ImpFile() const { return imp_file_; }
   QPushButton* import_button() const { return command2_; }  // Command2 "Import"
+  // "Select File": the chosen file goes into ImpFile.
+  void Command1_Click();
   // Runs the import of the file in ImpFile and shows the counts.
   void Command2_Click();
 
  private:
-  void Command1_Click();  // "Select File"
   Context& ctx_;
   ImportKind kind_;
   QLineEdit* imp_file_ = nullptr;

@@ -1,6 +1,8 @@
 #include "planning/ui/region_window.h"
 
+#include "planning/plan_file.h"
 #include "planning/region_file.h"
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
@@ -11,7 +13,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,8 +26,7 @@ namespace sv {
 
 namespace {
 
-const QString kPatternFilter = QStringLiteral("Pattern File (*.ptn)");
-const QString kPlanFilter = QStringLiteral("Flight Plan(*.fpl)");
+const QString kPatternFilter = QStringLiteral("Pattern File (*.ptn)|*.ptn");
 
 const QString kInstructions = QStringLiteral(
     "Waypoints that are outside the the 4 points entered will be excluded from memory.%1"
@@ -100,13 +100,14 @@ void RegionWindow::build() {
     buttons->addWidget(b);
   };
   button(QStringLiteral("Save Pattern"), [this] {
-    if (const QString path = ask_file(true, kPatternFilter); !path.isEmpty()) save_pattern(path);
+    if (const auto path = ctx_.files.save_file(ctx_.folder.dir(), kPatternFilter)) save_pattern(*path);
   });
   button(QStringLiteral("Load Pattern"), [this] {
-    if (const QString path = ask_file(false, kPatternFilter); !path.isEmpty()) load_pattern(path);
+    if (const auto path = ctx_.files.open_file(ctx_.folder.dir(), kPatternFilter)) load_pattern(*path);
   });
   button(QStringLiteral("Load Special Flight Plan Region"), [this] {
-    if (const QString path = ask_file(false, kPlanFilter); !path.isEmpty()) load_plan_region(path);
+    if (const auto path = ctx_.files.open_file(ctx_.folder.dir(), QLatin1String(kPlanLoadFilter)))
+      load_plan_region(*path);
   });
   button(QStringLiteral("Load Waypoints Now"), [this] { load_waypoints_now(); });
   button(QStringLiteral("Exit"), [this] { close(); });
@@ -147,12 +148,6 @@ void RegionWindow::set_form(const RegionForm& f) {
 QString RegionWindow::file_in_use() const { return label2_->text(); }
 
 void RegionWindow::set_label2(const QString& text) { label2_->setText(region_label(text)); }
-
-QString RegionWindow::ask_file(bool save, const QString& filter) {
-  const QString dir = ctx_.folder.dir();
-  return save ? QFileDialog::getSaveFileName(this, QString(), dir, filter)
-              : QFileDialog::getOpenFileName(this, QString(), dir, filter);
-}
 
 void RegionWindow::save_pattern(const QString& path) {
   const auto region = region_from(form());

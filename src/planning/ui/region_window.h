@@ -27,7 +27,7 @@ class RegionWindow : public QDialog {
   void set_form(const RegionForm& form);
   QString file_in_use() const;  // Label2
 
-  // The buttons' work once a file is chosen (the buttons ask with a dialog).
+  // The buttons' work once a file is chosen (the buttons ask the file dialog).
   void save_pattern(const QString& path);       // Command1 "Save Pattern"
   void load_pattern(const QString& path);       // Command2 "Load Pattern"
   void load_plan_region(const QString& path);   // Command5 "Load Special Flight Plan Region"
@@ -43,7 +43,6 @@ class RegionWindow : public QDialog {
   };
   void build();
   void set_label2(const QString& text);
-  QString ask_file(bool save, const QString& filter);
   void Timer1_Timer();
 
   Context& ctx_;
