@@ -3,6 +3,7 @@
 #include "planning/ui/region_window.h"
 #include "shared/text_file.h"
 #include "test_context.h"
+#include "write_limit.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -87,6 +88,23 @@ class TestRegionWindow : public QObject {
     f.db->save_pattern(f.t.folder.path(QStringLiteral("x.ptn")));
     QVERIFY(!f.t.folder.exists(QStringLiteral("x.ptn")));
     QCOMPARE(f.t.box.shown.size(), 1);
+  }
+
+  void a_failed_save_says_so_and_keeps_the_old_file() {
+    WindowFixture f(QStringLiteral("old.ptn"));
+    const QByteArray old_file = "1\r\n2\r\n";
+    f.t.put(QStringLiteral("new.ptn"), old_file);
+    f.db->set_form(example_form());
+    {
+      test::WriteLimit full(8);
+      f.db->save_pattern(f.t.folder.path(QStringLiteral("new.ptn")));
+    }
+    QCOMPARE(f.t.box.shown.size(), 1);  // no question about loading it
+    QVERIFY2(f.t.box.shown[0].text.startsWith(QLatin1String("The pattern file new.ptn could not be saved: ")),
+             qPrintable(f.t.box.shown[0].text));
+    QCOMPARE(test::read_file(f.t.folder.path(QStringLiteral("new.ptn"))), old_file);
+    QCOMPARE(f.t.state.parms.CustomDB, QStringLiteral("old.ptn"));
+    QVERIFY(f.db->isVisible() && !f.db->load_timer().running());
   }
 
   void the_buttons_ask_the_file_dialog() {

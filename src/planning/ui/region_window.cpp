@@ -157,7 +157,13 @@ void RegionWindow::save_pattern(const QString& path) {
     return;
   }
   ctx_.state.region = *region;
-  if (!text::write_lines(path, region_lines(*region))) return;
+  if (QString error; !text::write_lines(path, region_lines(*region), &error)) {
+    ctx_.box.show(QStringLiteral("The pattern file %1 could not be saved: %2. An earlier file of that name is kept as "
+                                 "it was.")
+                      .arg(QFileInfo(path).fileName(), error),
+                  QStringLiteral("Error!"), Buttons::Ok);
+    return;
+  }
   const int answer = ctx_.box.show(QStringLiteral("Would you like to load your new waypoint region to memory now?"),
                                    QStringLiteral("Proceed?"), Buttons::YesNo);
   ctx_.state.wx.MsgAnswer = static_cast<int16_t>(answer);
