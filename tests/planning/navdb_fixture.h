@@ -35,6 +35,16 @@ inline void put_wps(const ProgramFolder& folder, const QList<WpsRow>& rows) {
   for (const WpsRow& row : rows) QVERIFY(insert_wps_row(insert, row));
 }
 
+// Every WPS row in the table's own order.
+inline QList<WpsRow> wps_table_rows(const ProgramFolder& folder) {
+  Database db(folder);
+  QSqlQuery q = db.query(QStringLiteral("SELECT %1 FROM WPS ORDER BY rowid").arg(QLatin1String(kWpsColumns)));
+  QList<WpsRow> rows;
+  if (q.exec())
+    while (q.next()) rows.append(wps_row_from(q));
+  return rows;
+}
+
 struct StationWx {
   QString id;
   int cl1 = 0, cl2 = 0;

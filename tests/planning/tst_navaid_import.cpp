@@ -1,13 +1,12 @@
 #include "navdb_fixture.h"
 #include "planning/navaid_import.h"
 #include "planning/wps_table.h"
+#include "shared/text_file.h"
 #include "shared/waypoint_store.h"
 #include "test_context.h"
 #include "write_limit.h"
-#include "shared/text_file.h"
 
 #include <QFileInfo>
-
 #include <QSqlQuery>
 #include <QTest>
 
@@ -27,15 +26,6 @@ QString nav_line(const QString& lat_sec, QChar lat_tenths, const QString& lon_se
   l.replace(108, 7, QStringLiteral(" 116.80"));
   l.replace(116, 1, QStringLiteral("V"));
   return l;
-}
-
-QList<WpsRow> table_rows(const ProgramFolder& folder) {
-  Database db(folder);
-  QSqlQuery q = db.query(QStringLiteral("SELECT %1 FROM WPS ORDER BY rowid").arg(QLatin1String(kWpsColumns)));
-  QList<WpsRow> rows;
-  if (q.exec())
-    while (q.next()) rows.append(wps_row_from(q));
-  return rows;
 }
 
 }  // namespace
@@ -148,7 +138,7 @@ class TestNavaidImport : public QObject {
              QStringLiteral("3 NAV aids loaded.\n3 of the 6 lines read were skipped: their position or frequency "
                             "could not be read."));
 
-    const QList<WpsRow> rows = table_rows(t.folder);
+    const QList<WpsRow> rows = test::wps_table_rows(t.folder);
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[0].Name, QStringLiteral("SEATTLE          (SEA)"));
     QCOMPARE(rows[0].Group, QStringLiteral("US"));
@@ -195,7 +185,7 @@ class TestNavaidImport : public QObject {
     const ImportResult r = import_wps_file(db, test::fixture(QStringLiteral("planning/navaids.nav")), ImportKind::Navaids, &store);
     QVERIFY(r.ok);
     QCOMPARE(store.WaypCount, kWaypCapacity);
-    QCOMPARE(table_rows(t.folder).size(), 3);
+    QCOMPARE(test::wps_table_rows(t.folder).size(), 3);
   }
 
   void failed_write_leaves_the_table_as_it_was() {
@@ -218,7 +208,7 @@ class TestNavaidImport : public QObject {
       QVERIFY(!r.ok);
     }
     QCOMPARE(store.WaypCount, 0);
-    QCOMPARE(table_rows(t.folder).size(), 2);
+    QCOMPARE(test::wps_table_rows(t.folder).size(), 2);
   }
 };
 

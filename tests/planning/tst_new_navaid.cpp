@@ -4,7 +4,6 @@
 #include "planning/new_navaid.h"
 #include "shared/wps_coords.h"
 
-#include <QSqlQuery>
 #include <QTest>
 
 using namespace sv;
@@ -16,15 +15,6 @@ NewNavaid navaid(const QString& name, const QString& type) {
   n.NNName = name;
   n.NNType = type;
   return n;
-}
-
-QList<WpsRow> table_rows(const ProgramFolder& folder) {
-  Database db(folder);
-  QSqlQuery q = db.query(QStringLiteral("SELECT %1 FROM WPS ORDER BY rowid").arg(QLatin1String(kWpsColumns)));
-  QList<WpsRow> out;
-  if (q.exec())
-    while (q.next()) out.append(wps_row_from(q));
-  return out;
 }
 
 }  // namespace
@@ -94,7 +84,7 @@ class TestNewNavaid : public QObject {
     QCOMPARE(t.box.shown[0].text, QLatin1String(kModifyDatabaseQuestion));
     QCOMPARE(t.box.shown[0].buttons, Buttons::YesNo);
     QCOMPARE(t.box.texts().last(), QStringLiteral("NEWPT added to database."));
-    const QList<WpsRow> rows = table_rows(t.folder);
+    const QList<WpsRow> rows = test::wps_table_rows(t.folder);
     QCOMPARE(rows.size(), 1);
     const WpsRow& r = rows[0];
     QCOMPARE((QStringList{r.Name, r.Group, QString::number(r.NS), r.Lat, QString::number(r.WE), r.Lon, r.Type}),
@@ -137,7 +127,7 @@ class TestNewNavaid : public QObject {
     const int before = t.state.waypoints.WaypCount;
     QVERIFY(!add_navaid_to_database(t.ctx, n));
     QCOMPARE(t.state.waypoints.WaypCount, before);
-    QCOMPARE(table_rows(t.folder).size(), 0);
+    QCOMPARE(test::wps_table_rows(t.folder).size(), 0);
     if (!message.isEmpty()) QCOMPARE(t.box.texts().last(), message);
   }
 
@@ -159,7 +149,7 @@ class TestNewNavaid : public QObject {
     QCOMPARE(s.WaypCount, 2);
     QCOMPARE(s.WaypText[2], (std::array<QString, 3>{"W", "TMP", ""}));
     QCOMPARE(s.WaypPos[2][0], -34.0);
-    QCOMPARE(table_rows(f.t.folder).size(), 10);  // the fixture's own rows only
+    QCOMPARE(test::wps_table_rows(f.t.folder).size(), 10);  // the fixture's own rows only
     QCOMPARE(f.e().PlanSaved(), int16_t(0));
   }
 
