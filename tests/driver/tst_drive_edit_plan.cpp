@@ -1,7 +1,7 @@
 // svdrive edit-plan: a plan built headless from names found in the shipped
 // navigation table, a SID put in front, weather attached, saved and read back
 // by the main window's Load.
-#include "driver/driver.h"
+#include "driver_run.h"
 #include "shared/text_file.h"
 #include "test_context.h"
 
@@ -10,19 +10,6 @@
 
 using namespace sv;
 
-namespace {
-
-QStringList drive(const QTemporaryDir& home, const QStringList& args, int expected_status = 0) {
-  QString text;
-  QTextStream out(&text), err(&text);
-  const int status = run_driver(QStringList{"--home", home.path()} + args, out, err);
-  out.flush();
-  if (status != expected_status) qWarning("%s", qPrintable(text));
-  return status == expected_status ? text.split(u'\n', Qt::SkipEmptyParts) : QStringList{"(status)"};
-}
-
-}  // namespace
-
 class TestDriveEditPlan : public QObject {
   Q_OBJECT
  private slots:
@@ -30,10 +17,12 @@ class TestDriveEditPlan : public QObject {
     QTemporaryDir home;
     const QString sid = test::write_file(home.filePath(QStringLiteral("north.sid")), "DEP1|33.7|-84.4|3000|210\r\n");
     const QString plan = home.filePath(QStringLiteral("built.fpl"));
-    const QStringList out = drive(home, {"edit-plan", "find=(GQO)", "alt=17000", "speed=280", "add", "find=(BNA)",
-                                         "next", "find=(BNA)", "alt=33000", "speed=0.78", "add", "sid=" + sid,
-                                         "select=1", "wx=Cld1Cmb:4/8,Cld1B:4000,Cld1T:6000,TempTxt:78",
-                                         "save=" + plan});
+    const test::DriverRun edit =
+        test::drive(home, {"edit-plan", "find=(GQO)", "alt=17000", "speed=280", "add", "find=(BNA)", "next",
+                           "find=(BNA)", "alt=33000", "speed=0.78", "add", "sid=" + sid, "select=1",
+                           "wx=Cld1Cmb:4/8,Cld1B:4000,Cld1T:6000,TempTxt:78", "save=" + plan});
+    QVERIFY2(edit.status == 0, qPrintable(edit.lines.join(u'\n')));
+    const QStringList& out = edit.lines;
     QCOMPARE(out.mid(0, 4), (QStringList{"found Choo Choo        (GQO)-V", "found Nashville        (BNA)-V",
                                          "found Barcelona        (BNA)-V", "found Nashville        (BNA)-V"}));
     QVERIFY(out.contains(QStringLiteral("[Added Weather] Weather successfully added to Flight Plan Selection.")));
@@ -46,7 +35,9 @@ class TestDriveEditPlan : public QObject {
                           "weather 1 entries"}));
 
     // The main window's Load reads it back, weather and all.
-    const QStringList loaded = drive(home, {"load-plan", plan});
+    const test::DriverRun load = test::drive(home, {"load-plan", plan});
+    QCOMPARE(load.status, 0);
+    const QStringList& loaded = load.lines;
     QVERIFY(loaded.contains(QStringLiteral("route 3 rows")));
     QVERIFY(loaded.contains(QStringLiteral("  0000Choo Choo        (GQO) 34.9613888888889 -85.1533333333333 4 4000 6000 "
                                            "0 0 0 0 0 3000 100 0 78 30")));
@@ -54,9 +45,12 @@ class TestDriveEditPlan : public QObject {
 
   void an_unknown_step_is_refused() {
     QTemporaryDir home;
-    QCOMPARE(drive(home, {"edit-plan", "fly"}, 2), QStringList{"svdrive edit-plan: unknown step fly"});
-    QCOMPARE(drive(home, {"edit-plan", "wx=Snow:1"}, 2),
-             QStringList{"svdrive edit-plan: unknown weather box in Snow:1"});
+    const test::DriverRun step = test::drive(home, {"edit-plan", "fly"});
+    QCOMPARE(step.status, 2);
+    QCOMPARE(step.lines, QStringList{"svdrive edit-plan: unknown step fly"});
+    const test::DriverRun box = test::drive(home, {"edit-plan", "wx=Snow:1"});
+    QCOMPARE(box.status, 2);
+    QCOMPARE(box.lines, QStringList{"svdrive edit-plan: unknown weather box in Snow:1"});
   }
 };
 

@@ -1,6 +1,6 @@
 // svdrive load-plan: what the main window's Load leaves in the route, the
 // plan weather and the ATC slots, printed.
-#include "driver/driver.h"
+#include "driver_run.h"
 #include "test_context.h"
 
 #include <QTemporaryDir>
@@ -15,19 +15,18 @@ class TestDriveLoadPlan : public QObject {
     QTemporaryDir home;
     const QString file = test::write_file(home.filePath(QStringLiteral("trip.fpl")),
                                           "A|34|-84.5|9000|250\r\nB|-35.25|151|FL|0.78\r\n");
-    QString text;
-    QTextStream out(&text), err(&text);
-    QCOMPARE(run_driver({"--home", home.path(), "load-plan", file}, out, err), 1);
+    const test::DriverRun refused = test::drive(home, {"load-plan", file});
+    QCOMPARE(refused.status, 1);
+    const QString text = refused.lines.join(u'\n');
     QVERIFY2(text.contains(QLatin1String("trip.fpl cannot be loaded: line 2: the altitude hold is not a number")),
              qPrintable(text));
 
     test::write_file(file, "A|34|-84.5|9000|250\r\nB|-35.25|151|33000|.78\r\nATC\r\n0\r\n\"B\",40,\"Descend, maintain 10000\"\r\n");
-    text.clear();
-    QCOMPARE(run_driver({"--home", home.path(), "load-plan", file}, out, err), 0);
-    out.flush();
-    const QStringList lines = text.split(u'\n');
+    const test::DriverRun loaded = test::drive(home, {"load-plan", file});
+    QCOMPARE(loaded.status, 0);
+    const QStringList& lines = loaded.lines;
     const qsizetype route = lines.indexOf(QStringLiteral("route 2 rows"));
-    QVERIFY2(route >= 0, qPrintable(text));
+    QVERIFY2(route >= 0, qPrintable(lines.join(u'\n')));
     QCOMPARE(lines.mid(route, 8), (QStringList{"route 2 rows", "  A | 34 | -84.5 | 9000 | 250",
                                                "  B | -35.25 | 151 | 33000 | 0.78", "weather 0 entries", "atc slots",
                                                "  1: B | 40 | Descend, maintain 10000", "  2:  | 0 | ",
@@ -36,12 +35,9 @@ class TestDriveLoadPlan : public QObject {
 
   void prints_the_weather_it_takes() {
     QTemporaryDir home;
-    QString text;
-    QTextStream out(&text), err(&text);
-    QCOMPARE(run_driver({"--home", home.path(), "load-plan", home.filePath(QStringLiteral("katl-kord-wx.fpl"))}, out,
-                        err),
-             0);
-    out.flush();
+    const test::DriverRun run = test::drive(home, {"load-plan", home.filePath(QStringLiteral("katl-kord-wx.fpl"))});
+    QCOMPARE(run.status, 0);
+    const QString text = run.lines.join(u'\n') + u'\n';
     QVERIFY2(text.contains(QLatin1String("[] Done Processing 3 stations.")), qPrintable(text));
     QVERIFY(text.contains(QLatin1String("weather 3 entries, taken\n  0000Hartsfield Jackson Atla (KATL) 33.6366666666667 "
                                         "-84.4280555555556 3 4000 6000 0 0 0 8 220 3000 10 0 78 30.02\n")));
