@@ -1,5 +1,6 @@
 // svdrive edit-plan: the plan editor's logic run step by step, as its buttons
 // would, then the rows and the plan weather it holds.
+#include "driver/command_steps.h"
 #include "driver/driver.h"
 #include "driver/driver_commands.h"
 #include "mainwin/program.h"
@@ -38,11 +39,7 @@ void print_plan(QTextStream& out, const PlanEditor& editor, const ProgramState& 
     out << "  " << rows.FltPlnLst()[i] << " | " << num::str(rows.PlanLat(i)) << " | " << num::str(rows.PlanLon(i))
         << " | " << rows.AltLst()[i] << " | " << rows.SpdLst()[i] << '\n';
   out << "weather " << s.PlanWxCount << " entries\n";
-  for (int n = 0; n < s.PlanWxCount; ++n) {
-    out << "  " << s.PlanWx[n].key;
-    for (int k = 1; k < kPlanWxColumns; ++k) out << ' ' << num::str(s.PlanWx[n].number(k));
-    out << '\n';
-  }
+  print_plan_weather(out, s);
 }
 
 }  // namespace

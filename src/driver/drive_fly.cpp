@@ -2,6 +2,7 @@
 // simulated time, printing every navigation tick and every waypoint switch;
 // with a report file, its weather is imported first and the closest-station
 // changes, the transitions and the variations are printed too.
+#include "driver/command_steps.h"
 #include "driver/driver.h"
 #include "driver/driver_commands.h"
 #include "driver/route_list.h"
@@ -15,7 +16,6 @@
 #include "platform/file_dialog.h"
 #include "platform/manual_clock.h"
 #include "shared/num.h"
-#include "weather/import_commands.h"
 
 #include <QFileInfo>
 
@@ -45,12 +45,8 @@ QString targets_text(const TickReport& r) {
   return sent.isEmpty() ? QStringLiteral("-") : sent.join(u' ');
 }
 
-// The automatic import that a report file named on the command line starts.
 bool import_weather(Context& ctx, const QString& file) {
-  ctx.state.wx.WxFile = QFileInfo(file).absoluteFilePath();
-  ctx.state.wx.AutoWx = -1;
-  const std::optional<ImportOutcome> outcome = update_weather(ctx);
-  ctx.state.wx.AutoWx = 0;
+  const std::optional<ImportOutcome> outcome = import_report_file(ctx, QFileInfo(file).absoluteFilePath());
   return outcome && outcome->end == ImportEnd::Loaded;
 }
 

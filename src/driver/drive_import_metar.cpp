@@ -1,7 +1,7 @@
+#include "driver/command_steps.h"
 #include "driver/driver.h"
 #include "driver/driver_commands.h"
 #include "mainwin/program.h"
-#include "weather/import_commands.h"
 
 namespace sv {
 
@@ -12,10 +12,7 @@ int drive_import_metar(Driven& d, const DriverArgs& args) {
     return 2;
   }
   Context& ctx = d.program.ctx();
-  ctx.state.wx.WxFile = args.positional[0];
-  ctx.state.wx.AutoWx = -1;
-  const std::optional<ImportOutcome> outcome = update_weather(ctx);
-  ctx.state.wx.AutoWx = 0;
+  const std::optional<ImportOutcome> outcome = import_report_file(ctx, args.positional[0]);
   if (!outcome || outcome->end != ImportEnd::Loaded) return 1;
   d.out << "Done Processing " << outcome->rows << " stations.\n";
   d.out << "StationCount=" << ctx.state.stations.StationCount() << '\n';

@@ -1,5 +1,6 @@
 // svdrive load-plan: the main window's plan Load on a file, and what it left
 // in the route, the plan weather and the ATC message slots.
+#include "driver/command_steps.h"
 #include "driver/driver.h"
 #include "driver/driver_commands.h"
 #include "mainwin/plan_commands.h"
@@ -30,12 +31,7 @@ int drive_load_plan(Driven& d, const DriverArgs& args) {
           << num::str(r.RouteLon[i]) << " | " << ctx.zaz.AltLst().value(i) << " | " << ctx.zaz.SpdLst().value(i)
           << '\n';
   d.out << "weather " << s.PlanWxCount << " entries" << (s.PlanWxLoaded == -1 ? ", taken" : "") << '\n';
-  for (int n = 0; n < s.PlanWxCount; ++n) {
-    const PlanWxEntry& e = s.PlanWx[n];
-    d.out << "  " << e.key;
-    for (int k = 1; k < kPlanWxColumns; ++k) d.out << ' ' << num::str(e.number(k));
-    d.out << '\n';
-  }
+  print_plan_weather(d.out, s);
   d.out << "atc slots\n";
   for (int i = 0; i < kPlanAtcSlots; ++i) {
     const PlanAtcSlot& slot = s.PlanAtc[i];
