@@ -68,7 +68,7 @@ int drive_edit_plan(Driven& d, const DriverArgs& args) {
     } else if (name == u"speed") {
       editor.set_text(PlanEditor::Speed, value);
     } else if (name == u"select") {
-      editor.select_row(static_cast<int>(num::val(value)));
+      editor.select_row(num::int_floor(num::val(value)));  // out of range: no row
     } else if (name == u"sid" || name == u"star") {
       file(value);
       editor.insert_sid_star(name == u"sid" ? SidStarKind::Sid : SidStarKind::Star);

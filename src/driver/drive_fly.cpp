@@ -116,7 +116,7 @@ int drive_fly(Driven& d, const DriverArgs& args) {
   out << elapsed() << " send " << ctx.zaz.text(Zaz::FWAYP) << ", " << ctx.state.route.RouteCount
       << " points to follow\n";
 
-  const qint64 limit = minutes ? static_cast<qint64>(*minutes * 60000) : kMaxFlightMs;
+  const qint64 limit = minutes ? static_cast<qint64>(std::min(*minutes * 60000, kLongestRunMs)) : kMaxFlightMs;
   const auto wall_start = std::chrono::steady_clock::now();
   while (!arrived(ctx) && d.clock.now_ms() - start < limit) {
     d.clock.advance(std::min<qint64>(NavLoop::kIntervalMs, limit - (d.clock.now_ms() - start)));

@@ -88,7 +88,7 @@ int drive_find(Driven& d, const DriverArgs& args) {
     d.out << "svdrive find: TEXT is required\n";
     return 2;
   }
-  const int more = static_cast<int>(args.number(QStringLiteral("next")).value_or(0));
+  const int more = num::int_floor(args.number(QStringLiteral("next")).value_or(0));
   Context& ctx = d.program.ctx();
   WaypointSearch& search = d.program.waypoint_search();
   const auto print = [&] {

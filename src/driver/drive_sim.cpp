@@ -20,7 +20,7 @@ int drive_sim(Driven& d, const DriverArgs& args) {
     out << "svdrive sim: --seconds N is required\n";
     return 2;
   }
-  d.clock.advance(static_cast<qint64>(*seconds * 1000));
+  d.clock.advance(static_cast<qint64>(std::min(*seconds * 1000, kLongestRunMs)));
   out << "lat=" << num::fmt4(aircraft.lat()) << " lon=" << num::fmt4(aircraft.lon())
       << " hdg=" << QString::number(aircraft.hdg(), 'f', 1) << " alt=" << QString::number(aircraft.alt(), 'f', 0)
       << " tas=" << QString::number(aircraft.tas(), 'f', 0) << '\n';

@@ -12,6 +12,10 @@ class ManualClock;
 class Program;
 class ScriptedFileDialog;
 
+// The longest simulated run a duration option asks for (some 30,000 years):
+// a larger number stops there rather than overflow the clock's count.
+inline constexpr double kLongestRunMs = 1e15;
+
 // The arguments after the command name: "--name value" options and the rest in order.
 struct DriverArgs {
   QStringList positional;
