@@ -91,20 +91,17 @@ void PlanEditor::find_next() {
   ctx_.hooks.hourglass(false);
 }
 
-void PlanEditor::set_depart() {
-  const auto& row = ctx_.state.wps.current;
-  const auto pos = row ? wps_position(*row) : std::nullopt;
-  if (!pos) return;
-  depart_ = *pos;
-  set_text(Depart, row->Name);
-}
+void PlanEditor::set_depart() { set_end(Depart, depart_); }
 
-void PlanEditor::set_arrival() {
+void PlanEditor::set_arrival() { set_end(Arrive, arrive_); }
+
+// The found point becomes the departure or the arrival: its name in the box.
+void PlanEditor::set_end(Field box, LatLon& end) {
   const auto& row = ctx_.state.wps.current;
   const auto pos = row ? wps_position(*row) : std::nullopt;
   if (!pos) return;
-  arrive_ = *pos;
-  set_text(Arrive, row->Name);
+  end = *pos;
+  set_text(box, row->Name);
 }
 
 void PlanEditor::add() {
@@ -145,23 +142,19 @@ void PlanEditor::clear() {
   emit stateChanged();
 }
 
-// A text that is no number leaves the row as it was: a plan line must hold
-// numbers, or the saved file could not be read again.
-void PlanEditor::modify_alt() {
-  if (selected_ < 0) return;
-  const auto alt = num::parse(texts_[AltHld]);
-  const auto whole = alt ? num::to_int32(*alt) : std::nullopt;
-  if (!whole) return show(QStringLiteral("Invalid entry."));
-  rows_.set_alt(selected_, texts_[AltHld], *whole);
-  mark_changed();
-}
+void PlanEditor::modify_alt() { modify(AltHld, &PlanRows::set_alt); }
 
-void PlanEditor::modify_speed() {
+void PlanEditor::modify_speed() { modify(Speed, &PlanRows::set_spd); }
+
+// The selected row takes the box's text. A text that is no number leaves the
+// row as it was: a plan line must hold numbers, or the saved file could not
+// be read again.
+void PlanEditor::modify(Field box, void (PlanRows::*set)(int, const QString&, int32_t)) {
   if (selected_ < 0) return;
-  const auto spd = num::parse(texts_[Speed]);
-  const auto whole = spd ? num::to_int32(*spd) : std::nullopt;
+  const auto value = num::parse(texts_[box]);
+  const auto whole = value ? num::to_int32(*value) : std::nullopt;
   if (!whole) return show(QStringLiteral("Invalid entry."));
-  rows_.set_spd(selected_, texts_[Speed], *whole);
+  (rows_.*set)(selected_, texts_[box], *whole);
   mark_changed();
 }
 

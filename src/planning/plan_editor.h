@@ -98,6 +98,8 @@ class PlanEditor : public QObject {
   };
   std::optional<PlanPoint> entered_point(const QString& name, LatLon pos) const;
   std::optional<PlanPoint> found_point() const;
+  void set_end(Field box, LatLon& end);
+  void modify(Field box, void (PlanRows::*set)(int, const QString&, int32_t));
   bool refuse_full(int needed);
   void put_rows(int at, const QList<PlanPoint>& points);
   void put_temporary(const NewNavaid& n, int at);
