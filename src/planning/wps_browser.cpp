@@ -78,16 +78,12 @@ bool WpsBrowser::delete_current(QString* error) {
     if (error) *error = q.lastError().text();
     return false;
   }
-  if (q.numRowsAffected() < 1) {
-    // Deleted elsewhere meanwhile: the set lets it go too.
-    rows_.removeAt(current_);
-    current_ = std::min(current_, count() - 1);
-    if (error) *error = QStringLiteral("This waypoint is no longer in the table.");
-    return false;
-  }
+  // A row deleted elsewhere meanwhile leaves the set too, with a word about it.
+  const bool deleted = q.numRowsAffected() > 0;
   rows_.removeAt(current_);
   current_ = std::min(current_, count() - 1);
-  return true;
+  if (!deleted && error) *error = QStringLiteral("This waypoint is no longer in the table.");
+  return deleted;
 }
 
 }  // namespace sv

@@ -113,6 +113,18 @@ class TestWpsBrowser : public QObject {
     QCOMPARE(b.shown(), QStringLiteral("A"));
   }
 
+  void a_row_deleted_elsewhere_leaves_the_set_with_a_word() {
+    Browser b({"A", "B"});
+    {
+      Database db(b.t.folder);
+      QVERIFY(db.exec(QStringLiteral("DELETE FROM WPS WHERE Name = 'A'")));
+    }
+    b.w->cmdDelete_Click();
+    QCOMPARE(b.t.box.texts(), QStringList{"Data error event hit err:This waypoint is no longer in the table."});
+    QCOMPARE(b.shown(), QStringLiteral("B"));
+    QCOMPARE(b.w->browser().count(), 1);
+  }
+
   void a_missing_table_is_a_data_error() {
     Browser b({});
     QCOMPARE(b.t.box.texts().size(), 1);
