@@ -1,5 +1,6 @@
 #include "planning/ui/new_navaid_group.h"
 
+#include "planning/ui/editor_controls.h"
 #include "platform/ui/select_on_focus.h"
 #include "shared/twips.h"
 
@@ -25,11 +26,8 @@ const BoxPlace kBoxes[] = {
 };
 
 QComboBox* list(QWidget* window, const char* name, const QStringList& items, int chosen, int left, int top, int width) {
-  auto* c = new QComboBox(window);
-  c->setObjectName(QLatin1String(name));
-  c->addItems(items);
+  QComboBox* c = twips_list(window, name, items, left, top, width);
   c->setCurrentIndex(chosen);
-  c->setGeometry(px_rect(left, top, width, 300));
   return c;
 }
 
@@ -43,22 +41,20 @@ QPushButton* button(QWidget* window, const char* name, const char* caption, int 
 }  // namespace
 
 NewNavaidGroup::NewNavaidGroup(QWidget* window) : QObject(window) {
-  auto* title = new QLabel(QStringLiteral("New Navaid"), window);
+  QLabel* title = twips_label(window, QStringLiteral("New Navaid"), 4680, 3660);
   title->setObjectName(QStringLiteral("Label9"));
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
-  title->move(px(4680), px(3660));
   for (auto [text, left, top] : {std::tuple{"Name", 4680, 3960}, std::tuple{"What", 7500, 3960},
                                  std::tuple{"Lat.", 4680, 4350}, std::tuple{"Long.", 4680, 4710},
                                  std::tuple{"Freq.", 7260, 4710}})
-    (new QLabel(QLatin1String(text), window))->move(px(left), px(top));
+    twips_label(window, QLatin1String(text), left, top);
 
   for (const BoxPlace& b : kBoxes) {
-    auto* edit = new QLineEdit(QLatin1String(b.start), window);
-    edit->setObjectName(QLatin1String(b.name));
+    QLineEdit* edit = twips_box(window, b.name, b.left, b.top, b.width);
+    edit->setText(QLatin1String(b.start));
     if (b.length > 0) edit->setMaxLength(b.length);
-    edit->setGeometry(px_rect(b.left, b.top, b.width, 285));
     select_all_on_focus(edit);
     boxes_.insert(QLatin1String(b.name), edit);
   }

@@ -1,6 +1,7 @@
 #include "planning/ui/rorazierate_window.h"
 
 #include "planning/new_navaid.h"
+#include "planning/ui/editor_controls.h"
 #include "planning/ui/import_windows.h"
 #include "planning/ui/new_navaid_group.h"
 #include "planning/ui/sid_star_window.h"
@@ -20,16 +21,6 @@
 
 namespace sv {
 
-namespace {
-
-QLabel* label(QWidget* window, const QString& text, int left, int top) {
-  auto* l = new QLabel(text, window);
-  l->move(px(left), px(top));
-  return l;
-}
-
-}  // namespace
-
 RorazierateWindow::RorazierateWindow(Context& ctx, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
@@ -41,7 +32,7 @@ RorazierateWindow::RorazierateWindow(Context& ctx, QWidget* parent)
   small.setPointSizeF(8);
   setFont(small);
   editor_.beep = [] { QApplication::beep(); };
-  auto* title = label(this, QStringLiteral("MET-GEN"), 120, 60);
+  auto* title = twips_label(this, QStringLiteral("MET-GEN"), 120, 60);
   title->setObjectName(QStringLiteral("Label11"));
   QFont big = title->font();
   big.setBold(true);
@@ -91,9 +82,8 @@ RorazierateWindow* RorazierateWindow::show_single(Context& ctx, QWidget* parent)
 
 QLineEdit* RorazierateWindow::add_box(PlanEditor::Field field, const char* name, int left, int top, int width,
                                       bool locked) {
-  auto* edit = new QLineEdit(editor_.text(field), this);
-  edit->setObjectName(QLatin1String(name));
-  edit->setGeometry(px_rect(left, top, width, 285));
+  QLineEdit* edit = twips_box(this, name, left, top, width);
+  edit->setText(editor_.text(field));
   edit->setReadOnly(locked);
   if (!locked) {
     select_all_on_focus(edit);
@@ -127,9 +117,9 @@ void RorazierateWindow::build_search() {
   add_box(PlanEditor::Depart, "Depart", 120, 1440, 1500, true);
   add_box(PlanEditor::Arrive, "Arrive", 1680, 1440, 1500, true);
 
-  label(this, QStringLiteral("Altitude"), 3300, 300);
+  twips_label(this, QStringLiteral("Altitude"), 3300, 300);
   add_box(PlanEditor::AltHld, "AltHld", 3300, 540, 1200, false);
-  label(this, QStringLiteral("Speed"), 3300, 840);
+  twips_label(this, QStringLiteral("Speed"), 3300, 840);
   add_box(PlanEditor::Speed, "Speed", 3300, 1080, 1200, false);
   connect(add_button("Command19", "Modify ALT", 3300, 1440, 1200, 315), &QPushButton::clicked, &editor_,
           &PlanEditor::modify_alt);
@@ -138,7 +128,7 @@ void RorazierateWindow::build_search() {
 }
 
 void RorazierateWindow::build_plan() {
-  auto* header = label(this, QStringLiteral("             Waypoint               Altitude   Speed"), 120, 2160);
+  auto* header = twips_label(this, QStringLiteral("             Waypoint               Altitude   Speed"), 120, 2160);
   header->setObjectName(QStringLiteral("Label31"));
   const struct {
     const char* name;
@@ -210,10 +200,8 @@ void RorazierateWindow::build_auto_generate() {
     box->setChecked(c.ticked);
     box->setGeometry(px_rect(c.left, 120, c.width, 255));
   }
-  label(this, QStringLiteral("Approx Dist."), 4680, 450);
-  auto* wdst = new QLineEdit(QStringLiteral("50"), this);
-  wdst->setObjectName(QStringLiteral("WDST"));
-  wdst->setGeometry(px_rect(5760, 420, 600, 285));
+  twips_label(this, QStringLiteral("Approx Dist."), 4680, 450);
+  twips_box(this, "WDST", 5760, 420, 600)->setText(QStringLiteral("50"));
   add_button("Command4", "Auto-Generate", 6480, 400, 1400, 330);  // the generator arrives with its own work
 }
 

@@ -1,5 +1,6 @@
 #include "planning/ui/wx_builder_group.h"
 
+#include "planning/ui/editor_controls.h"
 #include "shared/twips.h"
 
 #include <QButtonGroup>
@@ -14,30 +15,18 @@ namespace sv {
 
 namespace {
 
-QComboBox* combo(QWidget* window, const char* name, const QStringList& items, bool typing, int left, int top,
-                 int width) {
-  auto* c = new QComboBox(window);
-  c->setObjectName(QLatin1String(name));
-  c->addItems(items);
-  c->setEditable(typing);
-  c->setGeometry(px_rect(left, top, width, 300));
+QLabel* label(QWidget* window, const char* text, int left, int top) {
+  return twips_label(window, QLatin1String(text), left, top);
+}
+
+// A list the user may also type into.
+QComboBox* typed_list(QWidget* window, const char* name, const QStringList& items, int left, int top, int width) {
+  QComboBox* c = twips_list(window, name, items, left, top, width);
+  c->setEditable(true);
   return c;
 }
 
 }  // namespace
-
-QLineEdit* WxBuilderGroup::box(QWidget* window, const char* name, int left, int top, int width) {
-  auto* b = new QLineEdit(window);
-  b->setObjectName(QLatin1String(name));
-  b->setGeometry(px_rect(left, top, width, 285));
-  return b;
-}
-
-QLabel* WxBuilderGroup::label(QWidget* window, const char* text, int left, int top) {
-  auto* l = new QLabel(QLatin1String(text), window);
-  l->move(px(left), px(top));
-  return l;
-}
 
 WxBuilderGroup::WxBuilderGroup(QWidget* window, std::function<void(const WxBuilderForm&)> attach)
     : QObject(window) {
@@ -53,23 +42,23 @@ WxBuilderGroup::WxBuilderGroup(QWidget* window, std::function<void(const WxBuild
 
   label(window, "Cloud 1", 4680, 1410);
   label(window, "Cloud 2", 5880, 1410);
-  cld1_ = combo(window, "Cld1Cmb", cloud_cover_items(), false, 4680, 1620, 1100);
-  cld2_ = combo(window, "Cld2Cmb", cloud_cover_items(), false, 5880, 1620, 1100);
+  cld1_ = twips_list(window, "Cld1Cmb", cloud_cover_items(), 4680, 1620, 1100);
+  cld2_ = twips_list(window, "Cld2Cmb", cloud_cover_items(), 5880, 1620, 1100);
   cld1_->setCurrentIndex(-1);
   cld2_->setCurrentIndex(-1);
 
   // The shared place: three pairs on one spot, one pair shown at a time.
   label22_ = label(window, "Base1", 4680, 1980);
   label25_ = label(window, "Top1", 5880, 1980);
-  cld1b_ = box(window, "Cld1B", 4680, 2220, 1100);
-  cld2b_ = box(window, "Cld2B", 4680, 2220, 1100);
-  text1_ = box(window, "Text1", 4680, 2220, 1100);
+  cld1b_ = twips_box(window, "Cld1B", 4680, 2220, 1100);
+  cld2b_ = twips_box(window, "Cld2B", 4680, 2220, 1100);
+  text1_ = twips_box(window, "Text1", 4680, 2220, 1100);
   text1_->setText(QStringLiteral("0"));
   text1_->setReadOnly(true);
   text1_->setEnabled(false);
-  cld1t_ = box(window, "Cld1T", 5880, 2220, 1100);
-  cld2t_ = box(window, "Cld2T", 5880, 2220, 1100);
-  swtop_ = box(window, "SWTop", 5880, 2220, 1100);
+  cld1t_ = twips_box(window, "Cld1T", 5880, 2220, 1100);
+  cld2t_ = twips_box(window, "Cld2T", 5880, 2220, 1100);
+  swtop_ = twips_box(window, "SWTop", 5880, 2220, 1100);
 
   auto* options = new QButtonGroup(this);
   const char* captions[3] = {"Cloud1", "Cloud2", "Wind"};
@@ -82,18 +71,18 @@ WxBuilderGroup::WxBuilderGroup(QWidget* window, std::function<void(const WxBuild
   connect(options, &QButtonGroup::idClicked, this, &WxBuilderGroup::choose_option);
 
   label(window, "Wind Spd.", 8100, 1410);
-  w0spd_ = box(window, "W0SpdTxt", 8100, 1620, 900);
+  w0spd_ = twips_box(window, "W0SpdTxt", 8100, 1620, 900);
   label(window, "Wind Dir.", 8100, 1980);
-  w0dir_ = box(window, "W0DirTxt", 8100, 2220, 900);
+  w0dir_ = twips_box(window, "W0DirTxt", 8100, 2220, 900);
 
   label(window, "Visibility", 4680, 2580);
-  visi_ = combo(window, "VisiCmb", visibility_items(), true, 4680, 2820, 1500);
+  visi_ = typed_list(window, "VisiCmb", visibility_items(), 4680, 2820, 1500);
   label(window, "Precipitation", 6300, 2580);
-  precip_ = combo(window, "PrecipCmb", precipitation_items(), true, 6300, 2820, 1600);
+  precip_ = typed_list(window, "PrecipCmb", precipitation_items(), 6300, 2820, 1600);
   label(window, "Temp.", 8000, 2580);
-  temp_ = box(window, "TempTxt", 8000, 2820, 500);
+  temp_ = twips_box(window, "TempTxt", 8000, 2820, 500);
   label(window, "Baro", 8550, 2580);
-  baro_ = box(window, "BaroTxt", 8550, 2820, 500);
+  baro_ = twips_box(window, "BaroTxt", 8550, 2820, 500);
 
   auto* command14 = new QPushButton(QStringLiteral("Attach to Flight Plan Selection"), window);
   command14->setObjectName(QStringLiteral("Command14"));

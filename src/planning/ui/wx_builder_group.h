@@ -32,9 +32,6 @@ class WxBuilderGroup : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QLineEdit* box(QWidget* window, const char* name, int left, int top, int width);
-  QLabel* label(QWidget* window, const char* text, int left, int top);
-
   QComboBox *cld1_ = nullptr, *cld2_ = nullptr, *visi_ = nullptr, *precip_ = nullptr;
   QLineEdit *cld1b_ = nullptr, *cld1t_ = nullptr, *cld2b_ = nullptr, *cld2t_ = nullptr;
   QLineEdit *text1_ = nullptr, *swtop_ = nullptr, *w0spd_ = nullptr, *w0dir_ = nullptr;
