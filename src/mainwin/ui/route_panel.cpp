@@ -2,6 +2,7 @@
 
 #include "mainwin/route_commands.h"
 #include "mainwin/waypoint_search.h"
+#include "platform/ui/select_on_focus.h"
 #include "shared/context.h"
 #include "shared/twips.h"
 #include "shared/zaz.h"
@@ -11,7 +12,6 @@
 #include <QMetaEnum>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace sv {
 
@@ -75,7 +75,7 @@ void RoutePanel::build_boxes(QWidget* window) {
     edit->setObjectName(QLatin1String(QMetaEnum::fromType<Zaz::Field>().valueToKey(b.field)));
     edit->setGeometry(px_rect(b.left, b.top, b.width, b.height));
     edit->setReadOnly(b.field == Zaz::FoundWayp);
-    edit->installEventFilter(this);
+    select_all_on_focus(edit);
     boxes_.insert(b.field, edit);
     const Zaz::Field field = b.field;
     connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) { ctx_.zaz.set_text(field, text); });
@@ -114,9 +114,6 @@ bool RoutePanel::eventFilter(QObject* watched, QEvent* event) {
     leave_row_mode(ctx_);
     return true;
   }
-  // The entry boxes select their whole text when they take the focus.
-  if (event->type() == QEvent::FocusIn)
-    if (auto* edit = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
   return QObject::eventFilter(watched, event);
 }
 

@@ -1,10 +1,9 @@
 #include "mainwin/ui/wx_notice.h"
 
+#include "platform/ui/screen_centre.h"
 #include "shared/clock.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace sv {
@@ -28,8 +27,7 @@ WxNotice::WxNotice(Clock& clock, bool winds_in_use, bool temps_in_use, QWidget* 
   winds_->setVisible(winds_in_use);
   temps_->setVisible(temps_in_use);
   setFixedSize(sizeHint().expandedTo(QSize(260, 70)));
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  centre_on_screen(this);
 
   timer_->on_timeout = [this] {
     timer_->stop();

@@ -11,6 +11,7 @@
 #include "mainwin/ui/zaz_pictures.h"
 #include "planning/ui/rorazierate_window.h"
 #include "planning/ui/sid_star_window.h"
+#include "platform/ui/screen_centre.h"
 #include "platform/ui/sim_window.h"
 #include "shared/twips.h"
 #include "weather/ui/custom_wx.h"
@@ -18,12 +19,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMetaEnum>
 #include <QPainter>
-#include <QScreen>
 
 namespace sv {
 
@@ -235,8 +234,7 @@ bool ZazWindow::load(const QString& command_line) {
   sim_window_ = std::make_unique<SimWindow>(program_.aircraft());
   sim_window_->show();
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  centre_on_screen(this);
   show();
 
   const StartupOutcome outcome = startup_after_show(ctx, command_line);
