@@ -30,6 +30,8 @@ std::optional<int16_t> to_int16(double x) { return to_int<int16_t>(x); }
 std::optional<int32_t> to_int32(double x) { return to_int<int32_t>(x); }
 int32_t cint(double x) { return saturate(round_even(x)); }
 int32_t int_floor(double x) { return saturate(std::floor(x)); }
+
+int32_t celsius(double fahrenheit) { return int_floor((fahrenheit - 32.0) * 5.0 / 9.0); }
 int16_t low16(int32_t x) { return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(x) & 0xFFFFu)); }
 
 std::optional<double> parse(const QString& text) {

@@ -24,6 +24,10 @@ int32_t cint(double x);
 // Floor as a 32-bit number, saturating outside the range (0 for NaN).
 int32_t int_floor(double x);
 
+// Whole degrees Celsius of a Fahrenheit temperature: the floor of the exact
+// (f - 32) x 5 / 9, so 23 F gives -5 and 31 F gives -1.
+int32_t celsius(double fahrenheit);
+
 // The low 16 bits of a 32-bit number, as a signed value: 70000 gives 4464.
 int16_t low16(int32_t x);
 

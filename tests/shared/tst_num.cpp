@@ -104,6 +104,22 @@ class TestNum : public QObject {
     QCOMPARE(num::fmt4(x), four);
   }
 
+  void celsius_is_floor_of_exact_value_data() {
+    QTest::addColumn<double>("f");
+    QTest::addColumn<int>("c");
+    QTest::newRow("freezing") << 32.0 << 0;
+    QTest::newRow("just below") << 31.0 << -1;
+    QTest::newRow("exact negative") << 23.0 << -5;
+    QTest::newRow("fifty") << 50.0 << 10;
+    QTest::newRow("fifty-nine") << 59.0 << 15;
+    QTest::newRow("minus forty") << -40.0 << -40;
+  }
+  void celsius_is_floor_of_exact_value() {
+    QFETCH(double, f);
+    QFETCH(int, c);
+    QCOMPARE(num::celsius(f), c);
+  }
+
   void field_form_has_blank_for_plus() {
     QCOMPARE(num::str_field(5), QStringLiteral(" 5"));
     QCOMPARE(num::str_field(-5), QStringLiteral("-5"));
