@@ -49,6 +49,12 @@ const QList<DriverCommand>& driver_commands() {
       {"import-airports", "FILE\n"
                           "                      import a fixed-column airport file into the navigation table",
        drive_import_airports},
+      {"feed-show", "                      print the gauge feed's shared area: its 12 slots and 4 text records",
+       drive_feed_show},
+      {"gauge-dump", "--gauge FILE [--frames N] [--click LINE@FRAME]...\n"
+                     "                      host the panel gauge headless at the panel's pace and print each\n"
+                     "                      frame's elements; a click presses text line LINE before frame FRAME",
+       drive_gauge_dump},
   };
   return commands;
 }

@@ -23,6 +23,7 @@ class ConsoleMessageBox final : public MessageBox {
 
 DriverArgs parse_args(const QStringList& args) {
   DriverArgs parsed;
+  parsed.raw = args;
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& a = args[i];
     if (a.startsWith(QLatin1String("--")) && a.size() > 2) {

@@ -20,6 +20,7 @@ inline constexpr double kLongestRunMs = 1e15;
 struct DriverArgs {
   QStringList positional;
   QHash<QString, QString> options;
+  QStringList raw;  // the arguments as given, for options that may repeat
 
   bool has(const QString& name) const { return options.contains(name); }
   QString text(const QString& name, const QString& fallback = {}) const { return options.value(name, fallback); }

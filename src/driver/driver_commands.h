@@ -17,5 +17,7 @@ int drive_settings(Driven& d, const DriverArgs& args);
 int drive_sim(Driven& d, const DriverArgs& args);
 int drive_stations(Driven& d, const DriverArgs& args);
 int drive_weather(Driven& d, const DriverArgs& args);
+int drive_feed_show(Driven& d, const DriverArgs& args);
+int drive_gauge_dump(Driven& d, const DriverArgs& args);
 
 }  // namespace sv

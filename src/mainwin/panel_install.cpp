@@ -27,13 +27,6 @@ bool copy_replacing(const QString& from, const QString& to) {
   return text::write_bytes(to, in.readAll());
 }
 
-// The gauge file that pnl.set names, when it is still there.
-QString installed_gauge(const ProgramFolder& folder) {
-  const auto lines = text::read_lines(folder.path(kGaugeSetFile));
-  if (!lines || lines->isEmpty() || lines->first().isEmpty()) return {};
-  return QFileInfo::exists(lines->first()) ? lines->first() : QString();
-}
-
 PanelInstall install_gauge(Context& ctx) {
   ctx.box.show(QLatin1String(kFindSimulator), QLatin1String(kAppTitle), Buttons::Ok);
   const QString program =
@@ -94,6 +87,18 @@ PanelInstall configure_panel(Context& ctx, const QString& gauge, const QString& 
 }
 
 }  // namespace
+
+bool place_built_gauge(const ProgramFolder& folder, const QString& beside) {
+  if (folder.exists(QLatin1String(kGaugeFile))) return true;
+  const QString built = QDir(beside).filePath(QLatin1String(kGaugeFile));
+  return QFileInfo::exists(built) && copy_replacing(built, folder.path(QLatin1String(kGaugeFile)));
+}
+
+QString installed_gauge(const ProgramFolder& folder) {
+  const auto lines = text::read_lines(folder.path(kGaugeSetFile));
+  if (!lines || lines->isEmpty() || lines->first().isEmpty()) return {};
+  return QFileInfo::exists(lines->first()) ? lines->first() : QString();
+}
 
 int next_window_number(const QStringList& sections) {
   static const QRegularExpression kWindow(QStringLiteral("^window(\\d+)$"), QRegularExpression::CaseInsensitiveOption);

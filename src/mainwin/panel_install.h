@@ -10,6 +10,7 @@
 namespace sv {
 
 struct Context;
+class ProgramFolder;
 
 inline constexpr auto kGaugeFile = "svgps.gau";
 inline constexpr auto kGaugeSetFile = "pnl.set";
@@ -28,6 +29,15 @@ enum class PanelInstall {
   Configured,
   Failed,          // reported to the user; the panel is not marked configured
 };
+
+// Gives a program folder that lacks the gauge the one built beside the
+// program (`beside` is the program's own folder); a gauge already there is
+// kept. False when there is none to copy or the copy fails.
+bool place_built_gauge(const ProgramFolder& folder, const QString& beside);
+
+// The gauge file that the first press installed into the simulator (named in
+// "pnl.set"), when it is still there; empty otherwise.
+QString installed_gauge(const ProgramFolder& folder);
 
 // One press of the button; `size_box` is the Settings window's gauge size box.
 PanelInstall install_panel_gauge(Context& ctx, const QString& size_box);

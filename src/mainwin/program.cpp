@@ -2,12 +2,15 @@
 
 #include "mainwin/auto_radio.h"
 #include "mainwin/change_handlers.h"
+#include "mainwin/panel_install.h"
 #include "mainwin/waypoint_search.h"
 #include "mainwin/weather_timers.h"
 #include "planning/region_file.h"
 #include "planning/shipped_navdb.h"
 #include "planning/waypoint_load.h"
 #include "weather/import_commands.h"
+
+#include <QCoreApplication>
 
 namespace sv {
 
@@ -45,6 +48,8 @@ bool Program::prepare(QString* error) {
   if (!folder_.prepare(error)) return false;
   // A database that cannot take the navigation table yet is no reason not to start.
   ensure_navigation_table(folder_);
+  // The panel gauge comes with the program, not with the shipped data.
+  if (QCoreApplication::instance()) place_built_gauge(folder_, QCoreApplication::applicationDirPath());
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace sv;
@@ -42,6 +43,17 @@ struct Install : test::TestContext {
 class TestPanelInstall : public QObject {
   Q_OBJECT
  private slots:
+  void a_new_folder_gets_the_built_gauge() {
+    test::TestContext t;
+    QTemporaryDir program;
+    QVERIFY(!place_built_gauge(t.folder, program.path()));  // nothing built beside the program
+    test::write_file(program.filePath(QLatin1String(kGaugeFile)), "built gauge");
+    QVERIFY(place_built_gauge(t.folder, program.path()));
+    test::write_file(program.filePath(QLatin1String(kGaugeFile)), "newer gauge");
+    QVERIFY(place_built_gauge(t.folder, program.path()));
+    QCOMPARE(test::read_file(t.folder.path(QLatin1String(kGaugeFile))), QByteArray("built gauge"));
+  }
+
   void first_press_installs_the_gauge_only() {
     Install t;
     t.files.answers = {t.sim + QStringLiteral("/Fltsim98.exe")};

@@ -1,0 +1,50 @@
+// svpanel: the simulator's instrument panel, hosting the gauge library named by --gauge.
+#include "gauge/host/headless_panel.h"
+#include "gauge/host/panel_host.h"
+#include "gauge/host/ui/panel_window.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace {
+
+constexpr auto kUsage =
+    "usage: svpanel --gauge FILE\n"
+    "       svpanel --headless --gauge FILE [--frames N] [--click LINE@FRAME]... [--png FILE]\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool headless = false;
+  for (int i = 1; i < argc; ++i) headless = headless || qstrcmp(argv[i], "--headless") == 0;
+  if (headless) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+    QString error;
+    const auto run = sv::parse_headless(app.arguments().mid(1), true, &error);
+    if (!run) {
+      out << "svpanel: " << error << '\n' << kUsage;
+      return 2;
+    }
+    return sv::run_headless(*run, out, true);
+  }
+
+  QApplication app(argc, argv);
+  QString error;
+  const auto run = sv::parse_headless(app.arguments().mid(1), false, &error);
+  if (!run || run->frames != 1 || !run->clicks.isEmpty()) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  std::unique_ptr<sv::PanelHost> host = sv::PanelHost::open(run->gauge, &error, {});
+  if (!host) {
+    QMessageBox::critical(nullptr, QStringLiteral("Panel"), error);
+    return 1;
+  }
+  sv::PanelWindow window(std::move(host));
+  window.show();
+  return app.exec();
+}

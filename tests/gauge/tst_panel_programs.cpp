@@ -1,0 +1,100 @@
+// The panel programs as a user runs them: svpanel headless with its picture,
+// and svdrive gauge-dump, each in a process of its own on an area the feed
+// library wrote in this one.
+#include "feed_name.h"
+#include "gauge/feed/svfeed.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using sv::test::FeedName;
+
+namespace {
+
+struct Run {
+  int status = -1;
+  QStringList lines;
+};
+
+Run run(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(program, args);
+  p.waitForFinished(60000);
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+          QString::fromUtf8(p.readAll()).split(u'\n', Qt::SkipEmptyParts)};
+}
+
+const QString kGauge = QStringLiteral(SV_GAUGE_FILE);
+
+}  // namespace
+
+class PanelProgramsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void svpanel_headless_draws_and_clicks() {
+    FeedName feed;
+    QVERIFY(SVstart());
+    SVputstring(1, 0x0000FF00, 4, "KORD");
+    SVputstring(4, 0x000000FF, 13, "Station: KATL");
+    SVputint(5, 30);
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("panel.png"));
+    const Run r = run(QStringLiteral(SV_SVPANEL), {"--headless", "--gauge", kGauge, "--frames", "2", "--click", "1@2",
+                                                    "--png", png});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.lines.contains(QStringLiteral("click line 1 taken")), qPrintable(r.lines.join(u'\n')));
+    QVERIFY(r.lines.contains(QStringLiteral("  2 text shown 0 #00ff00 \"KORD\"")));
+    QVERIFY2(r.lines.contains(QStringLiteral("  5 text shown 0 #ff0000 \"Station: KATL\"")), qPrintable(r.lines.join(u'\n')));
+    QVERIFY(r.lines.contains(QStringLiteral("  7 slider shown 103.2 at 416,185")));
+    QCOMPARE(SVGetint(1), int16_t(1));
+
+    const QImage image(png);
+    QCOMPARE(image.size(), QSize(723, 240));
+    QCOMPARE(image.pixelColor(600, 70), QColor(8, 8, 8));  // face right of the short lines
+    int green = 0, red = 0;
+    for (int x = 11; x < 11 + 13 * 19; ++x)
+      for (int y = 0; y < 40; ++y) {
+        green += image.pixelColor(x, 14 + y) == QColor(0, 255, 0);
+        red += image.pixelColor(x, 134 + y) == QColor(255, 0, 0);
+      }
+    QVERIFY2(green > 40 && red > 100, qPrintable(QStringLiteral("%1 %2").arg(green).arg(red)));
+  }
+
+  void a_file_that_is_no_gauge_is_refused() {
+    QTemporaryDir dir;
+    const QString fake = dir.filePath(QStringLiteral("svgps.gau"));
+    QFile f(fake);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Stand-in\n");
+    f.close();
+    for (const QString& program : {QStringLiteral(SV_SVPANEL), QStringLiteral(SV_SVDRIVE)}) {
+      const QStringList args = program.endsWith(QLatin1String("svpanel"))
+                                   ? QStringList{"--headless", "--gauge", fake}
+                                   : QStringList{"--home", dir.filePath(QStringLiteral("home")), "gauge-dump", "--gauge", fake};
+      const Run r = run(program, args);
+      QCOMPARE(r.status, 1);
+      QVERIFY2(!r.lines.filter(fake + QStringLiteral(" is not a panel gauge")).isEmpty(), qPrintable(r.lines.join(u'\n')));
+    }
+  }
+
+  void gauge_dump_prints_every_frame() {
+    FeedName feed;
+    QVERIFY(SVstart());
+    SVputint(6, -85);
+    QTemporaryDir home;
+    const Run r = run(QStringLiteral(SV_SVDRIVE),
+                      {"--home", home.path(), "gauge-dump", "--gauge", kGauge, "--frames", "2", "--click", "4@2"});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.lines.filter(QRegularExpression(QStringLiteral("^frame \\d$"))).size(), 2);
+    QVERIFY2(r.lines.contains(QStringLiteral("click line 4 taken")), qPrintable(r.lines.join(u'\n')));
+    QVERIFY(r.lines.contains(QStringLiteral("  9 moving shown -7.1 at 670,14")));
+    QVERIFY(r.lines.contains(QStringLiteral("  10 moving hidden 0 at 670,14")));
+    QCOMPARE(SVGetint(2), int16_t(1));
+  }
+};
+
+QTEST_GUILESS_MAIN(PanelProgramsTest)
+#include "tst_panel_programs.moc"
