@@ -34,7 +34,8 @@ SettingsForm load_settings_form(Parms& p) {
   f.ts = QString::number(p.TransSecs);
   f.uv = QString::number(p.UnlimitedVis);
   f.mx_turb = QString::number(p.MaxTurb);
-  f.UOM = p.UOM;
+  // Any other unit text shows as U.S., so Save stores what the window shows.
+  if (p.UOM == u"M" || p.UOM == u"F") f.UOM = p.UOM;
   f.Check1 = p.Wind == -1;
   f.Check2 = p.AutoAct == u"True";
   if (p.Spec_GPS == u"0") f.Check3 = false;

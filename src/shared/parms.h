@@ -14,7 +14,7 @@ struct Parms {
   int16_t UnlimitedVis = 50;   // highest visibility sent, miles
   QString FSClouds = "0";      // FSClouds folder as read from the file: only a candidate (the probe decides)
   int16_t MaxTurb = 0;         // ceiling for every turbulence value sent (0 to 255)
-  QString UOM;                 // "U" U.S., "M" metric, "F" metric with feet
+  QString UOM = "U";           // "U" U.S., "M" metric, "F" metric with feet; a new folder starts with U.S.
   std::optional<int32_t> ETOP, ELFT, MTOP;  // window positions in twips, unset until a window stores one
   int32_t MLFT = 0;
   int32_t GTOP = 0;            // twips; held in 32 bits so wide desktops do not wrap them

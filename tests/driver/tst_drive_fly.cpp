@@ -139,6 +139,16 @@ class TestDriveFly : public QObject {
     QVERIFY(!r.lines.filter(QLatin1String("mach=0.78")).isEmpty());
   }
 
+  // A new program folder has no settings file: its units are U.S., so the
+  // plan's altitude holds go to the autopilot.
+  void a_new_folder_sends_the_plans_altitude_holds() {
+    QTemporaryDir home;
+    const Run r = fly(home, {"--plan", home.filePath(QStringLiteral("katl-kord.fpl"))});
+    QCOMPARE(r.status, 0);
+    QVERIFY(!r.lines.filter(QLatin1String("alt=17000")).isEmpty());
+    QVERIFY(!r.lines.filter(QLatin1String("alt=33000")).isEmpty());
+  }
+
   void flies_through_the_plans_own_weather() {
     QTemporaryDir home;
     const Run r = fly(home, {"--plan", home.filePath(QStringLiteral("katl-kord-wx.fpl"))});

@@ -104,13 +104,36 @@ class TestParmMaintWindow : public QObject {
     QVERIFY(!t.check("Check4")->isChecked());
     QVERIFY(!t.option("Option8")->isEnabled());  // AutoF 0
     QVERIFY(t.option("Option1")->isChecked());
-    QCOMPARE(t.edit("UOM")->text(), QString());
     t.window->save_parms_Click();
     const QStringList saved = t.file();
     QVERIFY(saved.contains(QStringLiteral("Spec_GPS=0")));
     QVERIFY(saved.contains(QStringLiteral("Use_Nav=1")));
     QVERIFY(saved.contains(QStringLiteral("CustomDB=0")));
-    QVERIFY(saved.contains(QStringLiteral("UOM=")));
+    QVERIFY(saved.contains(QStringLiteral("UOM=U")));
+  }
+
+  // What the unit options show is what Save stores: a unit text the window
+  // has no option for shows and saves as U.S.
+  void unit_shown_is_unit_saved_data() {
+    QTest::addColumn<QString>("uom");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("empty") << "" << "Option1" << "U";
+    QTest::newRow("U.S.") << "U" << "Option1" << "U";
+    QTest::newRow("metric") << "M" << "Option2" << "M";
+    QTest::newRow("metric with feet") << "F" << "Option6" << "F";
+    QTest::newRow("unknown") << "Q" << "Option1" << "U";
+  }
+  void unit_shown_is_unit_saved() {
+    QFETCH(QString, uom);
+    QFETCH(QString, option);
+    QFETCH(QString, saved);
+    Settings t(with(kSettings, QStringLiteral("UOM"), uom));
+    QVERIFY(t.option(option.toLatin1().constData())->isChecked());
+    QCOMPARE(t.edit("UOM")->text(), saved);
+    t.window->save_parms_Click();
+    QVERIFY(t.file().contains(QStringLiteral("UOM=") + saved));
+    QCOMPARE(t.state.parms.UOM, saved);
   }
 
   void a_box_without_a_number_stores_nothing() {

@@ -123,6 +123,8 @@ class TestParmsFile : public QObject {
     QCOMPARE(p.Spec_GPS, QStringLiteral("0"));
     QCOMPARE(p.Descend, int16_t(0));
     QVERIFY(p.CustomDB.isEmpty());
+    // A new folder flies in U.S. units, so a plan's altitude holds are sent.
+    QCOMPARE(p.UOM, QStringLiteral("U"));
   }
 
   void write_then_read() {
