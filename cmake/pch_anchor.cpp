@@ -1,0 +1,1 @@
+// The one file of the objects that carry the tests' precompiled headers.
