@@ -11,6 +11,6 @@ function(sv_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SV_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;SV_SOURCE_DATA=${CMAKE_SOURCE_DIR}/data"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SV_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;SV_SOURCE_DATA=${CMAKE_SOURCE_DIR}/data;SKYVANE_REGISTRY=${CMAKE_BINARY_DIR}/tests/${name}.registry.ini"
     TIMEOUT 600)
 endfunction()

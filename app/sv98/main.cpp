@@ -1,6 +1,7 @@
 // sv98: the program, on the embedded simulated aircraft.
 #include "mainwin/program.h"
 #include "mainwin/ui/zaz_window.h"
+#include "platform/process_starter.h"
 #include "platform/qt_clock.h"
 #include "platform/ui/widget_file_dialog.h"
 #include "platform/ui/widget_message_box.h"
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
   auto dialogs = std::make_unique<sv::WidgetFileDialog>();
   sv::WidgetFileDialog& dialog = *dialogs;
   sv::Program program(sv::ProgramFolder::choose(args), std::make_unique<sv::QtClock>(), std::move(boxes),
-                      [] { QCoreApplication::processEvents(); }, std::move(dialogs));
+                      [] { QCoreApplication::processEvents(); }, std::move(dialogs),
+                      std::make_unique<sv::DetachedProcessStarter>());
   QString error;
   if (!program.prepare(&error)) {
     box.show(error, QStringLiteral("Error!"), sv::Buttons::Ok, {});

@@ -2,6 +2,7 @@
 
 #include "mainwin/program.h"
 #include "platform/manual_clock.h"
+#include "platform/process_starter.h"
 #include "shared/num.h"
 
 namespace sv {
@@ -67,14 +68,16 @@ int run_driver(const QStringList& all_args, QTextStream& out, QTextStream& err) 
   ManualClock& manual = *clock;
   auto dialogs = std::make_unique<ScriptedFileDialog>();
   ScriptedFileDialog& files = *dialogs;
+  auto starter = std::make_unique<RecordingProcessStarter>();
+  RecordingProcessStarter& programs = *starter;
   Program program(ProgramFolder::choose(all_args), std::move(clock), std::make_unique<ConsoleMessageBox>(out),
-                  [] {}, std::move(dialogs));
+                  [] {}, std::move(dialogs), std::move(starter));
   QString error;
   if (!program.prepare(&error)) {
     err << "svdrive: " << error << '\n';
     return 1;
   }
-  Driven driven{program, manual, out, files};
+  Driven driven{program, manual, out, files, programs};
   const int status = command->run(driven, parse_args(args.mid(1)));
   out.flush();
   return status;

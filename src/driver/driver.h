@@ -10,6 +10,7 @@ namespace sv {
 
 class ManualClock;
 class Program;
+class RecordingProcessStarter;
 class ScriptedFileDialog;
 
 // The longest simulated run a duration option asks for (some 30,000 years):
@@ -34,6 +35,7 @@ struct Driven {
   ManualClock& clock;
   QTextStream& out;
   ScriptedFileDialog& files;  // a command queues the files its file dialogs choose
+  RecordingProcessStarter& programs;  // the programs the logic would have started
 };
 
 struct DriverCommand {

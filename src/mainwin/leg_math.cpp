@@ -1,6 +1,6 @@
 #include "mainwin/leg_math.h"
 
-#include "mainwin/great_circle.h"
+#include "shared/great_circle.h"
 #include "platform/sim_link.h"
 #include "shared/context.h"
 #include "shared/num.h"

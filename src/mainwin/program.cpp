@@ -15,14 +15,17 @@
 namespace sv {
 
 Program::Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_ptr<MessageBox> box,
-                 std::function<void()> yield, std::unique_ptr<FileDialog> files)
+                 std::function<void()> yield, std::unique_ptr<FileDialog> files,
+                 std::unique_ptr<ProcessStarter> programs)
     : folder_(home),
       clock_(std::move(clock)),
       random_(static_cast<uint64_t>(clock_->now().toMSecsSinceEpoch())),
       aircraft_(*clock_),
       box_(std::move(box)),
       files_(files ? std::move(files) : std::make_unique<ScriptedFileDialog>()),
-      ctx_{state_, zaz_, folder_, slot_, *clock_, random_, aircraft_, *box_, hooks_, *files_, std::move(yield)},
+      programs_(programs ? std::move(programs) : std::make_unique<RecordingProcessStarter>()),
+      ctx_{state_, zaz_, folder_, slot_, *clock_, random_, aircraft_, *box_, hooks_, *files_, *programs_,
+           std::move(yield)},
       nav_(ctx_) {
   // The simulated aircraft starts in the air over Atlanta, heading north-east.
   aircraft_.place(33.6367, -84.4281, 45.0, 10000.0, 250.0);

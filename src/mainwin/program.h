@@ -6,6 +6,7 @@
 #include "mainwin/nav_loop.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/process_starter.h"
 #include "platform/sim_aircraft.h"
 #include "shared/clock.h"
 #include "shared/context.h"
@@ -27,9 +28,11 @@ class WeatherTimers;
 
 class Program {
  public:
-  // Without a file dialog every file question is answered with Cancel.
+  // Without a file dialog every file question is answered with Cancel;
+  // without a process starter, starts are recorded and nothing is started.
   Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_ptr<MessageBox> box,
-          std::function<void()> yield = [] {}, std::unique_ptr<FileDialog> files = nullptr);
+          std::function<void()> yield = [] {}, std::unique_ptr<FileDialog> files = nullptr,
+          std::unique_ptr<ProcessStarter> programs = nullptr);
   ~Program();
 
   // Makes the program folder when missing, with the files and tables a new
@@ -54,6 +57,7 @@ class Program {
   SimAircraft aircraft_;
   std::unique_ptr<MessageBox> box_;
   std::unique_ptr<FileDialog> files_;
+  std::unique_ptr<ProcessStarter> programs_;
   Hooks hooks_;
   Context ctx_;
   std::unique_ptr<WaypointLoad> waypoint_load_;

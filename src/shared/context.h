@@ -10,6 +10,7 @@ class Clock;
 class FileDialog;
 class FileSlot;
 class MessageBox;
+class ProcessStarter;
 class ProgramFolder;
 class Random;
 class SimLink;
@@ -28,6 +29,7 @@ struct Context {
   MessageBox& box;
   Hooks& hooks;
   FileDialog& files;
+  ProcessStarter& programs;  // starts other programs (argument lists, never a shell)
   // Lets window events and timers run during long work; tests pass a no-op.
   std::function<void()> yield = [] {};
 };

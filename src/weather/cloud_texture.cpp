@@ -1,5 +1,6 @@
 #include "weather/cloud_texture.h"
 
+#include "platform/folded_path.h"
 #include "shared/text_file.h"
 
 #include <QDir>
@@ -44,22 +45,15 @@ const std::array kRules{
 
 bool covers(const TextureRule& r, double c) { return r.from == r.to ? c == r.from : c >= r.from && c < r.to; }
 
-// The entry of `dir` named `name` whatever its letter case; the name itself when there is none.
-QString entry(const QDir& dir, const QString& name) {
-  const QStringList found = dir.entryList({name}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-  return dir.filePath(found.isEmpty() ? name : found.first());
-}
-
 QString copy_texture(const QString& sim_folder, const QString& file) {
-  const QDir sim(sim_folder);
-  const QString source = entry(QDir(entry(sim, QStringLiteral("fscloud"))), file);
-  const QString texture_dir = entry(sim, QStringLiteral("texture"));
+  const QString source = path_ignoring_case(sim_folder, {QStringLiteral("fscloud"), file});
+  const QString texture_dir = entry_ignoring_case(sim_folder, QStringLiteral("texture"));
   QFile in(source);
   if (!in.open(QIODevice::ReadOnly)) return QStringLiteral("%1: %2").arg(source, in.errorString());
   const QByteArray bytes = in.readAll();
   if (!QDir(texture_dir).exists()) return QStringLiteral("%1: the folder does not exist").arg(texture_dir);
   QString error;
-  if (!text::write_bytes(entry(QDir(texture_dir), QStringLiteral("clouds.r8")), bytes, &error)) return error;
+  if (!text::write_bytes(entry_ignoring_case(texture_dir, QStringLiteral("clouds.r8")), bytes, &error)) return error;
   return {};
 }
 

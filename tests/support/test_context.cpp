@@ -1,10 +1,18 @@
 #include "test_context.h"
 
+#include "platform/registry.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace sv::test {
+
+QString use_test_registry(const QString& dir) {
+  const QString path = dir + QStringLiteral("/registry.ini");
+  qputenv(kRegistryVariable, QFile::encodeName(path));
+  return path;
+}
 
 void TestContext::put(const QString& name, const QByteArray& bytes) const { write_file(folder.path(name), bytes); }
 

@@ -5,6 +5,7 @@
 #include "platform/file_dialog.h"
 #include "platform/manual_clock.h"
 #include "platform/message_box.h"
+#include "platform/process_starter.h"
 #include "recording_sim_link.h"
 #include "shared/context.h"
 #include "shared/file_slot.h"
@@ -18,8 +19,13 @@
 
 namespace sv::test {
 
+// Points the registry stand-in at `dir`/registry.ini for this test process;
+// returns that path.
+QString use_test_registry(const QString& dir);
+
 struct TestContext {
   QTemporaryDir home;
+  QString registry = use_test_registry(home.path());  // never the user's own
   ProgramState state;
   Zaz zaz;
   ProgramFolder folder{home.path()};
@@ -30,7 +36,8 @@ struct TestContext {
   ScriptedMessageBox box;
   Hooks hooks;
   ScriptedFileDialog files;
-  Context ctx{state, zaz, folder, slot, clock, random, sim, box, hooks, files};
+  RecordingProcessStarter programs;
+  Context ctx{state, zaz, folder, slot, clock, random, sim, box, hooks, files, programs};
 
   // Writes a file into the program folder.
   void put(const QString& name, const QByteArray& bytes) const;

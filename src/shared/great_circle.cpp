@@ -1,4 +1,4 @@
-#include "mainwin/great_circle.h"
+#include "shared/great_circle.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,18 @@
+#pragma once
+// File names as the original's file system took them: without regard to
+// letter case. A name is looked up in its folder and the entry found is used
+// as it is stored on disk; where none matches, the name itself is used (a
+// file about to be made, or one that is missing).
+#include <QString>
+#include <QStringList>
+
+namespace sv {
+
+// `dir`/`name`, with the name as stored when an entry matches it ignoring case
+// (an entry of exactly that case first).
+QString entry_ignoring_case(const QString& dir, const QString& name);
+
+// `base` followed by each of `names` in turn, each looked up as above.
+QString path_ignoring_case(const QString& base, const QStringList& names);
+
+}  // namespace sv

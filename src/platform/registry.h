@@ -1,0 +1,33 @@
+#pragma once
+// The per-user settings store of other programs (the outside flight planner's
+// options, the update installer's entries): one INI file, sections named like
+// "ProFlight98\ATC Options". It lives at $XDG_CONFIG_HOME/skyvane98/registry.ini
+// (~/.config when the variable is unset); SKYVANE_REGISTRY names another file,
+// so tests never touch the user's own. A missing file, section or key reads as
+// empty text; a write keeps every other line as it was.
+#include <QString>
+
+namespace sv {
+
+inline constexpr auto kRegistryVariable = "SKYVANE_REGISTRY";
+
+// The file the registry reads and writes now (the variable is read at every call).
+QString registry_path();
+
+class Registry {
+ public:
+  explicit Registry(QString path = registry_path());
+
+  const QString& path() const { return path_; }
+
+  // The value with blanks around it dropped; empty when anything is missing.
+  QString value(const QString& section, const QString& key) const;
+  // Sets one key, making the folder and the file when missing; the file is
+  // replaced through a temporary file. False and a reason when that fails.
+  bool set_value(const QString& section, const QString& key, const QString& value, QString* error = nullptr);
+
+ private:
+  QString path_;
+};
+
+}  // namespace sv

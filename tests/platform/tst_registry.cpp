@@ -1,0 +1,92 @@
+#include "platform/process_starter.h"
+#include "platform/registry.h"
+#include "test_context.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace sv;
+
+namespace {
+const QString kSection = QStringLiteral("ProFlight98\\ATC Options");
+}
+
+class TestRegistry : public QObject {
+  Q_OBJECT
+ private slots:
+  void file_place() {
+    QTemporaryDir dir;
+    qputenv(kRegistryVariable, "");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+    QCOMPARE(registry_path(), dir.path() + "/skyvane98/registry.ini");
+    qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(registry_path(), QDir::homePath() + "/.config/skyvane98/registry.ini");
+    QCOMPARE(test::use_test_registry(dir.path()), dir.path() + "/registry.ini");
+    QCOMPARE(registry_path(), dir.path() + "/registry.ini");
+  }
+
+  // Anything missing reads as empty text; names compare without regard to case.
+  void reading() {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/registry.ini";
+    QCOMPARE(Registry(path).value(kSection, "FS Dir"), QString());
+    test::write_file(path, "[Other]\r\nFS Dir=/wrong\r\n[proflight98\\atc options]\r\nfs dir = /sim/FS98 \r\n"
+                           "Mod1 File=Skyvane98.mod\r\n");
+    const Registry reg(path);
+    QCOMPARE(reg.value(kSection, "FS Dir"), QString("/sim/FS98"));
+    QCOMPARE(reg.value(kSection, "Mod1 File"), QString("Skyvane98.mod"));
+    QCOMPARE(reg.value(kSection, "Mod2 File"), QString());
+    QCOMPARE(reg.value("Missing", "FS Dir"), QString());
+  }
+
+  // A write makes the folder and file, and keeps every other line as it was.
+  void writing() {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/new/folder/registry.ini";
+    Registry reg(path);
+    QVERIFY(reg.set_value(kSection, "FS Dir", "/sim"));
+    QVERIFY(reg.set_value(kSection, "Mod1 File", "a.mod"));
+    QVERIFY(reg.set_value(kSection, "FS Dir", "/other"));
+    QCOMPARE(test::read_file(path), QByteArray("[ProFlight98\\ATC Options]\r\nFS Dir=/other\r\nMod1 File=a.mod\r\n"));
+
+    const QString kept = dir.path() + "/kept.ini";
+    test::write_file(kept, "; note\n[A]\nx = 1\n");
+    QVERIFY(Registry(kept).set_value("B", "y", "2"));
+    QVERIFY(test::read_file(kept).startsWith("; note\n[A]\nx = 1\n"));
+    QCOMPARE(Registry(kept).value("B", "y"), QString("2"));
+
+    // A folder that cannot be made is a reason, not a crash.
+    test::write_file(dir.path() + "/file", "x");
+    QString error;
+    QVERIFY(!Registry(dir.path() + "/file/registry.ini").set_value("A", "k", "v", &error));
+    QVERIFY(!error.isEmpty());
+  }
+
+  // The argument goes to the program as one argument, blanks and ";" included:
+  // no shell ever sees it.
+  void starting_programs() {
+    QTemporaryDir dir;
+    DetachedProcessStarter starter;
+    const QString odd = dir.path() + "/a b;c $(x) 'd'";
+    QVERIFY(starter.start("/usr/bin/touch", {odd}));
+    QTRY_VERIFY(QFile::exists(odd));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"a b;c $(x) 'd'"});
+
+    QString error;
+    QVERIFY(!starter.start(dir.path() + "/missing.exe", {}, &error));
+    QVERIFY(error.contains("missing.exe"));
+
+    RecordingProcessStarter recorder;
+    QVERIFY(recorder.start("/sim/atc.exe", {"/O"}));
+    recorder.fail = "refused";
+    QVERIFY(!recorder.start("/sim/other.exe", {}, &error));
+    QCOMPARE(error, QString("refused"));
+    QCOMPARE(recorder.started.size(), 1);
+    QCOMPARE(recorder.started[0].arguments, QStringList{"/O"});
+  }
+};
+
+QTEST_GUILESS_MAIN(TestRegistry)
+#include "tst_registry.moc"
