@@ -3,11 +3,7 @@
 function(sv_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} sv_test_support ${SV_TEST_QT})
-  if(SV_PCH)
-    sv_test_pch(pch)
-    target_precompile_headers(${name} REUSE_FROM ${pch})
-  endif()
+  target_link_libraries(${name} PRIVATE ${T_LIBS} sv_test_support Qt6::Test)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES

@@ -1,1 +1,0 @@
-// The one file of the objects that carry the tests' precompiled headers.
