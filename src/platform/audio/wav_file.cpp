@@ -1,0 +1,119 @@
+#include "platform/audio/wav_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+#include <cmath>
+
+namespace sv {
+
+namespace {
+
+struct Format {
+  int channels = 0;
+  int rate = 0;
+  int bits = 0;
+  qint64 data_offset = -1;
+  qint64 data_size = 0;
+};
+
+quint16 le16(const char* p) { return qFromLittleEndian<quint16>(p); }
+quint32 le32(const char* p) { return qFromLittleEndian<quint32>(p); }
+
+// Walks the RIFF chunks up to the data chunk. espeak-ng writes a data size
+// of 0x7ffff000 when it streams, so the size is clamped to what the file holds.
+std::optional<Format> read_format(QFile& file) {
+  char head[12];
+  if (file.read(head, 12) != 12 || memcmp(head, "RIFF", 4) != 0 || memcmp(head + 8, "WAVE", 4) != 0) return {};
+  Format f;
+  char chunk[8];
+  while (file.read(chunk, 8) == 8) {
+    const quint32 size = le32(chunk + 4);
+    if (memcmp(chunk, "fmt ", 4) == 0) {
+      char fmt[16];
+      if (size < 16 || file.read(fmt, 16) != 16) return {};
+      if (le16(fmt) != 1) return {};  // PCM only
+      f.channels = le16(fmt + 2);
+      f.rate = static_cast<int>(le32(fmt + 4));
+      f.bits = le16(fmt + 14);
+      file.skip(size - 16 + (size & 1));
+    } else if (memcmp(chunk, "data", 4) == 0) {
+      f.data_offset = file.pos();
+      f.data_size = std::min<qint64>(size, file.size() - f.data_offset);
+      break;
+    } else if (!file.skip(size + (size & 1))) {
+      return {};
+    }
+  }
+  if (f.data_offset < 0 || f.bits != 16 || f.channels < 1 || f.rate < 1) return {};
+  return f;
+}
+
+}  // namespace
+
+int WavAudio::length_ms() const {
+  if (rate <= 0 || channels <= 0) return 0;
+  return static_cast<int>(samples.size() / channels * 1000LL / rate);
+}
+
+double WavAudio::rms() const {
+  if (samples.isEmpty()) return 0;
+  double sum = 0;
+  for (qint16 s : samples) sum += double(s) * s;
+  return std::sqrt(sum / samples.size()) / 32768.0;
+}
+
+std::optional<WavAudio> read_wav(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const auto f = read_format(file);
+  if (!f) return {};
+  file.seek(f->data_offset);
+  const QByteArray data = file.read(f->data_size);
+  WavAudio audio;
+  audio.rate = f->rate;
+  audio.channels = f->channels;
+  audio.samples.resize(data.size() / 2);
+  for (qsizetype i = 0; i < audio.samples.size(); ++i)
+    audio.samples[i] = qFromLittleEndian<qint16>(data.constData() + 2 * i);
+  return audio;
+}
+
+int wav_length_ms(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  const auto f = read_format(file);
+  if (!f) return -1;
+  const qint64 frames = f->data_size / (2 * f->channels);
+  return static_cast<int>(frames * 1000 / f->rate);
+}
+
+bool write_wav(const QString& path, const WavAudio& audio, QString* error) {
+  const quint32 data_size = static_cast<quint32>(audio.samples.size() * 2);
+  QByteArray bytes(44, '\0');
+  char* h = bytes.data();
+  memcpy(h, "RIFF", 4);
+  qToLittleEndian<quint32>(36 + data_size, h + 4);
+  memcpy(h + 8, "WAVEfmt ", 8);
+  qToLittleEndian<quint32>(16, h + 16);
+  qToLittleEndian<quint16>(1, h + 20);
+  qToLittleEndian<quint16>(static_cast<quint16>(audio.channels), h + 22);
+  qToLittleEndian<quint32>(static_cast<quint32>(audio.rate), h + 24);
+  qToLittleEndian<quint32>(static_cast<quint32>(audio.rate * audio.channels * 2), h + 28);
+  qToLittleEndian<quint16>(static_cast<quint16>(audio.channels * 2), h + 32);
+  qToLittleEndian<quint16>(16, h + 34);
+  memcpy(h + 36, "data", 4);
+  qToLittleEndian<quint32>(data_size, h + 40);
+  bytes.resize(44 + data_size);
+  for (qsizetype i = 0; i < audio.samples.size(); ++i)
+    qToLittleEndian<qint16>(audio.samples[i], bytes.data() + 44 + 2 * i);
+
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (error) *error = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace sv
