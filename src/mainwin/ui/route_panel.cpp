@@ -2,6 +2,7 @@
 
 #include "mainwin/route_commands.h"
 #include "mainwin/waypoint_search.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/select_on_focus.h"
 #include "shared/context.h"
 #include "shared/twips.h"
@@ -49,6 +50,7 @@ void RoutePanel::build_lists(QWidget* window) {
     auto* list = new QListWidget(window);
     list->setObjectName(QLatin1String(kLists[i].name));
     list->setGeometry(px_rect(kLists[i].left, 255, kLists[i].width, 2595));
+    list->setFont(column_list_font());  // the same in all three, so their rows stay level
     QPalette pal = list->palette();
     pal.setColor(QPalette::Base, kListBackground);
     list->setPalette(pal);

@@ -11,6 +11,7 @@
 #include "mainwin/ui/zaz_pictures.h"
 #include "planning/ui/rorazierate_window.h"
 #include "planning/ui/sid_star_window.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/screen_centre.h"
 #include "platform/ui/sim_window.h"
 #include "shared/twips.h"
@@ -58,6 +59,8 @@ const Readout kReadouts[] = {
     {Zaz::SpdHold, "Spd. Hold", 1785, 2415, 2745, 2415, 975, 255},
 };
 
+constexpr int kCaptionGap = 3;  // pixels between a caption and its value
+
 QFont label_font(bool underline) {
   QFont f;
   f.setFamilies(kWindowFonts);
@@ -65,6 +68,12 @@ QFont label_font(bool underline) {
   f.setBold(true);
   f.setUnderline(underline);
   return f;
+}
+
+// A one-line read-out takes a smaller size for a long value; the report box wraps its lines.
+void show_readout(QLabel* label, const QString& text) {
+  if (label->wordWrap()) label->setText(text);
+  else show_fitted(label, text, label_font(false));
 }
 
 void fill(QWidget* w, const QColor& colour) {
@@ -142,7 +151,10 @@ void ZazWindow::build() {
 void ZazWindow::build_readouts() {
   for (const Readout& r : kReadouts) {
     auto* caption = new QLabel(QLatin1String(r.caption), this);
-    caption->setFont(label_font(true));
+    // A caption beside its value ends before it: a long one takes a smaller size.
+    const bool beside = r.cap_left < r.left;
+    const QSize room(beside ? px(r.left - r.cap_left) - kCaptionGap : 1000, 1000);
+    caption->setFont(font_to_fit(label_font(true), caption->text(), room));
     caption->move(px(r.cap_left), px(r.cap_top));
     auto* value = new QLabel(this);
     value->setTextFormat(Qt::PlainText);  // names and reports come from files: never markup
@@ -174,9 +186,9 @@ void ZazWindow::build_readouts() {
   }
 
   Zaz& zaz = program_.ctx().zaz;
-  for (auto it = readouts_.begin(); it != readouts_.end(); ++it) it.value()->setText(zaz.text(Zaz::Field(it.key())));
+  for (auto it = readouts_.begin(); it != readouts_.end(); ++it) show_readout(it.value(), zaz.text(Zaz::Field(it.key())));
   connect(&zaz, &Zaz::textChanged, this, [this, &zaz](Zaz::Field f) {
-    if (QLabel* label = readouts_.value(f)) label->setText(zaz.text(f));
+    if (QLabel* label = readouts_.value(f)) show_readout(label, zaz.text(f));
   });
 }
 

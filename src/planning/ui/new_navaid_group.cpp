@@ -1,6 +1,7 @@
 #include "planning/ui/new_navaid_group.h"
 
 #include "planning/ui/editor_controls.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/select_on_focus.h"
 #include "shared/twips.h"
 
@@ -64,6 +65,9 @@ NewNavaidGroup::NewNavaidGroup(QWidget* window) : QObject(window) {
   command10_ = button(window, "Command10", "Add to Database", 4650);
   command9_ = button(window, "Command9", "Add Wpt. to Plan", 6130);
   command23_ = button(window, "Command23", "Insert Wpt. in Plan", 7610);
+  // The three buttons share the size at which the longest caption fits.
+  const QFont font = font_to_fit(command23_->font(), command23_->text(), caption_room(command23_));
+  for (QPushButton* b : {command10_, command9_, command23_}) b->setFont(font);
 }
 
 NewNavaid NewNavaidGroup::navaid() const {

@@ -7,6 +7,7 @@
 #include "planning/ui/sid_star_window.h"
 #include "planning/ui/wps_browser_window.h"
 #include "planning/ui/wx_builder_group.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/screen_centre.h"
 #include "platform/ui/select_on_focus.h"
 #include "shared/twips.h"
@@ -138,6 +139,7 @@ void RorazierateWindow::build_plan() {
     auto* list = new QListWidget(this);
     list->setObjectName(QLatin1String(places[i].name));
     list->setGeometry(px_rect(places[i].left, 2400, places[i].width, 3000));
+    list->setFont(column_list_font());  // the same in all three, so their rows stay level
     lists_[i] = list;
     // A row picked in any list is the row of all three, and they scroll together.
     connect(list, &QListWidget::currentRowChanged, this, [this](int row) {

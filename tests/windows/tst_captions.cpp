@@ -1,0 +1,156 @@
+// Every window of the program, painted offscreen at the program's font:
+// each caption, label, button, check box and group title fits its control and
+// overlaps no other. A new window joins the walk with one row in kWindows.
+#include "caption_fit.h"
+#include "gpsatc/ui/signin_window.h"
+#include "mainwin/plan_commands.h"
+#include "mainwin/program.h"
+#include "mainwin/ui/findfsc_window.h"
+#include "mainwin/ui/parm_maint_window.h"
+#include "mainwin/ui/wx_notice.h"
+#include "mainwin/ui/zaz_help_window.h"
+#include "mainwin/ui/zaz_window.h"
+#include "planning/ui/import_windows.h"
+#include "planning/ui/region_window.h"
+#include "planning/ui/rorazierate_window.h"
+#include "planning/ui/sid_star_window.h"
+#include "planning/ui/wps_browser_window.h"
+#include "platform/file_dialog.h"
+#include "platform/manual_clock.h"
+#include "platform/ui/sim_window.h"
+#include "shared/zaz.h"
+#include "weather/ui/custom_wx.h"
+
+#include <QListWidget>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+using namespace sv;
+
+namespace {
+
+// A program on a new program folder, on simulated time, whose boxes answer by script.
+struct World {
+  QTemporaryDir home;
+  ManualClock* clock = nullptr;
+  std::unique_ptr<Program> program;
+  std::unique_ptr<ZazWindow> main;  // kept for the windows that live in it
+
+  World() {
+    auto c = std::make_unique<ManualClock>();
+    clock = c.get();
+    program = std::make_unique<Program>(home.path(), std::move(c), std::make_unique<ScriptedMessageBox>());
+    program->prepare();
+  }
+  Context& ctx() { return program->ctx(); }
+};
+
+// The main window with its read-outs holding long values of the kind a flight shows.
+std::unique_ptr<QWidget> main_window(World& w) {
+  auto window = std::make_unique<ZazWindow>(*w.program);
+  window->load(QString());
+  Zaz& zaz = w.ctx().zaz;
+  const std::pair<Zaz::Field, const char*> values[] = {
+      {Zaz::Text1, "-33.9461"},
+      {Zaz::Text2, "-118.4081"},
+      {Zaz::Text3, "KORD-CHICAGO O'HARE INTERNATIONAL, IL"},
+      {Zaz::Status, "Done Processing 10000 stations."},
+      {Zaz::Label19, "metar.txt"},
+      {Zaz::WindSpd, "125"},
+      {Zaz::WindDir, "360"},
+      {Zaz::TAS, "488"},
+      {Zaz::FWAYP, "Chicago O'Hare Internat (KORD)"},
+      {Zaz::Hdg, "359"},
+      {Zaz::Dist, "1234"},
+      {Zaz::Label28, "117.60"},
+      {Zaz::AltHold, "33000"},
+      {Zaz::SpdHold, "0.78"},
+  };
+  for (auto [field, text] : values) zaz.set_text(field, QLatin1String(text));
+  // The shipped plan fills the route lists.
+  dynamic_cast<ScriptedFileDialog&>(w.ctx().files).answers = {w.ctx().folder.path(QStringLiteral("katl-kord.fpl"))};
+  load_plan(w.ctx());
+  return window;
+}
+
+using Make = std::function<std::unique_ptr<QWidget>(World&)>;
+
+template <typename Window>
+Make plain() {
+  return [](World& w) { return std::make_unique<Window>(w.ctx()); };
+}
+
+struct WindowCase {
+  const char* name;
+  Make make;
+};
+
+// Every window built so far; a window joins with one line.
+const WindowCase kWindows[] = {
+    {"main window", main_window},
+    {"simulator", [](World& w) { return std::make_unique<SimWindow>(w.program->aircraft()); }},
+    {"Settings", plain<ParmMaintWindow>()},
+    {"FSClouds locator", plain<FindfscWindow>()},
+    {"help", plain<ZazHelpWindow>()},
+    {"custom weather notice", [](World& w) { return std::make_unique<WxNotice>(*w.clock, true, true); }},
+    {"Customize Weather", plain<CustomWx>()},
+    {"sign-in", plain<SigninWindow>()},
+    {"plan editor", [](World& w) { return std::unique_ptr<QWidget>(RorazierateWindow::open(w.ctx(), nullptr)); }},
+    {"SID/STAR", [](World&) { return std::make_unique<SidStarWindow>([](SidStarKind) {}); }},
+    {"table browser", plain<WpsBrowserWindow>()},
+    {"region", plain<RegionWindow>()},
+    {"import chooser", plain<ImportChooser>()},
+    {"import navaids", [](World& w) { return std::make_unique<ImportFileWindow>(w.ctx(), ImportKind::Navaids); }},
+    {"import airports", [](World& w) { return std::make_unique<ImportFileWindow>(w.ctx(), ImportKind::Airports); }},
+};
+
+}  // namespace
+
+class TestCaptions : public QObject {
+  Q_OBJECT
+ private slots:
+  void every_caption_fits_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(kWindows)); ++i) QTest::newRow(kWindows[i].name) << i;
+  }
+  void every_caption_fits() {
+    QFETCH(int, index);
+    World world;
+    const std::unique_ptr<QWidget> window = kWindows[index].make(world);
+    const QStringList faults = test::captions_that_do_not_fit(window.get());
+    test::grab_if_asked(window.get(), QString::fromLatin1(kWindows[index].name).replace(u' ', u'-'));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+  }
+
+  // The route and plan lists pad each name with blanks so its "(IDENT)"
+  // lines up: in a fixed-pitch font every identifier starts at one place,
+  // and the three lists of a window keep their rows level.
+  void route_lists_line_up() {
+    World world;
+    const std::unique_ptr<QWidget> main = main_window(world);
+    const std::unique_ptr<RorazierateWindow> editor(RorazierateWindow::open(world.ctx(), nullptr));
+    const std::array<QListWidget*, 3> lists[] = {
+        {static_cast<ZazWindow*>(main.get())->list(0), static_cast<ZazWindow*>(main.get())->list(1),
+         static_cast<ZazWindow*>(main.get())->list(2)},
+        {editor->list(0), editor->list(1), editor->list(2)}};
+    for (const auto& three : lists) {
+      QVERIFY(QFontInfo(three[0]->font()).fixedPitch());
+      QCOMPARE(three[1]->font(), three[0]->font());
+      QCOMPARE(three[2]->font(), three[0]->font());
+    }
+    const QListWidget* route = lists[0][0];
+    QCOMPARE(route->count(), 9);
+    const QFontMetrics fm(route->font());
+    QSet<int> starts;
+    for (int row = 1; row < 8; ++row) {  // the navaids between the two airports
+      const QString text = route->item(row)->text();
+      starts.insert(fm.horizontalAdvance(text.left(text.indexOf(u'('))));
+    }
+    QCOMPARE(starts.size(), 1);
+  }
+};
+
+QTEST_MAIN(TestCaptions)
+#include "tst_captions.moc"
