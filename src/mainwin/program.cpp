@@ -1,8 +1,10 @@
 #include "mainwin/program.h"
 
+#include "gpsatc/gps_atc.h"
 #include "mainwin/auto_radio.h"
 #include "mainwin/change_handlers.h"
 #include "mainwin/panel_install.h"
+#include "mainwin/settings_form.h"
 #include "mainwin/waypoint_search.h"
 #include "mainwin/weather_timers.h"
 #include "planning/region_file.h"
@@ -45,6 +47,8 @@ Program::Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_
   hooks_.closest_check = [this] { weather_timers_->closest_tick(); };
   hooks_.Command3 = [this] { update_weather(ctx_); };
   hooks_.Command5 = [this] { use_last_weather(ctx_); };
+  hooks_.write_parms = [this] { return write_parms_or_tell(ctx_); };
+  gps_atc_ = std::make_unique<GpsAtc>(ctx_);
 }
 
 bool Program::prepare(QString* error) {

@@ -22,6 +22,7 @@
 namespace sv {
 
 class AutoRadio;
+class GpsAtc;
 class WaypointLoad;
 class WaypointSearch;
 class WeatherTimers;
@@ -46,6 +47,7 @@ class Program {
   Clock& clock() { return *clock_; }
   NavLoop& nav() { return nav_; }
   WeatherTimers& weather_timers() { return *weather_timers_; }
+  GpsAtc& gps_atc() { return *gps_atc_; }
 
  private:
   ProgramState state_;
@@ -65,6 +67,7 @@ class Program {
   std::unique_ptr<AutoRadio> auto_radio_;
   NavLoop nav_;
   std::unique_ptr<WeatherTimers> weather_timers_;
+  std::unique_ptr<GpsAtc> gps_atc_;
 };
 
 }  // namespace sv

@@ -33,6 +33,7 @@ struct Hooks {
   std::function<void()> show_CustomWx = [] {};
   // Spreads the career screen mask over the whole main window and shows it.
   std::function<void()> show_career_mask = [] {};
+  std::function<void()> hide_career_mask = [] {};
   // The windows and instruments that the main window's picture buttons open;
   // each does nothing until its window is built.
   std::function<void()> Command26 = [] {};        // "Internet Download": the Get METAR window
@@ -54,6 +55,26 @@ struct Hooks {
   // starting it on the current report text (the GPS window then hides its line 4).
   std::function<bool()> Timer3_enabled = [] { return false; };
   std::function<void()> scroll_gps_weather = [] {};
+  // Writes the settings file; false (after telling the user) when it could not be written.
+  std::function<bool()> write_parms = [] { return true; };
+  // (from the instrument switching, until it lands)
+  std::function<void()> show_GPS2 = [] {};
+  std::function<void()> unload_GPS2 = [] {};
+  std::function<void()> stop_Timer3 = [] {};
+  std::function<void()> unload_EFIS = [] {};
+  std::function<void()> unload_Map = [] {};
+  std::function<void(int)> set_main_window_state = [](int) {};
+  std::function<void(int ms)> arm_Timer4 = [](int) {};
+  // The main window's instrument commands, pressed by the GPS window's menu:
+  // "EFIS" (floating), "Efis1" (Special), "Efis2" (Panel) and "M Map".
+  std::function<void()> Command4 = [] {};
+  std::function<void()> Command29 = [] {};
+  std::function<void()> Command31 = [] {};
+  std::function<void()> Command6 = [] {};
+  // The end of a career ATC flight: the ratings are in FlightRatings and the
+  // legs in AtcDialogue::FlightSegments; shows the Pilot window in its flight
+  // mode, modally, which folds them into the career record.
+  std::function<void()> show_Pilot_flight = [] {};
 };
 
 }  // namespace sv

@@ -31,6 +31,9 @@ struct ProgramState {
   LoadRegion region;
   WpsCursor wps;
   QString CommandLine;        // the argument text after the program name
+  // The closest station's weather as one sentence, written whole by the GPS
+  // window and the gauge feed; the GPS window's weather line scrolls it.
+  QString WxReportText;
 
   // The custom weather and ATC messages of the plans loaded. PlanWxCount is
   // the number of entries of PlanWx in use (0: none), for every user.

@@ -107,6 +107,7 @@ ZazWindow::~ZazWindow() {
   hooks.hourglass = [](bool) {};
   hooks.show_CustomWx = [] {};
   hooks.show_career_mask = [] {};
+  hooks.hide_career_mask = [] {};
   hooks.show_RORAZIERATE = [] {};
   hooks.show_SidStar = [] {};
 }
@@ -137,6 +138,7 @@ void ZazWindow::build() {
     window.exec();
   };
   hooks.show_career_mask = [this] { show_career_mask(); };
+  hooks.hide_career_mask = [this] { mask_->hide(); };
   hooks.show_RORAZIERATE = [this] { RorazierateWindow::show_single(program_.ctx(), this); };
   hooks.show_SidStar = [this] {
     SidStarWindow window([this](SidStarKind kind) { insert_sid_star_route(program_.ctx(), kind); }, this);

@@ -1,0 +1,107 @@
+#include "gpsatc/atc_scroll.h"
+
+#include "gpsatc/gps_labels.h"
+#include "gpsatc/line_speaker.h"
+#include "shared/clock.h"
+#include "shared/context.h"
+#include "shared/program_state.h"
+
+namespace sv {
+
+namespace {
+// Replies that wait for the pilot even with Auto Roger on.
+LineSpeaker& silent() {
+  static SilentSpeaker speaker;
+  return speaker;
+}
+
+bool pilot_must_answer(const QString& caption) {
+  return caption == u"Request takeoff clearance." || caption == u"Close ATC and receive rating";
+}
+}  // namespace
+
+AtcScroll::AtcScroll(Context& ctx)
+    : ctx_(ctx), speaker_(&silent()), timer3_(ctx.clock.make_timer()), timer5_(ctx.clock.make_timer()) {
+  timer3_->on_timeout = [this] { Timer3_Timer(); };
+  timer5_->on_timeout = [this] { Timer5_Timer(); };
+  timer3_->stop();
+  timer5_->stop();
+}
+
+AtcScroll::~AtcScroll() = default;
+
+void AtcScroll::start(int ms) {
+  timer3_->start(ms);
+  on_start();
+}
+
+bool AtcScroll::running() const { return timer3_->running(); }
+
+void AtcScroll::Timer3_Timer() {
+  if (ctx_.state.windows.GpsOpen != 1 || !gps_ || speaking_) return;
+  const int step = ctx_.state.parms.FastScr == 1 ? 2 : 1;
+  if (ctx_.state.parms.ATCon == -1) scroll_message(step);
+  else scroll_weather(step);
+}
+
+void AtcScroll::scroll_message(int step) {
+  AtcDialogue& atc = ctx_.state.atc;
+  if (atc.VoiceOn == 1 && atc.AtcSpoken == 0) {
+    speaking_ = true;
+    const QString character = QLatin1String(atc.AtcVoice == 1 ? kAtcVoice1 : kAtcVoice2);
+    GpsLabels* spoken_on = gps_;
+    speaker_->speak(character, gps_->caption(GpsLabels::Label1), [this, spoken_on, step] {
+      speaking_ = false;
+      // The window may have closed while the line was heard: nothing is left to show.
+      if (gps_ != spoken_on || !gps_) return;
+      ctx_.state.atc.AtcSpoken = 1;
+      gps_->set_caption(GpsLabels::Label1, QString());
+      scroll_message(step);
+    });
+    return;
+  }
+  const QString& line = gps_->caption(GpsLabels::Label1);
+  const qsizetype n = line.size() - step;
+  if (n <= 0) end_message();
+  else gps_->set_caption(GpsLabels::Label1, line.right(n));
+}
+
+void AtcScroll::end_message() {
+  AtcDialogue& atc = ctx_.state.atc;
+  atc.AtcSpoken = 0;
+  gps_->set_visible(GpsLabels::Label3, true);
+  timer3_->stop();
+  gps_->set_caption(GpsLabels::Label1, QString());
+  atc.AtcReplyWait = 0;
+  if (atc.AtcRequest == 3) {
+    gps_->set_caption(GpsLabels::Label3, QStringLiteral("Roger"));
+    gps_->set_visible(GpsLabels::Label4, true);
+    atc.AtcRequest = 0;
+  }
+  on_reply_shown();
+  if (ctx_.state.parms.AutoR == 1) timer5_->start(kAutoRogerMs);
+}
+
+void AtcScroll::scroll_weather(int step) {
+  const QString& line = gps_->caption(GpsLabels::Label5);
+  const qsizetype n = line.size() - step;
+  if (n <= 0) {
+    gps_->set_visible(GpsLabels::Label5, false);
+    gps_->set_visible(GpsLabels::Label4, true);
+    timer3_->stop();
+  } else {
+    gps_->set_caption(GpsLabels::Label5, line.right(n));
+  }
+}
+
+void AtcScroll::Timer5_Timer() {
+  if (gps_ && gps_->visible(GpsLabels::Label3) && !pilot_must_answer(gps_->caption(GpsLabels::Label3))) {
+    gps_->set_visible(GpsLabels::Label3, false);
+    ctx_.state.atc.AtcCycle = 0;
+    timer5_->stop();
+    focus_back();
+  }
+  timer5_->stop();
+}
+
+}  // namespace sv

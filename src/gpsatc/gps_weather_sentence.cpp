@@ -1,0 +1,94 @@
+#include "gpsatc/gps_weather_sentence.h"
+
+#include "platform/database.h"
+#include "shared/num.h"
+#include "weather/stations_table.h"
+#include "weather/weather_row.h"
+#include "weather/weather_table.h"
+
+#include <cmath>
+
+namespace sv {
+
+namespace {
+
+// Placeholder units until the report helpers land.
+struct Units {
+  double height_factor = 1;
+  QString height_word = QStringLiteral(" feet.");
+  double distance_factor = 1;
+  QString distance_word = QStringLiteral(" miles.");
+  bool us = false;
+};
+
+Units units_of(const QString& uom) {
+  Units u;
+  u.us = uom == u"U";
+  if (uom == u"M") {
+    u.height_factor = 0.30497;
+    u.height_word = QStringLiteral(" metres.");
+  }
+  if (uom == u"M" || uom == u"F") {
+    u.distance_factor = 1.6;
+    u.distance_word = QStringLiteral(" Kilometres.");
+  }
+  return u;
+}
+
+QString pressure_text(double mb, const Units& u) {
+  if (u.us) return QString::asprintf("%05.2f", mb * 0.02953);
+  return QString::asprintf("%04ld", std::lround(mb));
+}
+
+// A cloud layer: its cover word and its height above the station.
+QString cloud_piece(int coverage, int base, int elevation, const Units& u, SentenceForm form) {
+  if (coverage == 0) return form == SentenceForm::Gps ? QStringLiteral(" clear.") : QStringLiteral(" Clear.");
+  QString word;
+  if (coverage > 0 && coverage < 4) word = QStringLiteral(" Scattered at ");
+  else if (coverage >= 4 && coverage < 8) word = QStringLiteral(" Broken at ");
+  else if (coverage == 8) word = QStringLiteral(" Overcast at ");
+  else return {};
+  return word + QString::number(num::int_floor((base - elevation) * u.height_factor)) + u.height_word;
+}
+
+}  // namespace
+
+QString weather_sentence(const WeatherRow& row, int elevation, const QString& uom, double unlimited_vis,
+                         SentenceForm form) {
+  const Units u = units_of(uom);
+  const bool gps = form == SentenceForm::Gps;
+  const QString sep = gps ? QStringLiteral("...............") : QStringLiteral(".");
+  const QString temperature = u.us ? QString::number(row.t0Deg) : QString::number(num::celsius(row.t0Deg));
+  const double miles = std::min(row.Visibility, unlimited_vis);
+  const QString pressure = pressure_text(row.Pressure, u);
+
+  QString s;
+  if (gps) s = QStringLiteral("Current Weather for: ") + row.ID + sep + QStringLiteral("Skies:");
+  else s = QStringLiteral("Current Weather for ") + row.ID + QStringLiteral("...Skies...");
+  s += cloud_piece(row.Cl1Coverage, row.cl1Base, elevation, u, form) + sep;
+  if (row.Cl2Coverage != 0) {
+    s += (gps ? QString() : QStringLiteral(" ")) + QStringLiteral("Second layer of clouds") +
+         cloud_piece(row.Cl2Coverage, row.cl2Base, elevation, u, form) + sep;
+  }
+  const QString lead = gps ? QString() : QStringLiteral(" ");
+  s += lead + QStringLiteral("Surface winds are ") + QString::number(row.w0Spd) + QStringLiteral(" knots from ") +
+       QString::number(row.w0Dir) + QStringLiteral(" degrees.") + sep;
+  s += lead + QStringLiteral("Temperature is ") + temperature + QStringLiteral(".") + sep;
+  s += lead + QStringLiteral("Visibility is ") + num::str(u.distance_factor * miles) + u.distance_word + sep;
+  s += lead + (u.us ? QStringLiteral("Reported barometer is ") : QStringLiteral("Reported pressure is ")) + pressure +
+       QStringLiteral(".");
+  return s;
+}
+
+QString station_sentence(const ProgramFolder& folder, const QString& station, const QString& uom,
+                         double unlimited_vis, SentenceForm form) {
+  const QString id = station.left(4);
+  if (id.isEmpty()) return {};
+  Database db(folder);
+  if (!db.ok()) return {};
+  const std::optional<WeatherRow> row = WeatherTable(db).find(id);
+  if (!row) return {};
+  return weather_sentence(*row, get_stn_elev(db, id), uom, unlimited_vis, form);
+}
+
+}  // namespace sv
