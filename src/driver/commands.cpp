@@ -13,6 +13,19 @@ const QList<DriverCommand>& driver_commands() {
               "                      speed or K times real time; with a report file, import its weather\n"
               "                      first and print the closest-station changes, transitions and variations",
        drive_fly},
+      {"atc", "--plan FILE.fpl | --route FILE [--weather METARFILE] [--callsign TEXT] [--non-career]\n"
+              "                      [--uom U|M|F] [--auto-roger] [--minutes N]\n"
+              "                      a career ATC flight with the voice off: the aircraft starts at rest on the\n"
+              "                      first point and a scripted pilot answers the controller; prints each\n"
+              "                      state change, message, reply and click, then the rating",
+       drive_atc},
+      {"gps", "--plan FILE | --route FILE [--weather METARFILE] [--minutes N]\n"
+              "                      fly the plan with the GPS window open and print its four lines at each\n"
+              "                      of its ticks and its weather sentence at each rebuild",
+       drive_gps},
+      {"gps-weather", "ID [--uom U|M|F] [--atc]\n"
+                      "                      print a station's weather sentence (with --atc: the ATC report)",
+       drive_gps_weather},
       {"load-plan", "FILE\n"
                     "                      load a flight plan as the main window's Load does and print the route\n"
                     "                      rows, the plan weather entries and the ATC message slots",

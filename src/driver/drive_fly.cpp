@@ -2,22 +2,16 @@
 // simulated time, printing every navigation tick and every waypoint switch;
 // with a report file, its weather is imported first and the closest-station
 // changes, the transitions and the variations are printed too.
-#include "driver/command_steps.h"
 #include "driver/driver.h"
 #include "driver/driver_commands.h"
-#include "driver/route_list.h"
+#include "driver/flight_setup.h"
 #include "driver/weather_log.h"
 #include "mainwin/nav_loop.h"
-#include "mainwin/plan_commands.h"
 #include "mainwin/program.h"
 #include "mainwin/route_commands.h"
-#include "mainwin/startup.h"
 #include "mainwin/switch_toggles.h"
-#include "platform/file_dialog.h"
 #include "platform/manual_clock.h"
 #include "shared/num.h"
-
-#include <QFileInfo>
 
 #include <chrono>
 #include <thread>
@@ -28,14 +22,6 @@ namespace {
 
 constexpr qint64 kMaxFlightMs = 24LL * 3600 * 1000;  // without --minutes: until arrival, at most a day
 
-QString clock_text(qint64 ms) {
-  const qint64 s = ms / 1000;
-  return QStringLiteral("%1:%2:%3")
-      .arg(s / 3600)
-      .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
-      .arg(s % 60, 2, 10, QLatin1Char('0'));
-}
-
 QString targets_text(const TickReport& r) {
   QStringList sent;
   if (r.heading) sent.append(QStringLiteral("hdg=") + num::str(*r.heading));
@@ -43,11 +29,6 @@ QString targets_text(const TickReport& r) {
   if (r.airspeed) sent.append(QStringLiteral("kt=") + num::str(*r.airspeed));
   if (r.mach) sent.append(QStringLiteral("mach=") + num::str(*r.mach));
   return sent.isEmpty() ? QStringLiteral("-") : sent.join(u' ');
-}
-
-bool import_weather(Context& ctx, const QString& file) {
-  const std::optional<ImportOutcome> outcome = import_report_file(ctx, QFileInfo(file).absoluteFilePath());
-  return outcome && outcome->end == ImportEnd::Loaded;
 }
 
 // The route is used up and the active point, its last one, is less than a mile away.
@@ -62,40 +43,25 @@ int drive_fly(Driven& d, const DriverArgs& args) {
   QTextStream& out = d.out;
   const auto minutes = args.number(QStringLiteral("minutes"));
   const auto speedup = args.number(QStringLiteral("speedup"));
-  const bool plan = args.has(QStringLiteral("plan"));
-  if (plan == args.has(QStringLiteral("route")) || (args.has(QStringLiteral("minutes")) && (!minutes || *minutes <= 0)) ||
+  if ((args.has(QStringLiteral("minutes")) && (!minutes || *minutes <= 0)) ||
       (args.has(QStringLiteral("speedup")) && (!speedup || *speedup <= 0))) {
-    out << "svdrive fly: --plan FILE or --route FILE is required; --minutes and --speedup take numbers above 0\n";
+    out << "svdrive fly: --minutes and --speedup take numbers above 0\n";
     return 2;
   }
-  RouteList list;
-  if (!plan) {
-    list = read_route_list(args.text(QStringLiteral("route")));
-    if (!list.error.isEmpty()) {
-      out << "svdrive fly: " << list.error << '\n';
-      return 2;
-    }
-  }
+  FlightSetup flight;
+  if (!flight.read(d, args, QStringLiteral("fly"))) return 2;
+  const bool plan = flight.plan();
 
   Context& ctx = d.program.ctx();
-  startup_after_show(ctx, QString());
   const qint64 start = d.clock.now_ms();
-  const auto elapsed = [&] { return clock_text(d.clock.now_ms() - start); };
+  const auto elapsed = flight_elapsed(d);
   // A plan may bring its own weather: its stations are followed as a report file's are.
   std::unique_ptr<WeatherLog> weather_log;
-  if (plan || args.has(QStringLiteral("weather"))) weather_log = std::make_unique<WeatherLog>(d.program, out, elapsed);
-  if (args.has(QStringLiteral("weather"))) {
-    if (!import_weather(ctx, args.text(QStringLiteral("weather")))) {
-      out << "svdrive fly: the weather file was not imported\n";
-      return 1;
-    }
-  }
-  if (plan) {
-    d.files.answers = {QFileInfo(args.text(QStringLiteral("plan"))).absoluteFilePath()};
-    if (!load_plan(ctx)) return 2;
-  } else {
-    put_route(ctx, list.points);
-  }
+  const auto log_weather = [&] {
+    if (plan || args.has(QStringLiteral("weather")))
+      weather_log = std::make_unique<WeatherLog>(d.program, out, elapsed);
+  };
+  if (!flight.load(d, args, log_weather)) return flight.status();
   // Quick Send and the career mask send the plan as it loads.
   const Parms& parms = ctx.state.parms;
   const bool sent = plan && (parms.QSend == u"True" || (parms.ATCon == -1 && parms.ATC_Mask == 1));

@@ -6,6 +6,9 @@ struct Driven;
 struct DriverArgs;
 
 int drive_fly(Driven& d, const DriverArgs& args);
+int drive_atc(Driven& d, const DriverArgs& args);
+int drive_gps(Driven& d, const DriverArgs& args);
+int drive_gps_weather(Driven& d, const DriverArgs& args);
 int drive_edit_plan(Driven& d, const DriverArgs& args);
 int drive_find(Driven& d, const DriverArgs& args);
 int drive_import_airports(Driven& d, const DriverArgs& args);

@@ -45,6 +45,12 @@ QString AtcEngine::speed_text() const {
   return hold + QStringLiteral(" knots");
 }
 
+void AtcEngine::set_state(int16_t state) {
+  const int16_t was = atc().AtcState;
+  atc().AtcState = state;
+  on_state(was, state);
+}
+
 void AtcEngine::say(const QString& text) {
   gps_->set_caption(GpsLabels::Label1, scroll_lead() + atc().CallSign + text);
 }
@@ -123,7 +129,7 @@ AtcEngine::Next AtcEngine::main_part() {
   ++a.AtcCycle;
   if (*dist < kAutoLandingRequest && gps_->caption(GpsLabels::Label2) == kRequestLanding && a.VoiceOn == 1) {
     a.AtcLandingAsked = 1;
-    a.AtcState = 11;
+    set_state(11);
     gps_->set_caption(GpsLabels::Label2, QString());
     gps_->set_visible(GpsLabels::Label2, false);
   }
@@ -133,7 +139,7 @@ AtcEngine::Next AtcEngine::main_part() {
     case 11:
       say(QStringLiteral(". You are cleared to land."));
       roger();
-      a.AtcState = 12;
+      set_state(12);
       return Next::Finish;
     case 12: return landing_check();
     case 13: return closing_label();
@@ -187,7 +193,7 @@ AtcEngine::Next AtcEngine::dialogue() {
   if (!AtcDestDistance()) return Next::End;
 
   if (dest.AtcDestDist < kAirspaceNm && dest.AtcAirspaceReached == 0) {
-    if (a.AtcState < 5) a.AtcState = 5;
+    if (a.AtcState < 5) set_state(5);
     dest.AtcAirspaceReached = 1;
     return from_airspace();
   }
@@ -196,7 +202,7 @@ AtcEngine::Next AtcEngine::dialogue() {
     say(QStringLiteral(". ATC will vector you to ") + a.AtcDestName +
         QStringLiteral(" Airport. Please read back on all transmissions. You are cleared to taxi to the runway. "
                        "Hold short and request departure clearance when ready."));
-    a.AtcState = 1;
+    set_state(1);
     gps_->set_visible(GpsLabels::Label3, false);
     gps_->set_caption(GpsLabels::Label3, QStringLiteral("Request takeoff clearance."));
     a.AtcWasEstablished = 0;
@@ -205,7 +211,7 @@ AtcEngine::Next AtcEngine::dialogue() {
   if (a.AtcState == 1) {
     say(QStringLiteral(". You are cleared for departure to ") + a.AtcDestName +
         QStringLiteral(". You will receive vectors shortly after departure. Have a nice flight."));
-    a.AtcState = 2;
+    set_state(2);
     roger();
     a.AtcEstablished = 0;
     return Next::Finish;
@@ -225,7 +231,7 @@ AtcEngine::Next AtcEngine::from_airspace() {
   if (a.AtcState != 5) return from_handoff();
   say(QStringLiteral(". You have now reached ") + a.AtcDestName + QStringLiteral(" airspace. We will turn you over to ") +
       a.AtcDestName + QStringLiteral(" Control. Have a nice day."));
-  a.AtcState = 6;
+  set_state(6);
   roger();
   return Next::Finish;
 }
@@ -237,10 +243,13 @@ AtcEngine::Next AtcEngine::from_handoff() {
     say(QStringLiteral(". This is ") + a.AtcDestName + QStringLiteral(" Control. We will vector you to ") +
         a.AtcDestName + QStringLiteral(" airport. Please await instructions."));
     roger();
-    a.AtcState = 7;
+    set_state(7);
     // The destination's controller speaks with the other character.
     a.AtcVoice = a.AtcVoice == 2 ? 1 : 2;
     a.AtcEstablished = 0;
+    // The arrival starts its vectors afresh: a vector held on the departure
+    // must not make every arrival vector look like one the pilot came back to.
+    a.AtcWasEstablished = 0;
     return Next::Finish;
   }
   if (a.AtcState < 7) return Next::End;
@@ -277,7 +286,7 @@ AtcEngine::Next AtcEngine::landing_check() {
     return Next::End;
   }
   roger();
-  a.AtcState = 13;
+  set_state(13);
   gps_->set_caption(GpsLabels::Label4, QString());
   return Next::Finish;
 }
@@ -287,7 +296,7 @@ AtcEngine::Next AtcEngine::closing_label() {
   gps_->set_caption(GpsLabels::Label1, QStringLiteral("  "));
   gps_->set_caption(GpsLabels::Label3, a.NonCareer == 0 ? QStringLiteral("Close ATC and receive rating")
                                                         : QStringLiteral("Close ATC"));
-  a.AtcState = 14;
+  set_state(14);
   return Next::Finish;
 }
 

@@ -39,11 +39,14 @@ class AtcEngine {
   AtcDestination dest;
   // Unloads the GPS window: the end of the flight in its closing state.
   std::function<void()> close_gps = [] {};
+  // Every state the dialogue enters, even for a moment (the driver's log).
+  std::function<void(int16_t from, int16_t to)> on_state = [](int16_t, int16_t) {};
 
  private:
   enum class Next { End, Finish, Reply };  // how a step leaves the tick
 
   AtcDialogue& atc();
+  void set_state(int16_t state);
   // A message into the message line: 73 blanks, the call sign, the text.
   void say(const QString& text);
   // The reply label waits hidden with "Roger" until the message has scrolled.

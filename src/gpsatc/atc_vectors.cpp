@@ -70,7 +70,7 @@ void AtcEngine::vector_message(bool arrival) {
   say(text);
   a.AtcTurn = QStringLiteral("0");
   vertical_.clear();
-  a.AtcState = arrival ? 8 : 3;
+  set_state(arrival ? 8 : 3);
   roger();
   a.AtcTicksSinceVector = 0;
 }
@@ -108,7 +108,7 @@ AtcEngine::Next AtcEngine::arrival_rules(bool alt_off, bool hdg_off, const QStri
       a.AtcDestName + QStringLiteral(" is currently at ") + ctx_.zaz.text(Zaz::Hdg) +
       QStringLiteral(" degrees at a distance of ") + distance_text());
   roger();
-  a.AtcState = 9;
+  set_state(9);
   return Next::Finish;
 }
 
@@ -127,14 +127,14 @@ AtcEngine::Next AtcEngine::departure_rules(bool alt_off, bool hdg_off, const QSt
 std::optional<AtcEngine::Next> AtcEngine::settle_or_revector(bool alt_off, bool hdg_off, int16_t vector_state) {
   AtcDialogue& a = atc();
   if (!alt_off && a.AtcEstablished == 0 && a.AtcVectorTicks == 11 && a.AtcCurHdg != a.AtcHdgTarget) {
-    a.AtcState = vector_state;
+    set_state(vector_state);
     a.AtcVectorTicks = 1;
     return Next::End;
   }
   if (a.AtcTicksSinceVector == kRevectorTicks && a.AtcEstablished == 0 && hdg_off) {
     ++ctx_.state.ratings.HdgRating;
     a.AtcWasEstablished = 0;
-    a.AtcState = vector_state;
+    set_state(vector_state);
     a.AtcEstablished = 0;
     a.AtcVectorTicks = 11;
     a.AtcTicksSinceVector = 0;
@@ -150,14 +150,14 @@ std::optional<AtcEngine::Next> AtcEngine::established(bool alt_off, bool hdg_off
   if (a.AtcWasEstablished == 0) {
     a.AtcEstablished = 1;
     a.AtcWasEstablished = 1;
-    a.AtcState = held_state;
+    set_state(held_state);
     a.AtcCountLimit = 4;
     counter = 1;
     return Next::End;
   }
   // Back on the vector after leaving it: a fresh one at once.
   a.AtcEstablished = 0;
-  a.AtcState = vector_state;
+  set_state(vector_state);
   return vector_step();
 }
 

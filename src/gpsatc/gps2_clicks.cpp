@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kMainScreenMs = 500;
 constexpr double kSlowLandingRequest = 45;  // knots: asking for landing slower than this is an error
-constexpr auto kNotAvailable = "............. Weather report not available.";
 constexpr auto kApNeedsPlan = "Must load and send flight plan first!";
 
 const QString kWeatherReport = QStringLiteral("Weather Report");
@@ -159,7 +158,7 @@ void Gps2::weather_request() {
   s.WxReportText = station.isEmpty() ? QString()
                                      : station_sentence(ctx_.folder, station, s.parms.UOM, s.parms.UnlimitedVis,
                                                         SentenceForm::Atc);
-  const QString text = s.WxReportText.isEmpty() ? QLatin1String(kNotAvailable) : QStringLiteral(". ") + s.WxReportText;
+  const QString text = s.WxReportText.isEmpty() ? QLatin1String(kWeatherNotAvailable) : QStringLiteral(". ") + s.WxReportText;
   labels_.set_caption(GpsLabels::Label1, scroll_lead() + s.atc.CallSign + text);
 }
 

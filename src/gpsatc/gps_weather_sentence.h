@@ -12,6 +12,9 @@ struct WeatherRow;
 
 enum class SentenceForm { Gps, Atc };
 
+// The ATC weather report of a station without weather, after the call sign.
+inline constexpr auto kWeatherNotAvailable = "............. Weather report not available.";
+
 // The sentence of one row; `elevation` is the station's, whole feet.
 QString weather_sentence(const WeatherRow& row, int elevation, const QString& uom, double unlimited_vis,
                          SentenceForm form);
