@@ -5,6 +5,7 @@
 #include "gpsatc/gps_labels.h"
 #include "platform/sim_link.h"
 #include "shared/context.h"
+#include "shared/great_circle.h"
 #include "shared/hooks.h"
 #include "shared/num.h"
 #include "shared/program_state.h"
@@ -314,7 +315,9 @@ bool AtcEngine::AtcDestDistance() {
   const auto lat = number(Zaz::Text1);
   const auto lon = number(Zaz::Text2);
   if (!lat || !lon) return false;
-  dest.AtcDestDist = atc_distance_nm(*lat, *lon, dest.AtcDestLat, dest.AtcDestLon);
+  const auto gc = great_circle(*lat, *lon, dest.AtcDestLat, dest.AtcDestLon);
+  if (!gc) return false;
+  dest.AtcDestDist = gc->dist_nm;
   return true;
 }
 

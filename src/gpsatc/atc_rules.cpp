@@ -77,23 +77,3 @@ void rate_flight(FlightRatings& r, int segments) {
 }
 
 }  // namespace sv
-
-namespace sv {
-
-double atc_distance_nm(double lat1, double lon1, double lat2, double lon2) {
-  constexpr double r = 57.295779;
-  constexpr double q = 1.57079632;
-  const double p1 = lat1 / r;
-  const double p2 = (lat2 == 0 ? 0.000001 : lat2) / r;
-  if (lon1 < 0) lon1 += 360;
-  if (lon2 < 0) lon2 += 360;
-  double dl = lon1 - lon2;
-  if (std::abs(dl) > 180) dl += dl >= 0 ? -360 : 360;
-  const double g = std::abs(dl) / r;
-  const double a = std::atan(std::cos(g) / std::tan(p2));
-  const double b = std::clamp(std::sin(p2) * std::cos((q - p1) - a) / std::cos(a), -1.0, 1.0);
-  double c = std::atan2(std::sqrt(1 - b * b), b);
-  return 60 * r * c;
-}
-
-}  // namespace sv

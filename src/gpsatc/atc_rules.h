@@ -39,7 +39,4 @@ bool heading_off(int assigned, int current);
 // legs and no errors), and TotalRating the rounded average of the four.
 void rate_flight(FlightRatings& ratings, int segments);
 
-// The great-circle distance in nautical miles between two points (signed degrees).
-double atc_distance_nm(double lat1, double lon1, double lat2, double lon2);
-
 }  // namespace sv

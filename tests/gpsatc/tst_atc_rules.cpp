@@ -1,5 +1,6 @@
 // The controller's arithmetic, rule by rule.
 #include "gpsatc/atc_rules.h"
+#include "shared/great_circle.h"
 #include "shared/atc_state.h"
 
 #include <QTest>
@@ -138,10 +139,12 @@ class TestAtcRules : public QObject {
     QTest::addColumn<double>("lat2");
     QTest::addColumn<double>("lon2");
     QTest::addColumn<double>("nm");
-    QTest::newRow("50N to 51N") << 50.0 << 0.0 << 51.0 << 0.0 << 59.99998;
-    QTest::newRow("the same point") << 41.9786 << -87.9047 << 41.9786 << -87.9047 << 0.0;
-    QTest::newRow("onto the equator") << 1.0 << 10.0 << 0.0 << 10.0 << 60.0;
-    QTest::newRow("a quarter turn") << 0.0 << 0.0 << 0.0 << 90.0 << 5400.0;
+    QTest::addColumn<double>("within");
+    QTest::newRow("50N to 51N") << 50.0 << 0.0 << 51.0 << 0.0 << 59.99998 << 0.0001;
+    QTest::newRow("the same point") << 41.9786 << -87.9047 << 41.9786 << -87.9047 << 0.0 << 0.0001;
+    // The equator stands a hair north of itself, so no stall and nearly a degree.
+    QTest::newRow("onto the equator") << 1.0 << 10.0 << 0.0 << 10.0 << 60.0 << 0.001;
+    QTest::newRow("a quarter turn") << 0.0 << 0.0 << 0.0 << 90.0 << 5400.0 << 0.001;
   }
   void distance() {
     QFETCH(double, lat1);
@@ -149,8 +152,10 @@ class TestAtcRules : public QObject {
     QFETCH(double, lat2);
     QFETCH(double, lon2);
     QFETCH(double, nm);
-    const double d = atc_distance_nm(lat1, lon1, lat2, lon2);
-    QVERIFY2(std::abs(d - nm) < 0.001, qPrintable(QString::number(d, 'f', 6)));
+    QFETCH(double, within);
+    const auto gc = great_circle(lat1, lon1, lat2, lon2);
+    QVERIFY(gc);
+    QVERIFY2(std::abs(gc->dist_nm - nm) < within, qPrintable(QString::number(gc->dist_nm, 'f', 6)));
   }
 };
 
