@@ -45,6 +45,19 @@ const QList<DriverCommand>& driver_commands() {
                   "                      print a station's Weather row, one field=value a line",
        drive_weather},
       {"stations", "                      print the station list of the weather in the database", drive_stations},
+      {"report", "ID [--uom U|F|M|X] [--unlimited N] [--wording long|short|window]\n"
+                 "                      print a station's weather report as the report box, the Panel EFIS\n"
+                 "                      ticker or the Weather Report window words it, after a line UOM=U, for\n"
+                 "                      each of U, F and M (or the unit given)",
+       drive_report},
+      {"ticker", "ID [--panel]\n"
+                 "                      run the Special EFIS ticker (the Panel EFIS ticker) on a station's\n"
+                 "                      report and print t=MS TEXT for every line it shows",
+       drive_ticker},
+      {"report-lists", "[COUNTRY [STATE]]\n"
+                       "                      print the Weather Report window's regions, a region's state codes or\n"
+                       "                      a state's station entries (Name-ID)",
+       drive_report_lists},
       {"settings", "                      print the settings file as it would be written", drive_settings},
       {"sim", "--lat A --lon B --hdg H --alt FT --tas KT --seconds N [--target-hdg H] [--target-alt FT]\n"
               "                      fly the simulated aircraft for N simulated seconds",

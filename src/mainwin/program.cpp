@@ -10,7 +10,10 @@
 #include "planning/region_file.h"
 #include "planning/shipped_navdb.h"
 #include "planning/waypoint_load.h"
+#include "platform/database.h"
 #include "weather/import_commands.h"
+#include "wxfetch/station_report.h"
+#include "wxfetch/weather_tickers.h"
 
 #include <QCoreApplication>
 
@@ -49,6 +52,9 @@ Program::Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_
   hooks_.Command5 = [this] { use_last_weather(ctx_); };
   hooks_.write_parms = [this] { return write_parms_or_tell(ctx_); };
   gps_atc_ = std::make_unique<GpsAtc>(ctx_);
+  weather_tickers_ = std::make_unique<WeatherTickers>(ctx_);
+  hooks_.Command30 = [this] { Command30_Click(ctx_, *weather_tickers_); };
+  hooks_.Show_Station_Report = [this] { Show_Station_Report(ctx_); };
 }
 
 bool Program::prepare(QString* error) {
@@ -57,6 +63,8 @@ bool Program::prepare(QString* error) {
   ensure_navigation_table(folder_);
   // The panel gauge comes with the program, not with the shipped data.
   if (QCoreApplication::instance()) place_built_gauge(folder_, QCoreApplication::applicationDirPath());
+  keeper_ = std::make_unique<Database>(folder_);
+  if (!keeper_->ok()) keeper_.reset();
   return true;
 }
 

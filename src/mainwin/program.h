@@ -23,8 +23,10 @@ namespace sv {
 
 class AutoRadio;
 class GpsAtc;
+class Database;
 class WaypointLoad;
 class WaypointSearch;
+class WeatherTickers;
 class WeatherTimers;
 
 class Program {
@@ -48,6 +50,8 @@ class Program {
   NavLoop& nav() { return nav_; }
   WeatherTimers& weather_timers() { return *weather_timers_; }
   GpsAtc& gps_atc() { return *gps_atc_; }
+  // The EFIS weather tickers: the in-simulator EFIS windows attach their lines here.
+  WeatherTickers& weather_tickers() { return *weather_tickers_; }
 
  private:
   ProgramState state_;
@@ -68,6 +72,11 @@ class Program {
   NavLoop nav_;
   std::unique_ptr<WeatherTimers> weather_timers_;
   std::unique_ptr<GpsAtc> gps_atc_;
+  std::unique_ptr<WeatherTickers> weather_tickers_;
+  // One connection held for the program's life: SQLite then keeps its
+  // write-ahead log between operations instead of checkpointing and removing
+  // it each time the last connection closes (about half a millisecond an operation).
+  std::unique_ptr<Database> keeper_;
 };
 
 }  // namespace sv

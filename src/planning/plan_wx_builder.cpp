@@ -42,13 +42,6 @@ QString read_cloud(int chosen, const CloudBoxes& boxes, int16_t& cover, int32_t&
   return {};
 }
 
-// "00.00": at least two whole digits, two decimals.
-QString pressure_text(double inches) {
-  QString s = QString::number(std::fabs(inches), 'f', 2);
-  if (s.indexOf(u'.') < 2) s.prepend(u'0');
-  return inches < 0 && s != QLatin1String("00.00") ? u'-' + s : s;
-}
-
 }  // namespace
 
 const QStringList& cloud_cover_items() {
@@ -152,7 +145,7 @@ QString attach_plan_wx(PlanWxTable table, const WxBuilderForm& form, const QStri
   e.values = {row->lat, row->lon, double(w.cover1), feet(w.base1), feet(w.top1), double(w.cover2), feet(w.base2),
               feet(w.top2), double(w.wind_speed), double(w.wind_dir), feet(w.wind_top), w.visibility,
               double(w.precip), double(w.temperature),
-              pressure_text(w.pressure ? *w.pressure * inches : 30.0)};
+              num::mask(w.pressure ? *w.pressure * inches : 30.0, 2, 2)};
   table.entries[target] = e;
   if (target == count) table.count = static_cast<int16_t>(count + 1);
   return {};

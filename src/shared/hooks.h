@@ -75,6 +75,13 @@ struct Hooks {
   // legs in AtcDialogue::FlightSegments; shows the Pilot window in its flight
   // mode, modally, which folds them into the career record.
   std::function<void()> show_Pilot_flight = [] {};
+  // The current station's report in the message box "Current Station Report"
+  // (the EFIS and map windows' "C" item, right button).
+  std::function<void()> Show_Station_Report = [] {};
+  // The gauge marquee: rebuilds the closest station's weather sentence, and
+  // sets the interval of the main window's Timer12 that scrolls it.
+  std::function<void()> BuildGaugeReport = [] {};
+  std::function<void(int ms)> set_Timer12_interval = [](int) {};
 };
 
 }  // namespace sv

@@ -1,5 +1,6 @@
 #include "shared/num.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -95,6 +96,14 @@ QString fmt4(double x) {
   QString s = QString::number(x, 'f', 4);
   if (s == QLatin1String("-0.0000")) s = QStringLiteral("0.0000");
   return s;
+}
+
+QString mask(double x, int whole, int decimals) {
+  QString s = QString::number(std::fabs(x), 'f', decimals);  // exact value, halves away from zero
+  const qsizetype digits = decimals > 0 ? s.indexOf(u'.') : s.size();
+  if (digits < whole) s.prepend(QString(whole - digits, u'0'));
+  const bool zero = std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c == u'0' || c == u'.'; });
+  return x < 0 && !zero ? u'-' + s : s;
 }
 
 }  // namespace sv::num

@@ -50,4 +50,11 @@ QString print_form(double x);
 // Fixed "###0.0000": at least one digit before the point, four after ("33.6300", "-0.5000").
 QString fmt4(double x);
 
+// A digit mask of zeros: at least `whole` digits before the point (leading
+// zeros) and exactly `decimals` after it, as the masks "00.00" (2, 2) and
+// "0000" (4, 0) print. The exact value is rounded; a value exactly halfway
+// goes away from zero (998.5 gives "0999", 0.125 gives "00.13"). A result of
+// zero carries no minus sign.
+QString mask(double x, int whole, int decimals);
+
 }  // namespace sv::num

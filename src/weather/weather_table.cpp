@@ -38,10 +38,7 @@ bool replace_weather_rows(WeatherTable& table, const QList<WeatherRow>& rows, co
 
 }  // namespace
 
-WeatherTable::WeatherTable(Database& db) : db_(db) {
-  insert_ = db_.query(
-      QStringLiteral("INSERT INTO Weather (%1) VALUES (%2)").arg(column_list(), placeholders().join(QStringLiteral(", "))));
-}
+WeatherTable::WeatherTable(Database& db) : db_(db) {}
 
 bool WeatherTable::clear() {
   if (db_.exec(QStringLiteral("DELETE FROM Weather"))) return true;
@@ -50,18 +47,28 @@ bool WeatherTable::clear() {
 }
 
 Stored WeatherTable::add(const WeatherRow& row) {
+  if (insert_.lastQuery().isEmpty())  // prepared at the first add: a look-up needs none
+    insert_ = db_.query(QStringLiteral("INSERT INTO Weather (%1) VALUES (%2)")
+                            .arg(column_list(), placeholders().join(QStringLiteral(", "))));
   const QStringList& names = placeholders();
   int i = 0;
   for (const WeatherField& f : weather_fields()) insert_.bindValue(names[i++], f.get(row));
   if (insert_.exec()) return Stored::Ok;
-  error_ = insert_.lastError().text();
-  return find(row.ID) ? Stored::DuplicateKey : Stored::Failed;
+  const QString why = insert_.lastError().text();
+  const bool duplicate = find(row.ID).has_value();
+  error_ = why;
+  return duplicate ? Stored::DuplicateKey : Stored::Failed;
 }
 
 std::optional<WeatherRow> WeatherTable::find(const QString& id) {
   QSqlQuery q = db_.query(QStringLiteral("SELECT %1 FROM Weather WHERE ID = ?").arg(column_list()));
   q.addBindValue(id);
-  if (!q.exec() || !q.next()) return std::nullopt;
+  error_.clear();
+  if (!q.exec()) {
+    error_ = q.lastError().text();
+    return std::nullopt;
+  }
+  if (!q.next()) return std::nullopt;
   WeatherRow row;
   int i = 0;
   for (const WeatherField& f : weather_fields()) f.set(row, q.value(i++));

@@ -23,7 +23,8 @@ class WeatherTable {
   bool clear();
   // Adds one row; a second row for a station already there is refused.
   Stored add(const WeatherRow& row);
-  // The station's row; nothing when there is none (no current record, 3021).
+  // The station's row; nothing when there is none (no current record, 3021)
+  // or when the table cannot be read (then error() says why, else it is empty).
   std::optional<WeatherRow> find(const QString& id);
   bool remove(const QString& id);
   // Writes every field of the row over the stored row of its station.

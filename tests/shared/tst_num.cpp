@@ -120,6 +120,28 @@ class TestNum : public QObject {
     QCOMPARE(num::celsius(f), c);
   }
 
+  void masks_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("whole");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("inches") << 1013.25 * 0.02953 << 2 << 2 << "29.92";
+    QTest::newRow("leading zero") << 998.4 << 4 << 0 << "0998";
+    QTest::newRow("half away from zero") << 998.5 << 4 << 0 << "0999";
+    QTest::newRow("exact half of a cent") << 0.125 << 2 << 2 << "00.13";
+    QTest::newRow("below the half") << 1.005 << 2 << 2 << "01.00";  // 1.00499999... as stored
+    QTest::newRow("wider than the mask") << 12345.0 << 4 << 0 << "12345";
+    QTest::newRow("negative") << -5.0 << 2 << 2 << "-05.00";
+    QTest::newRow("negative to zero") << -0.001 << 4 << 0 << "0000";
+  }
+  void masks() {
+    QFETCH(double, x);
+    QFETCH(int, whole);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QCOMPARE(num::mask(x, whole, decimals), text);
+  }
+
   void field_form_has_blank_for_plus() {
     QCOMPARE(num::str_field(5), QStringLiteral(" 5"));
     QCOMPARE(num::str_field(-5), QStringLiteral("-5"));

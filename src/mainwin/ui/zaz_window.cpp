@@ -16,6 +16,7 @@
 #include "platform/ui/sim_window.h"
 #include "shared/twips.h"
 #include "weather/ui/custom_wx.h"
+#include "wxfetch/ui/zaz_report_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -110,6 +111,7 @@ ZazWindow::~ZazWindow() {
   hooks.hide_career_mask = [] {};
   hooks.show_RORAZIERATE = [] {};
   hooks.show_SidStar = [] {};
+  hooks.show_ZAZReport = [] {};
 }
 
 void ZazWindow::build() {
@@ -140,6 +142,7 @@ void ZazWindow::build() {
   hooks.show_career_mask = [this] { show_career_mask(); };
   hooks.hide_career_mask = [this] { mask_->hide(); };
   hooks.show_RORAZIERATE = [this] { RorazierateWindow::show_single(program_.ctx(), this); };
+  hooks.show_ZAZReport = [this] { ZazReportWindow::show_single(program_.ctx(), this); };
   hooks.show_SidStar = [this] {
     SidStarWindow window([this](SidStarKind kind) { insert_sid_star_route(program_.ctx(), kind); }, this);
     window.exec();

@@ -1,0 +1,124 @@
+#include "wxfetch/weather_tickers.h"
+
+#include "shared/context.h"
+#include "shared/hooks.h"
+#include "shared/num.h"
+#include "shared/program_folder.h"
+#include "shared/program_state.h"
+#include "shared/station_id.h"
+#include "shared/zaz.h"
+#include "wxfetch/station_weather.h"
+
+namespace sv {
+
+namespace {
+constexpr int16_t kTitleStep = 8;
+constexpr int kMarqueeMs = 50;
+}  // namespace
+
+WeatherTickers::WeatherTickers(Context& ctx)
+    : ctx_(ctx), Timer6_(ctx.clock.make_timer()), Timer8_(ctx.clock.make_timer()) {
+  Timer6_->on_timeout = [this] { Timer6_Timer(); };
+  Timer8_->on_timeout = [this] { Timer8_Timer(); };
+  box_changed_ = QObject::connect(&ctx.zaz, &Zaz::textChanged, &ctx.zaz, [this](Zaz::Field f) {
+    if (f == Zaz::Label23) Label23_Change();
+  });
+}
+
+WeatherTickers::~WeatherTickers() { QObject::disconnect(box_changed_); }
+
+void WeatherTickers::attach(Ticker which, TickerLine* line) {
+  (which == Ticker::Special ? special_line_ : panel_line_) = line;
+}
+
+void WeatherTickers::Efis1_Report() {
+  build(current_station_id(ctx_.zaz.text(Zaz::Text3)), Wording::Long, Ticker::Special);
+}
+
+void WeatherTickers::Efis2_Report() {
+  build(current_station_id(ctx_.zaz.text(Zaz::Text3)), Wording::Short, Ticker::Panel);
+}
+
+void WeatherTickers::Picked_Station_Report(int store_index) {
+  const WaypointStore& store = ctx_.state.waypoints;
+  const bool in_store = store_index >= 1 && store_index <= store.WaypCount;
+  build(in_store ? store.WaypText[store_index][2] : QString(), Wording::Short, Ticker::Panel);
+}
+
+void WeatherTickers::build(const QString& id, Wording wording, Ticker which) {
+  const StationWeather read = read_station_weather(ctx_.folder, id);
+  if (read.outcome == StationWeather::Failed) return;
+  lines_ = {};
+  if (read.outcome == StationWeather::NotFound) return;
+  const Parms& parms = ctx_.state.parms;
+  lines_ = build_report_lines(read.row, read.elevation, ReportUnits::from_uom(parms.UOM), parms.UnlimitedVis, wording);
+  timer(which).start(kTickMs);
+  RptStep_ = kTitleStep;
+}
+
+void WeatherTickers::tick(Ticker which) {
+  Timer& own = timer(which);
+  TickerLine* line = which == Ticker::Special ? special_line_ : panel_line_;
+  const auto stop = [&] {
+    own.stop();
+    RptStep_ = 0;
+  };
+  if (!line) {
+    own.stop();  // no window shows this ticker
+    return;
+  }
+  if (lines_.RptTitle.isEmpty()) return stop();
+  switch (RptStep_) {
+    case kTitleStep:
+      line->show_ticker_text(lines_.RptTitle);
+      RptStep_ = 1;
+      break;
+    case 1:
+      line->show_ticker_text(lines_.RptSkies);
+      RptStep_ = lines_.RptLayer2.isEmpty() ? 3 : 2;
+      break;
+    case 2:
+      line->show_ticker_text(lines_.RptLayer2);
+      RptStep_ = 3;
+      break;
+    case 3:
+      line->show_ticker_text(lines_.RptWinds);
+      RptStep_ = 4;
+      break;
+    case 4:
+      line->show_ticker_text(lines_.RptTemp);
+      RptStep_ = 5;
+      break;
+    case 5:
+      line->show_ticker_text(lines_.RptVis);
+      RptStep_ = 6;
+      break;
+    case 6:
+      line->show_ticker_text(lines_.RptPress);
+      RptStep_ = 7;
+      break;
+    case 7:
+      line->show_ticker_text(QString());
+      stop();
+      break;
+    default:
+      stop();
+      break;
+  }
+}
+
+void WeatherTickers::Label23_Change() {
+  const Parms& parms = ctx_.state.parms;
+  if (ctx_.state.windows.PanelEfisOpen == 1) {
+    if (parms.Spec_Efis == 1)
+      Efis1_Report();
+    else if (parms.Spec_Efis == 2)
+      Efis2_Report();
+  }
+  if (num::val(parms.Spec_GPS) == 2 && ctx_.hooks.Timer10_enabled()) {
+    ctx_.hooks.BuildGaugeReport();
+    ctx_.hooks.set_Timer12_interval(kMarqueeMs);
+  }
+}
+
+}  // namespace sv
