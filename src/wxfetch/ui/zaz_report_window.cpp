@@ -94,11 +94,12 @@ void ZazReportWindow::build() {
   Label1_ = bold_label(this, "Label1", QStringLiteral("Region:"), 120, 840, 675, 255);
   CmbRegion_ = drop_down(this, "CmbRegion", false, 1200, 720, 3780);
   CmdFindStates_ = button(this, "CmdFindStates", QStringLiteral("Find Country / State Code"), 2520, 1080, 2040, 330);
-  LblState_ = bold_label(this, "LblState", QStringLiteral("State- Country:"), 120, 1440, 900, 375);
+  // The two-line labels are one pixel taller than drawn (375 twips) so their second line is not cut.
+  LblState_ = bold_label(this, "LblState", QStringLiteral("State- Country:"), 120, 1440, 900, 390);
   CmbState_ = drop_down(this, "CmbState", false, 1200, 1560, 3780);
   cmdFindStations_ = button(this, "cmdFindStations", QStringLiteral("Find Stations"), 2520, 1920, 2025, 315);
   cmdFindStations_->setEnabled(false);
-  LblStation_ = bold_label(this, "LblStation", QStringLiteral("Stations- ICAO Code:"), 120, 2280, 1065, 375);
+  LblStation_ = bold_label(this, "LblStation", QStringLiteral("Stations- ICAO Code:"), 120, 2280, 1065, 390);
   cmbStation_ = drop_down(this, "cmbStation", true, 1200, 2415, 3765);
   cmdZAZRpt_ = button(this, "cmdZAZRpt", QStringLiteral("Weather Report"), 2520, 2760, 2040, 330);
   RTBRWX_ = place(new QPlainTextEdit(this), "RTBRWX", 600, 3360, 4035, 2385);
