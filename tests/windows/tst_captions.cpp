@@ -19,8 +19,11 @@
 #include "platform/manual_clock.h"
 #include "platform/ui/sim_window.h"
 #include "shared/zaz.h"
+#include "weather/import_commands.h"
 #include "weather/ui/custom_wx.h"
+#include "wxfetch/ui/zaz_report_window.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QSet>
 #include <QTemporaryDir>
@@ -75,6 +78,24 @@ std::unique_ptr<QWidget> main_window(World& w) {
   return window;
 }
 
+// The Weather Report window on the shipped sample weather, with Washington's
+// stations listed and the closest station's report shown.
+std::unique_ptr<QWidget> weather_report_window(World& w) {
+  Context& ctx = w.ctx();
+  ctx.state.wx.WxFile = QStringLiteral("metar.txt");
+  ctx.state.wx.AutoWx = -1;
+  update_weather(ctx);
+  ctx.state.wx.AutoWx = 0;
+  ctx.zaz.set_text(Zaz::Text3, QStringLiteral("KSEA-Seattle, WA"));
+  auto window = std::make_unique<ZazReportWindow>(ctx, nullptr);
+  window->cmdZAZRpt_Click();
+  window->CmdFindStates_Click();
+  auto* states = window->findChild<QComboBox*>(QStringLiteral("CmbState"));
+  states->setCurrentIndex(states->findText(QStringLiteral("WA")));
+  window->cmdFindStations_Click();
+  return window;
+}
+
 using Make = std::function<std::unique_ptr<QWidget>(World&)>;
 
 template <typename Window>
@@ -104,6 +125,7 @@ const WindowCase kWindows[] = {
     {"import chooser", plain<ImportChooser>()},
     {"import navaids", [](World& w) { return std::make_unique<ImportFileWindow>(w.ctx(), ImportKind::Navaids); }},
     {"import airports", [](World& w) { return std::make_unique<ImportFileWindow>(w.ctx(), ImportKind::Airports); }},
+    {"Weather Report", weather_report_window},
 };
 
 }  // namespace
