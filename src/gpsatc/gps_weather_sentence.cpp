@@ -1,66 +1,36 @@
 #include "gpsatc/gps_weather_sentence.h"
 
 #include "platform/database.h"
-#include "shared/num.h"
 #include "weather/stations_table.h"
 #include "weather/weather_row.h"
 #include "weather/weather_table.h"
-
-#include <cmath>
+#include "wxfetch/report_units.h"
 
 namespace sv {
 
 namespace {
 
-// Placeholder units until the report helpers land.
-struct Units {
-  double height_factor = 1;
-  QString height_word = QStringLiteral(" feet.");
-  double distance_factor = 1;
-  QString distance_word = QStringLiteral(" miles.");
-  bool us = false;
-};
-
-Units units_of(const QString& uom) {
-  Units u;
-  u.us = uom == u"U";
-  if (uom == u"M") {
-    u.height_factor = 0.30497;
-    u.height_word = QStringLiteral(" metres.");
-  }
-  if (uom == u"M" || uom == u"F") {
-    u.distance_factor = 1.6;
-    u.distance_word = QStringLiteral(" Kilometres.");
-  }
-  return u;
-}
-
-QString pressure_text(double mb, const Units& u) {
-  if (u.us) return QString::asprintf("%05.2f", mb * 0.02953);
-  return QString::asprintf("%04ld", std::lround(mb));
-}
-
 // A cloud layer: its cover word and its height above the station.
-QString cloud_piece(int coverage, int base, int elevation, const Units& u, SentenceForm form) {
+QString cloud_piece(int coverage, int base, int elevation, const ReportUnits& u, SentenceForm form) {
   if (coverage == 0) return form == SentenceForm::Gps ? QStringLiteral(" clear.") : QStringLiteral(" Clear.");
   QString word;
   if (coverage > 0 && coverage < 4) word = QStringLiteral(" Scattered at ");
   else if (coverage >= 4 && coverage < 8) word = QStringLiteral(" Broken at ");
   else if (coverage == 8) word = QStringLiteral(" Overcast at ");
   else return {};
-  return word + QString::number(num::int_floor((base - elevation) * u.height_factor)) + u.height_word;
+  return word + QString::number(report_height(base, elevation, u)) + u.height_word;
 }
 
 }  // namespace
 
 QString weather_sentence(const WeatherRow& row, int elevation, const QString& uom, double unlimited_vis,
                          SentenceForm form) {
-  const Units u = units_of(uom);
+  const ReportUnits u = ReportUnits::from_uom(uom);
   const bool gps = form == SentenceForm::Gps;
   const QString sep = gps ? QStringLiteral("...............") : QStringLiteral(".");
-  const QString temperature = u.us ? QString::number(row.t0Deg) : QString::number(num::celsius(row.t0Deg));
-  const double miles = std::min(row.Visibility, unlimited_vis);
-  const QString pressure = pressure_text(row.Pressure, u);
+  const QString temperature = report_temperature(row.t0Deg, u);
+  const QString visibility = report_visibility(row.Visibility, unlimited_vis, u);
+  const QString pressure = report_pressure(row.Pressure, u);
 
   QString s;
   if (gps) s = QStringLiteral("Current Weather for: ") + row.ID + sep + QStringLiteral("Skies:");
@@ -74,9 +44,9 @@ QString weather_sentence(const WeatherRow& row, int elevation, const QString& uo
   s += lead + QStringLiteral("Surface winds are ") + QString::number(row.w0Spd) + QStringLiteral(" knots from ") +
        QString::number(row.w0Dir) + QStringLiteral(" degrees.") + sep;
   s += lead + QStringLiteral("Temperature is ") + temperature + QStringLiteral(".") + sep;
-  s += lead + QStringLiteral("Visibility is ") + num::str(u.distance_factor * miles) + u.distance_word + sep;
-  s += lead + (u.us ? QStringLiteral("Reported barometer is ") : QStringLiteral("Reported pressure is ")) + pressure +
-       QStringLiteral(".");
+  s += lead + QStringLiteral("Visibility is ") + visibility + u.distance_word + sep;
+  s += lead + (u.inches ? QStringLiteral("Reported barometer is ") : QStringLiteral("Reported pressure is ")) +
+       pressure + QStringLiteral(".");
   return s;
 }
 
