@@ -4,6 +4,7 @@
 #include "gpsatc/atc_scroll.h"
 #include "gpsatc/gps_weather_sentence.h"
 #include "gpsatc/line_speaker.h"
+#include "platform/database.h"
 #include "shared/clock.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
@@ -128,8 +129,11 @@ void Gps2::Form_Unload() {
   s.parms.GTOP = stored_position(position.y());
   // A settings file that cannot be written is told; the window closes all the same.
   ctx_.hooks.write_parms();
+  // The host window goes a second later, unless a panel EFIS still lives in it.
+  if (s.windows.EfisOpen != 2 && s.windows.EfisOpen != 3) ctx_.hooks.arm_Blank1_close();
   timer1_->stop();
   timer3_->stop();
+  weather_db_.reset();
   loaded_ = false;
   emit unloaded();
 }
@@ -172,8 +176,10 @@ void Gps2::show_weather_line(int scroll_ms) {
 void Gps2::Label4_Change() {
   const ProgramState& s = ctx_.state;
   if (s.parms.ATCon == -1) return;
-  ctx_.state.WxReportText = station_sentence(ctx_.folder, ctx_.zaz.text(Zaz::Text3), s.parms.UOM,
-                                              s.parms.UnlimitedVis, SentenceForm::Gps);
+  if (!weather_db_ || !weather_db_->ok()) weather_db_ = std::make_unique<Database>(ctx_.folder);
+  ctx_.state.WxReportText = weather_db_->ok() ? station_sentence(*weather_db_, ctx_.zaz.text(Zaz::Text3), s.parms.UOM,
+                                                                 s.parms.UnlimitedVis, SentenceForm::Gps)
+                                              : QString();
 }
 
 }  // namespace sv

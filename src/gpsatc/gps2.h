@@ -17,6 +17,7 @@ namespace sv {
 struct Context;
 class AtcEngine;
 class AtcScroll;
+class Database;
 class Timer;
 
 // Mouse buttons as the window's handlers receive them.
@@ -102,6 +103,10 @@ class Gps2 : public QObject {
   GpsLabels labels_;
   std::unique_ptr<class Timer> timer1_;
   std::unique_ptr<class Timer> timer3_;
+  // The weather database, held while the window is loaded: the closest
+  // station changes often in flight, and opening the file costs more than
+  // reading the row.
+  std::unique_ptr<Database> weather_db_;
   bool atc_mode_ = false;
   bool loaded_ = false;
 };

@@ -42,8 +42,8 @@ Gps2& GpsAtc::open() {
   w.close = [this] { close(); };
   ctx_.state.windows.GpsOpen = 1;
   scroll_->attach(&w.labels());
-  on_open(w);
   w.Form_Load();
+  on_open(w);
   return w;
 }
 

@@ -30,7 +30,7 @@ class GpsAtc {
   // Closes the open window through its unload; nothing when none is open.
   void close();
 
-  // The window shows itself when it opens (the program's window binds it).
+  // The loaded window shows itself (the program's window binds it).
   std::function<void(Gps2&)> on_open = [](Gps2&) {};
   // What the window does with the simulator's window (set by the owner of the window host).
   std::function<void()> make_topmost = [] {};

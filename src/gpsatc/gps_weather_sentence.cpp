@@ -52,10 +52,16 @@ QString weather_sentence(const WeatherRow& row, int elevation, const QString& uo
 
 QString station_sentence(const ProgramFolder& folder, const QString& station, const QString& uom,
                          double unlimited_vis, SentenceForm form) {
-  const QString id = station.left(4);
-  if (id.isEmpty()) return {};
+  if (station.isEmpty()) return {};
   Database db(folder);
   if (!db.ok()) return {};
+  return station_sentence(db, station, uom, unlimited_vis, form);
+}
+
+QString station_sentence(Database& db, const QString& station, const QString& uom, double unlimited_vis,
+                         SentenceForm form) {
+  const QString id = station.left(4);
+  if (id.isEmpty()) return {};
   const std::optional<WeatherRow> row = WeatherTable(db).find(id);
   if (!row) return {};
   return weather_sentence(*row, get_stn_elev(db, id), uom, unlimited_vis, form);

@@ -7,6 +7,7 @@
 
 namespace sv {
 
+class Database;
 class ProgramFolder;
 struct WeatherRow;
 
@@ -24,5 +25,7 @@ QString weather_sentence(const WeatherRow& row, int elevation, const QString& uo
 // (or the database cannot be read): a sentence never describes another station.
 QString station_sentence(const ProgramFolder& folder, const QString& station, const QString& uom,
                          double unlimited_vis, SentenceForm form);
+QString station_sentence(Database& db, const QString& station, const QString& uom, double unlimited_vis,
+                         SentenceForm form);
 
 }  // namespace sv

@@ -61,6 +61,7 @@ struct Hooks {
   std::function<void()> show_GPS2 = [] {};
   std::function<void()> unload_GPS2 = [] {};
   std::function<void()> stop_Timer3 = [] {};
+  std::function<void()> arm_Blank1_close = [] {};
   std::function<void()> unload_EFIS = [] {};
   std::function<void()> unload_Map = [] {};
   std::function<void(int)> set_main_window_state = [](int) {};

@@ -2,6 +2,9 @@
 // each caption, label, button, check box and group title fits its control and
 // overlaps no other. A new window joins the walk with one row in kWindows.
 #include "caption_fit.h"
+#include "gpsatc/gps2.h"
+#include "gpsatc/gps_atc.h"
+#include "gpsatc/ui/gps2_window.h"
 #include "gpsatc/ui/signin_window.h"
 #include "mainwin/plan_commands.h"
 #include "mainwin/program.h"
@@ -50,10 +53,8 @@ struct World {
   Context& ctx() { return program->ctx(); }
 };
 
-// The main window with its read-outs holding long values of the kind a flight shows.
-std::unique_ptr<QWidget> main_window(World& w) {
-  auto window = std::make_unique<ZazWindow>(*w.program);
-  window->load(QString());
+// The main window's read-outs holding long values of the kind a flight shows.
+void long_readouts(World& w) {
   Zaz& zaz = w.ctx().zaz;
   const std::pair<Zaz::Field, const char*> values[] = {
       {Zaz::Text1, "-33.9461"},
@@ -72,6 +73,13 @@ std::unique_ptr<QWidget> main_window(World& w) {
       {Zaz::SpdHold, "0.78"},
   };
   for (auto [field, text] : values) zaz.set_text(field, QLatin1String(text));
+}
+
+// The main window with its read-outs holding long values of the kind a flight shows.
+std::unique_ptr<QWidget> main_window(World& w) {
+  auto window = std::make_unique<ZazWindow>(*w.program);
+  window->load(QString());
+  long_readouts(w);
   // The shipped plan fills the route lists.
   dynamic_cast<ScriptedFileDialog&>(w.ctx().files).answers = {w.ctx().folder.path(QStringLiteral("katl-kord.fpl"))};
   load_plan(w.ctx());
@@ -94,6 +102,16 @@ std::unique_ptr<QWidget> weather_report_window(World& w) {
   states->setCurrentIndex(states->findText(QStringLiteral("WA")));
   window->cmdFindStations_Click();
   return window;
+}
+
+// The GPS window over long read-outs, in GPS mode or with an ATC flight's message line and selector.
+std::unique_ptr<QWidget> gps_window(World& w, bool atc) {
+  long_readouts(w);
+  w.ctx().state.parms.ATCon = atc ? -1 : 0;
+  Gps2& gps = w.program->gps_atc().open();
+  gps.Timer1().stop();
+  if (atc) gps.labels().set_caption(GpsLabels::Label4, QStringLiteral("Request Heading Vector"));
+  return std::make_unique<Gps2Window>(gps);
 }
 
 using Make = std::function<std::unique_ptr<QWidget>(World&)>;
@@ -124,6 +142,8 @@ const WindowCase kWindows[] = {
     {"region", plain<RegionWindow>()},
     {"import chooser", plain<ImportChooser>()},
     {"import navaids", [](World& w) { return std::make_unique<ImportFileWindow>(w.ctx(), ImportKind::Navaids); }},
+    {"GPS", [](World& w) { return gps_window(w, false); }},
+    {"GPS in an ATC flight", [](World& w) { return gps_window(w, true); }},
     {"import airports", [](World& w) { return std::make_unique<ImportFileWindow>(w.ctx(), ImportKind::Airports); }},
     {"Weather Report", weather_report_window},
 };

@@ -13,6 +13,7 @@ class QListWidget;
 
 namespace sv {
 
+class GpsWindowHost;
 class PictureButton;
 class Program;
 class RoutePanel;
@@ -38,6 +39,7 @@ class ZazWindow : public QWidget {
   // names, the pictures, "Label23", "WaypLst", "Picture29" (the career mask).
   QWidget* control(const QString& name) const;
   SimWindow* sim_window() const { return sim_window_.get(); }
+  GpsWindowHost* gps_host() const { return gps_host_; }
 
   // The career screen mask, spread over the whole window.
   void show_career_mask();
@@ -57,6 +59,7 @@ class ZazWindow : public QWidget {
   QHash<int, QLabel*> readouts_;
   RoutePanel* route_panel_ = nullptr;
   ZazPictures* pictures_ = nullptr;
+  GpsWindowHost* gps_host_ = nullptr;
   QWidget* mask_ = nullptr;
   QLabel* jet_ = nullptr;
   std::unique_ptr<SimWindow> sim_window_;

@@ -1,0 +1,67 @@
+#include "mainwin/ui/gps_window_host.h"
+
+#include "gpsatc/gps2.h"
+#include "gpsatc/gps_atc.h"
+#include "gpsatc/ui/gps2_window.h"
+#include "mainwin/program.h"
+#include "mainwin/ui/blank1.h"
+#include "platform/ui/sim_window.h"
+#include "shared/hooks.h"
+#include "shared/program_state.h"
+#include "shared/twips.h"
+
+namespace sv {
+
+GpsWindowHost::GpsWindowHost(Program& program, QWidget* main) : QObject(main), program_(program), main_(main) {
+  GpsAtc& gps = program_.gps_atc();
+  gps.on_open = [this](Gps2& w) { opened(w); };
+  gps.make_topmost = [this] { make_topmost(); };
+  gps.refocus_sim = [this](bool) { refocus_sim(); };
+  program_.ctx().hooks.arm_Blank1_close = [this] {
+    if (blank1_) blank1_->arm_close();
+  };
+}
+
+GpsWindowHost::~GpsWindowHost() {
+  GpsAtc& gps = program_.gps_atc();
+  gps.on_open = [](Gps2&) {};
+  gps.make_topmost = [] {};
+  gps.refocus_sim = [](bool) {};
+  program_.ctx().hooks.arm_Blank1_close = [] {};
+  delete window_;
+  delete blank1_;
+}
+
+Gps2Window* GpsWindowHost::window() const { return window_; }
+
+void GpsWindowHost::opened(Gps2& gps) {
+  ProgramState& s = program_.ctx().state;
+  if (!blank1_) blank1_ = new Blank1(program_.clock(), s.windows);
+  delete window_;
+  window_ = new Gps2Window(gps);
+  // An ATC flight and the Special GPS live inside the simulator's window; without one open, the window floats.
+  QWidget* sim = find_sim_window();
+  inside_sim_ = sim && (gps.atc_mode() || s.parms.Spec_GPS != QLatin1String("0"));
+  if (inside_sim_) {
+    window_->setParent(sim, Qt::Widget);
+  } else {
+    window_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  }
+  window_->move(px(gps.position.x()), px(gps.position.y()));
+  window_->show();
+  window_->raise();
+  blank1_->hide();
+  if (main_) main_->showMinimized();
+}
+
+void GpsWindowHost::make_topmost() {
+  if (!window_) return;
+  window_->raise();
+  if (!inside_sim_) window_->activateWindow();
+}
+
+void GpsWindowHost::refocus_sim() {
+  if (QWidget* sim = find_sim_window()) sim->activateWindow();
+}
+
+}  // namespace sv
