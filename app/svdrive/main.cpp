@@ -2,10 +2,17 @@
 #include "driver/driver.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // Painting a picture needs the graphics side of Qt; without a display it paints offscreen.
+  bool paints = false;
+  for (int i = 1; i < argc; ++i) paints = paints || qstrcmp(argv[i], "--png") == 0;
+  if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::unique_ptr<QCoreApplication> app =
+      paints ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
   QTextStream out(stdout);
   QTextStream err(stderr);
-  return sv::run_driver(app.arguments().mid(1), out, err);
+  return sv::run_driver(app->arguments().mid(1), out, err);
 }

@@ -81,6 +81,19 @@ const QList<DriverCommand>& driver_commands() {
                      "                      host the panel gauge headless at the panel's pace and print each\n"
                      "                      frame's elements; a click presses text line LINE before frame FRAME",
        drive_gauge_dump},
+      {"efis-scene", "--lat A --lon B --hdg H [--magvar V] [--tas KT] [--zoom Z] [--window floating|special|panel]\n"
+                     "                      [--show A|V|N|W|C|P] [--fplan] [--plan FILE.fpl | --route FILE] [--wind DIR/SPD]\n"
+                     "                      [--pick X,Y [--tune N1|N2|ADF]] [--png FILE]\n"
+                     "                      load the waypoint store, place the simulated aircraft and draw one EFIS\n"
+                     "                      display: heading, range figures, wind, time en route, one line per\n"
+                     "                      symbol and route point; a pick prints the information panel, a tuning\n"
+                     "                      each radio value with its simulated time, --png paints it",
+       drive_efis_scene},
+      {"switch", "STEP... [--active NAME] [--sim]\n"
+                 "                      run the main window's instrument commands on a recording window host\n"
+                 "                      (--sim: the simulator window is there) and print each window call,\n"
+                 "                      message and flag. Steps: efis efis1 efis2 map gps attach timer2 timer4",
+       drive_switch},
   };
   return commands;
 }

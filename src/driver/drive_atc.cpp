@@ -101,10 +101,8 @@ void park_on_first_point(Program& program) {
                             : LatLon{route.RouteLat[0], route.RouteLon[0]};
   const int next = sent ? 0 : 1;
   double heading = 0;
-  if (route.RouteCount > next) {
-    if (const auto gc = great_circle(first.lat, first.lon, route.RouteLat[next], route.RouteLon[next]))
-      heading = gc->course;
-  }
+  if (route.RouteCount > next)
+    heading = great_circle(first.lat, first.lon, route.RouteLat[next], route.RouteLon[next]).course;
   program.aircraft().place(first.lat, first.lon, heading, 0, 0);
 }
 

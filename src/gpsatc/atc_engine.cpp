@@ -315,9 +315,7 @@ bool AtcEngine::AtcDestDistance() {
   const auto lat = number(Zaz::Text1);
   const auto lon = number(Zaz::Text2);
   if (!lat || !lon) return false;
-  const auto gc = great_circle(*lat, *lon, dest.AtcDestLat, dest.AtcDestLon);
-  if (!gc) return false;
-  dest.AtcDestDist = gc->dist_nm;
+  dest.AtcDestDist = great_circle(*lat, *lon, dest.AtcDestLat, dest.AtcDestLon).dist_nm;
   return true;
 }
 

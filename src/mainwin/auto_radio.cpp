@@ -1,20 +1,16 @@
 #include "mainwin/auto_radio.h"
 
-#include "platform/sim_link.h"
 #include "shared/context.h"
+#include "shared/hooks.h"
 #include "shared/num.h"
 #include "shared/program_state.h"
 #include "shared/zaz.h"
 
-#include <cstdlib>
-
 namespace sv {
 
-AutoRadio::AutoRadio(Context& ctx)
-    : ctx_(ctx), timer7_(ctx.clock.make_timer()), course_wait_(ctx.clock.make_timer()) {
+AutoRadio::AutoRadio(Context& ctx) : ctx_(ctx), timer7_(ctx.clock.make_timer()) {
   timer7_->stop();
   timer7_->on_timeout = [this] { Timer7_Timer(); };
-  course_wait_->stop();
   watch_ = connect(&ctx.zaz, &Zaz::textChanged, this, [this](Zaz::Field f) {
     if (f == Zaz::FWAYP) FWAYP_Change();
     else if (f == Zaz::Label28) Label28_Change();
@@ -60,36 +56,10 @@ void AutoRadio::Timer7_Timer() {
   const int course = num::cint(*heading);
   if (freq_text.startsWith(u'1')) {
     const int nav = ctx_.state.parms.Use_Nav;
-    if (nav == 1 || nav == 2) tune_radio(*frequency, nav, course);
+    if (nav == 1 || nav == 2) ctx_.hooks.tune_radio(*frequency, nav, course);
   } else {
-    tune_radio(*frequency, 3, course);
+    ctx_.hooks.tune_radio(*frequency, 3, course);
   }
-}
-
-int AutoRadio::bcd_code(double frequency, int radio) {
-  const double value = radio == 3 ? frequency : (frequency - 100.0) * 100.0;
-  // In 64 bits, so the lowest whole number (a garbage frequency saturates there) has a magnitude too.
-  int n = static_cast<int>(std::abs(int64_t{num::cint(value)}) % 10000);
-  int code = 0;
-  for (int shift = 0; shift < 16; shift += 4, n /= 10) code |= (n % 10) << shift;
-  return code;
-}
-
-void AutoRadio::tune_radio(double frequency, int radio, int course) {
-  SimLink& sim = ctx_.sim;
-  const int code = bcd_code(frequency, radio);
-  if (radio == 3) {
-    sim.upd_adf(code);
-    return;
-  }
-  if (radio == 1) sim.upd_Nav1OBS(course);
-  else sim.upd_Nav2OBS(course);
-  course_wait_->on_timeout = [this, radio, code] {
-    course_wait_->stop();
-    if (radio == 1) ctx_.sim.upd_nav1(code);
-    else ctx_.sim.upd_nav2(code);
-  };
-  course_wait_->start(1000);
 }
 
 }  // namespace sv

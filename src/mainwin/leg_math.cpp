@@ -1,8 +1,8 @@
 #include "mainwin/leg_math.h"
 
-#include "shared/great_circle.h"
 #include "platform/sim_link.h"
 #include "shared/context.h"
+#include "shared/great_circle.h"
 #include "shared/num.h"
 #include "shared/program_state.h"
 #include "shared/zaz.h"
@@ -32,14 +32,12 @@ Wind wind_at(SimLink& sim, double alt) {
   return w;
 }
 
-double or_near_zero(double v) { return v == 0 ? kNearZero : v; }
-
-// The position the loop last wrote, each exact 0 standing a hair off it.
+// The position the loop last wrote (the great circle takes an exact 0 a hair off it).
 std::optional<LatLon> present_position(const Zaz& zaz) {
   const auto lat = num::parse(zaz.text(Zaz::Text1));
   const auto lon = num::parse(zaz.text(Zaz::Text2));
   if (!lat || !lon) return std::nullopt;
-  return LatLon{or_near_zero(*lat), or_near_zero(*lon)};
+  return LatLon{*lat, *lon};
 }
 
 QString whole(double v) { return QString::number(num::int_floor(v)); }
@@ -75,12 +73,8 @@ void calc_leg(Context& ctx) {
 
   const auto here = present_position(zaz);
   if (!here) return;
-  const auto gc = great_circle(here->lat, here->lon, leg.ActiveLat, leg.ActiveLon);
-  if (!gc) return;
-
-  const double var = sim.get_MagVar();
-  double m = var < 180 ? gc->course - var : gc->course + (360 - var);
-  m = wrap_once(m);
+  const GreatCircle gc = great_circle(here->lat, here->lon, leg.ActiveLat, leg.ActiveLon);
+  const double m = magnetic_course(gc.course, sim.get_MagVar());
 
   const double t = tas == 0 ? 1 : tas;
   const double delta = (wind.dir - m) / kDegPerRad;
@@ -92,7 +86,7 @@ void calc_leg(Context& ctx) {
   // Time en route from the true airspeed, not the ground speed.
   int32_t hours = 0, minutes = 0;
   if (tas > 0) {
-    const double h = gc->dist_nm / tas;
+    const double h = gc.dist_nm / tas;
     hours = num::int_floor(h);
     minutes = num::int_floor((h - hours) * 60);
     if (minutes >= 60) {
@@ -101,8 +95,8 @@ void calc_leg(Context& ctx) {
     }
   }
 
-  zaz.set_text(Zaz::Dist, whole(gc->dist_nm));
-  leg.ActiveDist = num::low16(num::int_floor(gc->dist_nm));
+  zaz.set_text(Zaz::Dist, whole(gc.dist_nm));
+  leg.ActiveDist = num::low16(num::int_floor(gc.dist_nm));
 
   double heading = m;
   if (ctx.state.parms.Wind_C == 1 && ctx.state.windows.AtcActive == 0 && tas > kCorrectionAirspeed)
@@ -129,8 +123,8 @@ void dist_next(Context& ctx) {
   const auto here = present_position(zaz);
   if (!here) return;
   const Route& route = ctx.state.route;
-  if (const auto gc = great_circle(here->lat, here->lon, route.RouteLat[0], route.RouteLon[0]))
-    leg.NextDist = num::low16(num::cint(gc->dist_nm));
+  const GreatCircle gc = great_circle(here->lat, here->lon, route.RouteLat[0], route.RouteLon[0]);
+  leg.NextDist = num::low16(num::cint(gc.dist_nm));
 }
 
 void leg_next(Context& ctx) {
@@ -147,9 +141,8 @@ void leg_next(Context& ctx) {
     return;
   }
   const Route& route = ctx.state.route;
-  if (const auto gc = great_circle(or_near_zero(route.RouteLat[0]), or_near_zero(route.RouteLon[0]), leg.ActiveLat,
-                                   leg.ActiveLon))
-    leg.NextLeg = num::low16(num::cint(gc->dist_nm));
+  const GreatCircle gc = great_circle(route.RouteLat[0], route.RouteLon[0], leg.ActiveLat, leg.ActiveLon);
+  leg.NextLeg = num::low16(num::cint(gc.dist_nm));
 }
 
 }  // namespace sv

@@ -3,6 +3,7 @@
 #include "gpsatc/gps_atc.h"
 #include "mainwin/auto_radio.h"
 #include "mainwin/change_handlers.h"
+#include "mainwin/instrument_switch.h"
 #include "mainwin/panel_install.h"
 #include "mainwin/settings_form.h"
 #include "mainwin/waypoint_search.h"
@@ -11,6 +12,7 @@
 #include "planning/shipped_navdb.h"
 #include "planning/waypoint_load.h"
 #include "platform/database.h"
+#include "platform/sim_window_host.h"
 #include "weather/import_commands.h"
 #include "wxfetch/station_report.h"
 #include "wxfetch/weather_tickers.h"
@@ -31,6 +33,7 @@ Program::Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_
       programs_(programs ? std::move(programs) : std::make_unique<RecordingProcessStarter>()),
       ctx_{state_, zaz_, folder_, slot_, *clock_, random_, aircraft_, *box_, hooks_, *files_, *programs_,
            std::move(yield)},
+      tuner_(*clock_, aircraft_),
       nav_(ctx_) {
   // The simulated aircraft starts in the air over Atlanta, heading north-east.
   aircraft_.place(33.6367, -84.4281, 45.0, 10000.0, 250.0);
@@ -41,6 +44,7 @@ Program::Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_
   waypoint_search_ = std::make_unique<WaypointSearch>(ctx_);
   // A new active point resets the ATC vector and refreshes the position before its frequency is looked up.
   connect_change_handlers(ctx_);
+  hooks_.tune_radio = [this](double frequency, int radio, double course) { tuner_.tune(frequency, radio, course); };
   auto_radio_ = std::make_unique<AutoRadio>(ctx_);
   hooks_.set_Timer1_interval = [this](int ms) { nav_.set_interval(ms); };
   hooks_.set_main_enabled = [this](bool on) { zaz_.enabled = on; };
@@ -55,6 +59,28 @@ Program::Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_
   weather_tickers_ = std::make_unique<WeatherTickers>(ctx_);
   hooks_.Command30 = [this] { Command30_Click(ctx_, *weather_tickers_); };
   hooks_.Show_Station_Report = [this] { Show_Station_Report(ctx_); };
+
+  host_ = std::make_unique<RecordingWindowHost>();
+  instruments_ = std::make_unique<InstrumentSwitch>(ctx_, *host_);
+  hooks_.open_efis = [this] { instruments_->open_efis(); };
+  hooks_.Command28 = [this] { instruments_->Command28_Click(); };
+  hooks_.Image1_Click = [this] { instruments_->Image1_Click(); };
+  hooks_.toggle_attach = [this] { instruments_->toggle_attach(); };
+  hooks_.arm_Timer2 = [this](int ms) { instruments_->Timer2().start(ms); };
+  hooks_.arm_Timer4 = [this](int ms) { instruments_->Timer4().start(ms); };
+  hooks_.Command4 = [this] { instruments_->Command4_Click(); };
+  hooks_.Command29 = [this] { instruments_->Command29_Click(); };
+  hooks_.Command31 = [this] { instruments_->Command31_Click(); };
+  hooks_.Command6 = [this] { instruments_->Command6_Click(); };
+  // A reloaded waypoint store renumbers its entries: the last drawing's symbols no longer name them.
+  QObject::connect(&zaz_, &Zaz::textChanged, &zaz_, [this](Zaz::Field f) {
+    if (f == Zaz::Text8) state_.display.clear_hits();
+  });
+}
+
+void Program::set_window_host(std::unique_ptr<SimWindowHost> host) {
+  instruments_->set_host(*host);
+  host_ = std::move(host);
 }
 
 bool Program::prepare(QString* error) {

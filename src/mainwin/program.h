@@ -14,6 +14,7 @@
 #include "shared/hooks.h"
 #include "shared/program_folder.h"
 #include "shared/program_state.h"
+#include "shared/radio_tuner.h"
 #include "shared/random.h"
 #include "shared/zaz.h"
 
@@ -24,6 +25,8 @@ namespace sv {
 class AutoRadio;
 class GpsAtc;
 class Database;
+class InstrumentSwitch;
+class SimWindowHost;
 class WaypointLoad;
 class WaypointSearch;
 class WeatherTickers;
@@ -52,6 +55,11 @@ class Program {
   GpsAtc& gps_atc() { return *gps_atc_; }
   // The EFIS weather tickers: the in-simulator EFIS windows attach their lines here.
   WeatherTickers& weather_tickers() { return *weather_tickers_; }
+  InstrumentSwitch& instruments() { return *instruments_; }
+  // The windowing calls of the instrument windows: a recording host (no
+  // simulator window) until the program's windows put in their own.
+  SimWindowHost& window_host() { return *host_; }
+  void set_window_host(std::unique_ptr<SimWindowHost> host);
 
  private:
   ProgramState state_;
@@ -66,6 +74,7 @@ class Program {
   std::unique_ptr<ProcessStarter> programs_;
   Hooks hooks_;
   Context ctx_;
+  RadioTuner tuner_;
   std::unique_ptr<WaypointLoad> waypoint_load_;
   std::unique_ptr<WaypointSearch> waypoint_search_;
   std::unique_ptr<AutoRadio> auto_radio_;
@@ -77,6 +86,8 @@ class Program {
   // write-ahead log between operations instead of checkpointing and removing
   // it each time the last connection closes (about half a millisecond an operation).
   std::unique_ptr<Database> keeper_;
+  std::unique_ptr<SimWindowHost> host_;
+  std::unique_ptr<InstrumentSwitch> instruments_;
 };
 
 }  // namespace sv

@@ -26,6 +26,21 @@ void toggle_ap_update(Context& ctx) {
   toggle(ctx.zaz, Zaz::UPDHDG, Zaz::Label16);
 }
 
+std::optional<bool> instrument_ap_toggle(Context& ctx) {
+  Zaz& zaz = ctx.zaz;
+  if (zaz.text(Zaz::FWAYP).isEmpty()) {
+    ctx.box.show(QLatin1String(kApNeedsPlan), QLatin1String(kAppTitle), Buttons::Ok);
+    return std::nullopt;
+  }
+  if (zaz.text(Zaz::Label16) == u"No") {
+    set_ap_update(zaz, true);
+    set_auto_switch(zaz, true);
+  } else {
+    set_ap_update(zaz, false);
+  }
+  return zaz.check(Zaz::UPDHDG) == 1;
+}
+
 void toggle_auto_switch(Context& ctx) { toggle(ctx.zaz, Zaz::AutSwitch, Zaz::Label17); }
 
 void set_ap_update(Zaz& zaz, bool on) { set_toggle(zaz, Zaz::UPDHDG, Zaz::Label16, on); }

@@ -57,21 +57,6 @@ struct Hooks {
   std::function<void()> scroll_gps_weather = [] {};
   // Writes the settings file; false (after telling the user) when it could not be written.
   std::function<bool()> write_parms = [] { return true; };
-  // (from the instrument switching, until it lands)
-  std::function<void()> show_GPS2 = [] {};
-  std::function<void()> unload_GPS2 = [] {};
-  std::function<void()> stop_Timer3 = [] {};
-  std::function<void()> arm_Blank1_close = [] {};
-  std::function<void()> unload_EFIS = [] {};
-  std::function<void()> unload_Map = [] {};
-  std::function<void(int)> set_main_window_state = [](int) {};
-  std::function<void(int ms)> arm_Timer4 = [](int) {};
-  // The main window's instrument commands, pressed by the GPS window's menu:
-  // "EFIS" (floating), "Efis1" (Special), "Efis2" (Panel) and "M Map".
-  std::function<void()> Command4 = [] {};
-  std::function<void()> Command29 = [] {};
-  std::function<void()> Command31 = [] {};
-  std::function<void()> Command6 = [] {};
   // The end of a career ATC flight: the ratings are in FlightRatings and the
   // legs in AtcDialogue::FlightSegments; shows the Pilot window in its flight
   // mode, modally, which folds them into the career record.
@@ -83,6 +68,54 @@ struct Hooks {
   // sets the interval of the main window's Timer12 that scrolls it.
   std::function<void()> BuildGaugeReport = [] {};
   std::function<void(int ms)> set_Timer12_interval = [](int) {};
+  // The main window's instrument commands, also pressed by the GPS window's
+  // menu: "EFIS" (floating), "Efis1" (Special), "Efis2" (Panel) and "M Map".
+  std::function<void()> Command4 = [] {};
+  std::function<void()> Command29 = [] {};
+  std::function<void()> Command31 = [] {};
+  std::function<void()> Command6 = [] {};
+  // The program's one radio tuner: NAV1 (radio 1) or NAV2 (2) with a course,
+  // or the ADF (3). The automatic tuning and the displays' radio buttons use it.
+  std::function<void(double frequency, int radio, double course)> tune_radio = [](double, int, double) {};
+
+  // The instrument windows the main window opens and closes, each filled by
+  // its window's builder. "show" loads the window when it is not open; an
+  // "unload" closes it when it is open and does nothing otherwise.
+  std::function<void()> show_EFIS = [] {};     // the floating EFIS
+  std::function<void()> unload_EFIS = [] {};
+  std::function<void()> show_EFIS1 = [] {};    // the Special EFIS, inside the simulator window
+  std::function<void()> unload_EFIS1 = [] {};
+  std::function<void()> show_EFIS2 = [] {};    // the Panel EFIS, inside the simulator window
+  std::function<void()> show_Map = [] {};      // the moving map
+  std::function<void()> unload_Map = [] {};
+  std::function<void()> unload_Map1 = [] {};   // the map planner
+  std::function<void()> show_GPS2 = [] {};     // the GPS window
+  std::function<void()> unload_GPS2 = [] {};
+  std::function<void()> show_ATC_Set = [] {};  // the call-sign window of a career flight, modal
+  std::function<void()> Command33 = [] {};     // starts the gauge feed
+  std::function<void()> stop_Timer3 = [] {};   // stops the GPS window's line scroller and ATC speech
+  // The hidden host of the windows inside the simulator window: hidden once
+  // one is placed, closed at once, or closed 1000 ms after the last one closes.
+  std::function<void()> hide_Blank1 = [] {};
+  std::function<void()> unload_Blank1 = [] {};
+  std::function<void()> arm_Blank1_close = [] {};
+  // The main window's state: 0 normal, 1 minimised, 2 maximised; setting 0
+  // restores it and 1 minimises it. Brought to the front.
+  std::function<int()> main_window_state = [] { return 0; };
+  std::function<void(int)> set_main_window_state = [](int) {};
+  std::function<void()> main_to_front = [] {};
+  // The label-bar items that the instrument switching colours, lit or not:
+  // "T" (attach) and "M" (main window swap) of the floating EFIS and the
+  // moving map; nothing while the window is closed.
+  std::function<void(bool)> efis_T_lit = [](bool) {};
+  std::function<void(bool)> efis_M_lit = [](bool) {};
+  std::function<void(bool)> map_T_lit = [](bool) {};
+  std::function<void(bool)> map_M_lit = [](bool) {};
+  // What the instrument windows call in the main window: the attach item,
+  // and arming Timer2 (focus back to the simulator) or Timer4 (window swap).
+  std::function<void()> toggle_attach = [] {};
+  std::function<void(int ms)> arm_Timer2 = [](int) {};
+  std::function<void(int ms)> arm_Timer4 = [](int) {};
 };
 
 }  // namespace sv

@@ -2,6 +2,7 @@
 // The project-wide records: the state that several windows and subsystems
 // share. One thread touches them, so there are no locks.
 #include "shared/atc_state.h"
+#include "shared/display_state.h"
 #include "shared/load_region.h"
 #include "shared/parms.h"
 #include "shared/plan_records.h"
@@ -28,6 +29,7 @@ struct ProgramState {
   WindowFlags windows;
   StationList stations;
   WaypointStore waypoints;
+  DisplayState display;
   LoadRegion region;
   WpsCursor wps;
   QString CommandLine;        // the argument text after the program name

@@ -142,7 +142,7 @@ class TestAtcRules : public QObject {
     QTest::addColumn<double>("within");
     QTest::newRow("50N to 51N") << 50.0 << 0.0 << 51.0 << 0.0 << 59.99998 << 0.0001;
     QTest::newRow("the same point") << 41.9786 << -87.9047 << 41.9786 << -87.9047 << 0.0 << 0.0001;
-    // The equator stands a hair north of itself, so no stall and nearly a degree.
+    // A point on the equator is taken where it is: one full degree.
     QTest::newRow("onto the equator") << 1.0 << 10.0 << 0.0 << 10.0 << 60.0 << 0.001;
     QTest::newRow("a quarter turn") << 0.0 << 0.0 << 0.0 << 90.0 << 5400.0 << 0.001;
   }
@@ -153,9 +153,8 @@ class TestAtcRules : public QObject {
     QFETCH(double, lon2);
     QFETCH(double, nm);
     QFETCH(double, within);
-    const auto gc = great_circle(lat1, lon1, lat2, lon2);
-    QVERIFY(gc);
-    QVERIFY2(std::abs(gc->dist_nm - nm) < within, qPrintable(QString::number(gc->dist_nm, 'f', 6)));
+    const GreatCircle gc = great_circle(lat1, lon1, lat2, lon2);
+    QVERIFY2(std::abs(gc.dist_nm - nm) < within, qPrintable(QString::number(gc.dist_nm, 'f', 6)));
   }
 };
 

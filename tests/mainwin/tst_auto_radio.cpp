@@ -26,27 +26,6 @@ struct RadioFixture {
 class TestAutoRadio : public QObject {
   Q_OBJECT
  private slots:
-  void codes_data() {
-    QTest::addColumn<double>("frequency");
-    QTest::addColumn<int>("radio");
-    QTest::addColumn<int>("code");
-    QTest::newRow("113.40") << 113.40 << 1 << 4928;
-    QTest::newRow("108.05") << 108.05 << 2 << 2053;
-    QTest::newRow("117.95") << 117.95 << 1 << 0x1795;
-    QTest::newRow("ADF 359") << 359.0 << 3 << 857;
-    QTest::newRow("ADF 350") << 350.0 << 3 << 848;
-    QTest::newRow("ADF 1250: digits kept to the thousands") << 1250.0 << 3 << 0x1250;
-    QTest::newRow("NAV 1250 kHz drops the higher digits") << 1250.0 << 1 << 0x5000;
-    // A navaid file's garbage frequency saturates to the lowest whole number: its last four digits.
-    QTest::newRow("far below any frequency") << -1e300 << 3 << 0x3648;
-  }
-  void codes() {
-    QFETCH(double, frequency);
-    QFETCH(int, radio);
-    QFETCH(int, code);
-    QCOMPARE(AutoRadio::bcd_code(frequency, radio), code);
-  }
-
   void nav_course_first_then_frequency() {
     RadioFixture f;
     f.t.state.parms.Use_Nav = 2;

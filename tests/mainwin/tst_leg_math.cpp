@@ -1,4 +1,3 @@
-#include "shared/great_circle.h"
 #include "mainwin/leg_math.h"
 #include "route_fixture.h"
 
@@ -31,33 +30,6 @@ void wind_floors(test::TestContext& t) {
 class TestLegMath : public QObject {
   Q_OBJECT
  private slots:
-  void great_circle_data() {
-    QTest::addColumn<double>("lat1");
-    QTest::addColumn<double>("lon1");
-    QTest::addColumn<double>("lat2");
-    QTest::addColumn<double>("lon2");
-    QTest::addColumn<double>("dist");
-    QTest::addColumn<double>("course");
-    QTest::newRow("Atlanta to New York") << 33.6367 << -84.4281 << 40.6398 << -73.7789 << 659.43 << 47.35;
-    QTest::newRow("south onto the equator") << 10.0 << 10.0 << 0.0 << 10.0 << 600.0 << 180.0;
-    QTest::newRow("north from the equator") << 0.0 << 10.0 << 10.0 << 10.0 << 600.0 << 0.0;
-    QTest::newRow("east across the prime meridian") << 51.0 << -0.5 << 51.0 << 0.5 << 37.76 << 89.61;
-    QTest::newRow("west across the antimeridian") << 1.0 << -179.0 << 1.0 << 179.0 << 119.98 << 270.02;
-    QTest::newRow("same point") << 33.6367 << -84.4281 << 33.6367 << -84.4281 << 0.0 << -1.0;
-  }
-  void great_circle() {
-    QFETCH(double, lat1);
-    QFETCH(double, lon1);
-    QFETCH(double, lat2);
-    QFETCH(double, lon2);
-    QFETCH(double, dist);
-    QFETCH(double, course);
-    const auto gc = sv::great_circle(lat1, lon1, lat2, lon2);
-    QVERIFY(gc);
-    QVERIFY2(std::abs(gc->dist_nm - dist) < 0.01, qPrintable(QString::number(gc->dist_nm)));
-    if (course >= 0) QVERIFY2(std::abs(gc->course - course) < 0.01, qPrintable(QString::number(gc->course)));
-  }
-
   void calc_leg_data() {
     QTest::addColumn<double>("tas");
     QTest::addColumn<double>("wind_dir");

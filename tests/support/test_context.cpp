@@ -14,6 +14,10 @@ QString use_test_registry(const QString& dir) {
   return path;
 }
 
+TestContext::TestContext() {
+  hooks.tune_radio = [this](double frequency, int radio, double course) { tuner.tune(frequency, radio, course); };
+}
+
 void TestContext::put(const QString& name, const QByteArray& bytes) const { write_file(folder.path(name), bytes); }
 
 QString write_file(const QString& path, const QByteArray& bytes) {

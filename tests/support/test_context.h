@@ -12,6 +12,7 @@
 #include "shared/hooks.h"
 #include "shared/program_folder.h"
 #include "shared/program_state.h"
+#include "shared/radio_tuner.h"
 #include "shared/random.h"
 #include "shared/zaz.h"
 
@@ -38,6 +39,10 @@ struct TestContext {
   ScriptedFileDialog files;
   RecordingProcessStarter programs;
   Context ctx{state, zaz, folder, slot, clock, random, sim, box, hooks, files, programs};
+  RadioTuner tuner{clock, sim};
+
+  // The radio tuning hook goes to the tuner, as in the program.
+  TestContext();
 
   // Writes a file into the program folder.
   void put(const QString& name, const QByteArray& bytes) const;

@@ -5,7 +5,9 @@
 #include "gpsatc/gps2.h"
 #include "gpsatc/gps_atc.h"
 #include "gpsatc/ui/gps2_window.h"
+#include "efis/ui/efis_window.h"
 #include "gpsatc/ui/signin_window.h"
+#include "mainwin/parms_file.h"
 #include "mainwin/plan_commands.h"
 #include "mainwin/program.h"
 #include "mainwin/ui/findfsc_window.h"
@@ -86,14 +88,19 @@ std::unique_ptr<QWidget> main_window(World& w) {
   return window;
 }
 
-// The Weather Report window on the shipped sample weather, with Washington's
-// stations listed and the closest station's report shown.
-std::unique_ptr<QWidget> weather_report_window(World& w) {
-  Context& ctx = w.ctx();
+// The shipped sample weather, read as the program does.
+void use_sample_weather(Context& ctx) {
   ctx.state.wx.WxFile = QStringLiteral("metar.txt");
   ctx.state.wx.AutoWx = -1;
   update_weather(ctx);
   ctx.state.wx.AutoWx = 0;
+}
+
+// The Weather Report window on the shipped sample weather, with Washington's
+// stations listed and the closest station's report shown.
+std::unique_ptr<QWidget> weather_report_window(World& w) {
+  Context& ctx = w.ctx();
+  use_sample_weather(ctx);
   ctx.zaz.set_text(Zaz::Text3, QStringLiteral("KSEA-Seattle, WA"));
   auto window = std::make_unique<ZazReportWindow>(ctx, nullptr);
   window->cmdZAZRpt_Click();
@@ -112,6 +119,29 @@ std::unique_ptr<QWidget> gps_window(World& w, bool atc) {
   gps.Timer1().stop();
   if (atc) gps.labels().set_caption(GpsLabels::Label4, QStringLiteral("Request Heading Vector"));
   return std::make_unique<Gps2Window>(gps);
+}
+
+// The floating EFIS around the simulated aircraft near Atlanta, its
+// information panel open on the first symbol in sight.
+std::unique_ptr<QWidget> efis_window(World& w) {
+  Context& ctx = w.ctx();
+  ctx.state.parms = read_parms(ctx.folder);
+  ctx.state.parms.Efis = 1;  // with its face
+  use_sample_weather(ctx);
+  ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
+  ctx.hooks.Load_Waypoints();
+  ctx.zaz.set_text(Zaz::Label14, QStringLiteral("efis"));  // as the EFIS command leaves it
+  auto window = std::make_unique<EfisWindow>(ctx, w.program->window_host(), nullptr);
+  window->load();
+  const DisplayState& display = ctx.state.display;
+  for (int row = 1; row <= display.kept_hits(); ++row) {
+    const HitRow& hit = display.HitTable[row];
+    if (hit.x > 0 && hit.x < 100 && hit.y > 0 && hit.y < 100) {
+      window->Form_MouseDown(true, hit.x, hit.y);
+      break;
+    }
+  }
+  return window;
 }
 
 using Make = std::function<std::unique_ptr<QWidget>(World&)>;
@@ -146,6 +176,7 @@ const WindowCase kWindows[] = {
     {"GPS in an ATC flight", [](World& w) { return gps_window(w, true); }},
     {"import airports", [](World& w) { return std::make_unique<ImportFileWindow>(w.ctx(), ImportKind::Airports); }},
     {"Weather Report", weather_report_window},
+    {"EFIS", efis_window},
 };
 
 }  // namespace

@@ -12,14 +12,16 @@
 
 namespace sv {
 
-GpsWindowHost::GpsWindowHost(Program& program, QWidget* main) : QObject(main), program_(program), main_(main) {
+GpsWindowHost::GpsWindowHost(Program& program, QWidget* main, std::function<Blank1&()> shared_blank1)
+    : QObject(main), program_(program), main_(main), shared_blank1_(std::move(shared_blank1)) {
   GpsAtc& gps = program_.gps_atc();
   gps.on_open = [this](Gps2& w) { opened(w); };
   gps.make_topmost = [this] { make_topmost(); };
   gps.refocus_sim = [this](bool) { refocus_sim(); };
-  program_.ctx().hooks.arm_Blank1_close = [this] {
-    if (blank1_) blank1_->arm_close();
-  };
+  if (!shared_blank1_)
+    program_.ctx().hooks.arm_Blank1_close = [this] {
+      if (blank1_) blank1_->arm_close();
+    };
 }
 
 GpsWindowHost::~GpsWindowHost() {
@@ -27,16 +29,23 @@ GpsWindowHost::~GpsWindowHost() {
   gps.on_open = [](Gps2&) {};
   gps.make_topmost = [] {};
   gps.refocus_sim = [](bool) {};
-  program_.ctx().hooks.arm_Blank1_close = [] {};
   delete window_;
-  delete blank1_;
+  if (!shared_blank1_) {
+    program_.ctx().hooks.arm_Blank1_close = [] {};
+    delete blank1_;
+  }
+}
+
+Blank1& GpsWindowHost::blank1() {
+  if (shared_blank1_) return shared_blank1_();
+  if (!blank1_) blank1_ = new Blank1(program_.clock(), program_.ctx().state.windows);
+  return *blank1_;
 }
 
 Gps2Window* GpsWindowHost::window() const { return window_; }
 
 void GpsWindowHost::opened(Gps2& gps) {
   ProgramState& s = program_.ctx().state;
-  if (!blank1_) blank1_ = new Blank1(program_.clock(), s.windows);
   delete window_;
   window_ = new Gps2Window(gps);
   // An ATC flight and the Special GPS live inside the simulator's window; without one open, the window floats.
@@ -50,7 +59,7 @@ void GpsWindowHost::opened(Gps2& gps) {
   window_->move(px(gps.position.x()), px(gps.position.y()));
   window_->show();
   window_->raise();
-  blank1_->hide();
+  blank1().hide();
   if (main_) main_->showMinimized();
 }
 

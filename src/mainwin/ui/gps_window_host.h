@@ -6,6 +6,7 @@
 // host a second after the window has gone.
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QWidget;
 
@@ -20,7 +21,9 @@ class GpsWindowHost : public QObject {
   Q_OBJECT
  public:
   // Binds the program's GPS window; `main` is the main window it minimises.
-  GpsWindowHost(Program& program, QWidget* main);
+  // `shared_blank1` gives the host the other in-simulator windows use; without
+  // it this host makes and closes its own.
+  GpsWindowHost(Program& program, QWidget* main, std::function<Blank1&()> shared_blank1 = {});
   ~GpsWindowHost() override;
 
   // The window on screen, or null.
@@ -30,10 +33,12 @@ class GpsWindowHost : public QObject {
   void opened(Gps2& gps);
   void make_topmost();
   void refocus_sim();
+  Blank1& blank1();
 
   Program& program_;
   QPointer<QWidget> main_;
-  QPointer<Blank1> blank1_;
+  std::function<Blank1&()> shared_blank1_;
+  QPointer<Blank1> blank1_;  // its own, when none is shared
   QPointer<Gps2Window> window_;
   bool inside_sim_ = false;
 };

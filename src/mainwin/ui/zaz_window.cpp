@@ -6,6 +6,7 @@
 #include "mainwin/ui/button_art.h"
 #include "mainwin/ui/fwayp_clicks.h"
 #include "mainwin/ui/gps_window_host.h"
+#include "mainwin/ui/instrument_windows.h"
 #include "mainwin/ui/picture_button.h"
 #include "mainwin/ui/route_panel.h"
 #include "mainwin/ui/wx_notice.h"
@@ -129,7 +130,8 @@ void ZazWindow::build() {
   pictures_ = new ZazPictures(program_, this);
   new FwaypClicks(program_.ctx().zaz, readouts_.value(Zaz::FWAYP));
   build_mask();
-  gps_host_ = new GpsWindowHost(program_, this);
+  instruments_ = new InstrumentWindows(program_, this);
+  gps_host_ = new GpsWindowHost(program_, this, [this]() -> Blank1& { return instruments_->blank1(); });
 
   Hooks& hooks = program_.ctx().hooks;
   hooks.set_main_enabled = [this, &zaz = program_.ctx().zaz](bool on) {

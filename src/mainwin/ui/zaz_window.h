@@ -14,6 +14,7 @@ class QListWidget;
 namespace sv {
 
 class GpsWindowHost;
+class InstrumentWindows;
 class PictureButton;
 class Program;
 class RoutePanel;
@@ -40,6 +41,7 @@ class ZazWindow : public QWidget {
   QWidget* control(const QString& name) const;
   SimWindow* sim_window() const { return sim_window_.get(); }
   GpsWindowHost* gps_host() const { return gps_host_; }
+  InstrumentWindows* instruments() const { return instruments_; }
 
   // The career screen mask, spread over the whole window.
   void show_career_mask();
@@ -62,6 +64,7 @@ class ZazWindow : public QWidget {
   GpsWindowHost* gps_host_ = nullptr;
   QWidget* mask_ = nullptr;
   QLabel* jet_ = nullptr;
+  InstrumentWindows* instruments_ = nullptr;
   std::unique_ptr<SimWindow> sim_window_;
 };
 

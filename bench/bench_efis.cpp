@@ -1,0 +1,162 @@
+// The EFIS display's cost: one drawing over a full waypoint store (50,000
+// entries, 5,000 of them around the aircraft) and a 2,000-row route, one with
+// 300 cloud symbols, painting the densest of them at 800 x 800, a pick over a
+// full picking table, and the allocations a drawing makes once warmed up.
+#include "bench_main.h"
+#include "efis/efis_painter.h"
+#include "efis/efis_scene.h"
+#include "mainwin/program.h"
+#include "platform/manual_clock.h"
+#include "shared/display_helpers.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <atomic>
+#include <cstddef>
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+// The aircraft at 40 N 100 W heading 30; the store's entries around it or far away.
+struct Display {
+  QTemporaryDir home;
+  sv::Program program{home.path(), std::make_unique<sv::ManualClock>(), std::make_unique<sv::ScriptedMessageBox>()};
+  sv::Context& ctx = program.ctx();
+  sv::EfisScene scene;
+  sv::EfisWindowState window;
+
+  Display() {
+    program.aircraft().place(40, -100, 30, 10000, 250);
+    program.aircraft().set_magvar(5);
+    ctx.zaz.set_text(sv::Zaz::Label14, QStringLiteral("efis"));
+    ctx.zaz.set_text(sv::Zaz::WindDir, QStringLiteral("270"));
+    ctx.zaz.set_text(sv::Zaz::WindSpd, QStringLiteral("25"));
+  }
+  // `inside` VOR stations within the box around the aircraft, the rest far away.
+  void fill_store(int total, int inside) {
+    sv::WaypointStore& store = ctx.state.waypoints;
+    for (int i = 0; i < total; ++i) {
+      const bool near = i % (total / inside) == 0 && i / (total / inside) < inside;
+      const double lat = near ? 36 + 8.0 * ((i * 7919) % 1000) / 1000 : -30 + (i % 50);
+      const double lon = near ? -104 + 8.0 * ((i * 104729) % 1000) / 1000 : 60 + (i % 90);
+      store.append(QStringLiteral("V"), QStringLiteral("STATION %1 (S%2)").arg(i).arg(i % 100),
+                   QStringLiteral("113.40"), lat, lon);
+    }
+  }
+  void fill_route(int rows) {
+    ctx.zaz.set_text(sv::Zaz::FWAYP, QStringLiteral("START"));
+    ctx.zaz.set_text(sv::Zaz::SpdHold, QStringLiteral("250"));
+    ctx.state.leg.ActiveLat = 40.5;
+    ctx.state.leg.ActiveLon = -99.5;
+    sv::Route& route = ctx.state.route;
+    route.RouteCount = rows;
+    for (int k = 0; k < rows; ++k) {
+      route.RouteLat[k] = 40.5 + 0.002 * k;
+      route.RouteLon[k] = -99.5 + 0.003 * k;
+      route.RouteSpd[k] = 250;
+    }
+  }
+  void clouds(int n) {
+    sv::DisplayState& d = ctx.state.display;
+    d.Show_V = false;
+    d.Show_C = true;
+    for (int i = 0; i < n; ++i) {
+      const int e = ctx.state.waypoints.append(QStringLiteral("C"), QStringLiteral("WX"), QStringLiteral("K%1").arg(i),
+                                               38 + 4.0 * (i % 20) / 20, -102 + 4.0 * (i / 20) / 15);
+      ctx.state.waypoints.WaypWx[e] = {0x00FFFF, 0, 0};
+    }
+  }
+  void draw() { sv::buildEfisScene(ctx, window, scene); }
+};
+
+void BM_BuildScene50kStore(benchmark::State& state) {
+  Display d;
+  d.fill_store(50000, 5000);
+  d.fill_route(2000);
+  for (auto _ : state) d.draw();
+  state.counters["hits"] = d.ctx.state.display.HitCount;
+  // Allocations of one drawing, after these warm ones.
+  const long before = g_allocations.load();
+  for (int i = 0; i < 10; ++i) d.draw();
+  state.counters["allocs_per_drawing"] = double(g_allocations.load() - before) / 10;
+}
+BENCHMARK(BM_BuildScene50kStore)->Unit(benchmark::kMillisecond);
+
+void BM_BuildScene300Clouds(benchmark::State& state) {
+  Display d;
+  d.clouds(300);
+  for (auto _ : state) d.draw();
+  state.counters["shapes"] = double(d.scene.shapes.size());
+  const long before = g_allocations.load();
+  for (int i = 0; i < 10; ++i) d.draw();
+  state.counters["allocs_per_drawing"] = double(g_allocations.load() - before) / 10;
+}
+BENCHMARK(BM_BuildScene300Clouds)->Unit(benchmark::kMillisecond);
+
+void paint(benchmark::State& state, Display& d) {
+  d.draw();
+  QImage img(800, 800, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    img.fill(Qt::black);
+    QPainter p(&img);
+    sv::paint_efis_scene(p, d.scene, QRectF(0, 0, 800, 800));
+    sv::paint_efis_readouts(p, d.scene, QRectF(0, 0, 800, 800));
+  }
+  state.counters["shapes"] = double(d.scene.shapes.size());
+}
+
+void BM_PaintDensest800(benchmark::State& state) {
+  Display d;
+  d.fill_store(50000, 5000);
+  d.fill_route(2000);
+  paint(state, d);
+}
+BENCHMARK(BM_PaintDensest800)->Unit(benchmark::kMillisecond);
+
+void BM_Paint300Clouds800(benchmark::State& state) {
+  Display d;
+  d.clouds(300);
+  paint(state, d);
+}
+BENCHMARK(BM_Paint300Clouds800)->Unit(benchmark::kMillisecond);
+
+void BM_PickNearest3000(benchmark::State& state) {
+  sv::DisplayState display;
+  for (int i = 1; i <= 3000; ++i) display.add_hit((i * 37) % 100, (i * 53) % 100, i);
+  double x = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(sv::pick_nearest(display, x, 50));
+    x = x > 99 ? 0 : x + 0.7;
+  }
+}
+BENCHMARK(BM_PickNearest3000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// Every heap allocation of the process is counted, Qt's strings' among them:
+// the C library's allocator stands behind these.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t n, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void __libc_free(void* p);
+
+void* malloc(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return __libc_malloc(size);
+}
+void* calloc(std::size_t n, std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return __libc_calloc(n, size);
+}
+void* realloc(void* p, std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return __libc_realloc(p, size);
+}
+void free(void* p) { __libc_free(p); }
+}
+
+int main(int argc, char** argv) { return bench::run_benchmarks<QGuiApplication>(argc, argv); }

@@ -1,0 +1,248 @@
+// svdrive efis-scene: one drawing of an EFIS display around the simulated
+// aircraft, from the waypoint store as the program loads it, with a pick, a
+// tuning and a picture of it on request.
+#include "driver/driver.h"
+#include "driver/driver_commands.h"
+#include "driver/route_list.h"
+#include "efis/efis_art.h"
+#include "efis/efis_painter.h"
+#include "efis/efis_scene.h"
+#include "efis/info_panel.h"
+#include "mainwin/parms_file.h"
+#include "mainwin/plan_commands.h"
+#include "mainwin/program.h"
+#include "mainwin/route_commands.h"
+#include "platform/database.h"
+#include "platform/manual_clock.h"
+#include "platform/file_dialog.h"
+#include "shared/num.h"
+#include "weather/station_list_fill.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+namespace sv {
+
+namespace {
+
+QString f4(double v) { return QString::number(v, 'f', 4); }
+
+std::optional<EfisVariant> variant_named(const QString& name) {
+  if (name.isEmpty() || name == u"floating") return EfisVariant::Floating;
+  if (name == u"special") return EfisVariant::Special;
+  if (name == u"panel") return EfisVariant::Panel;
+  return std::nullopt;
+}
+
+// The overlay a letter selects, the others off.
+bool show_only(DisplayState& d, const QString& letter) {
+  d.Show_W = d.Show_A = d.Show_V = d.Show_N = d.Show_C = d.Show_P = false;
+  if (letter == u"A") d.Show_A = true;
+  else if (letter == u"V") d.Show_V = true;
+  else if (letter == u"N") d.Show_N = true;
+  else if (letter == u"W") d.Show_W = true;
+  else if (letter == u"C") d.Show_C = true;
+  else if (letter == u"P") d.Show_P = true;
+  else return false;
+  return true;
+}
+
+QString vor_label(const QString& name) {
+  const qsizetype open = name.indexOf(u'(');
+  return open < 0 ? name : name.mid(open + 1, 3);
+}
+
+void print_scene(QTextStream& out, const Context& ctx, const EfisScene& scene) {
+  const DisplayState& d = ctx.state.display;
+  const WaypointStore& store = ctx.state.waypoints;
+  out << "heading " << scene.heading << '\n';
+  out << "range " << scene.range_inner << ' ' << scene.range_outer << '\n';
+  if (scene.wind_arrow >= 0) out << "wind " << scene.wind_arrow << ' ' << scene.wind_speed << '\n';
+  else out << "wind none\n";
+  out << "ete " << (scene.ete_written ? scene.ete : QStringLiteral("(kept)")) << '\n';
+  out << "hits " << d.HitCount << '\n';
+  for (int i = 1; i <= d.kept_hits(); ++i) {
+    const HitRow& row = d.HitTable[i];
+    const QString& type = store.WaypText[row.index][0];
+    out << "obj " << type << ' ' << row.index << ' ' << f4(row.x) << ' ' << f4(row.y);
+    if (type == u"V") out << ' ' << vor_label(store.WaypText[row.index][1]);
+    out << '\n';
+  }
+  const Zaz& zaz = ctx.zaz;
+  for (const RoutePoint& p : scene.route) {
+    QString k = QString::number(p.row), name;
+    if (p.row == -2) {
+      k = QStringLiteral("prev");
+      name = ctx.state.leg.PrevName;
+    } else if (p.row == -1) {
+      k = QStringLiteral("active");
+      name = zaz.text(Zaz::FWAYP);
+    } else if (p.row < zaz.WaypLst().size()) {
+      name = zaz.WaypLst()[p.row];
+    }
+    out << "route " << k << ' ' << f4(p.x) << ' ' << f4(p.y) << ' ' << name << '\n';
+  }
+}
+
+void print_panel(QTextStream& out, const InfoPanel& panel) {
+  out << "name " << panel.Text7 << '\n'
+      << "type " << panel.Text6 << '\n'
+      << "heading " << panel.Text5 << '\n'
+      << "frequency " << panel.Text3 << '\n'
+      << "distance " << panel.Text4 << '\n';
+  static const char* const kButtons[] = {"Send To GPS Lock", "N1", "N2", "ADF"};
+  QStringList buttons;
+  for (int b = 0; b < InfoPanel::kButtonCount; ++b)
+    if (panel.shown[b]) buttons << QLatin1String(kButtons[b]);
+  out << "buttons " << buttons.join(QStringLiteral(", ")) << '\n';
+  for (int i = 0; i < 4; ++i)
+    if (panel.weather_shown[i]) out << "brief " << panel.weather[i] << '\n';
+}
+
+// Tunes and prints each radio value the simulated aircraft takes, with the simulated time.
+void tune_and_watch(Driven& d, InfoPanel& panel, int radio) {
+  SimAircraft& aircraft = d.program.aircraft();
+  SimRadios last = aircraft.radios();
+  const qint64 start = d.clock.now_ms();
+  const auto report = [&] {
+    const SimRadios& now = aircraft.radios();
+    const auto line = [&](const char* call, double before, double after) {
+      if (before != after) d.out << d.clock.now_ms() - start << " ms " << call << '(' << num::str(after) << ")\n";
+    };
+    line("upd_Nav1OBS", last.obs1, now.obs1);
+    line("upd_Nav2OBS", last.obs2, now.obs2);
+    line("upd_nav1", last.nav1, now.nav1);
+    line("upd_nav2", last.nav2, now.nav2);
+    line("upd_adf", last.adf, now.adf);
+    last = now;
+  };
+  const auto watch = QObject::connect(&aircraft, &SimAircraft::changed, report);
+  panel.tune(radio);
+  d.clock.advance(2000);
+  QObject::disconnect(watch);
+}
+
+bool paint_png(const EfisScene& scene, const Context& ctx, EfisVariant variant, const QString& path) {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+  const QSize size(452, 400);
+  QImage img(size, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::black);
+  QPainter p(&img);
+  const QRectF target(QPointF(0, 0), QSizeF(size));
+  const bool face = variant == EfisVariant::Special || (variant == EfisVariant::Floating && ctx.state.parms.Efis == 1);
+  if (!face) paint_efis_plain_face(p, target, variant_points(variant).row);
+  paint_efis_scene(p, scene, target);
+  if (face) {
+    // The floating face stands a little off the display's corner, as on its window.
+    const QRectF at = variant == EfisVariant::Special ? target
+                                                      : QRectF(-2.0 / 226 * size.width(), 10.0 / 200 * size.height(),
+                                                               228.0 / 226 * size.width(), 190.0 / 200 * size.height());
+    p.drawImage(at, face_picture(variant));
+  }
+  paint_efis_readouts(p, scene, target);
+  p.end();
+  return img.save(path, "PNG");
+}
+
+}  // namespace
+
+int drive_efis_scene(Driven& d, const DriverArgs& args) {
+  Context& ctx = d.program.ctx();
+  QTextStream& out = d.out;
+  const auto lat = args.number(QStringLiteral("lat"));
+  const auto lon = args.number(QStringLiteral("lon"));
+  const auto hdg = args.number(QStringLiteral("hdg"));
+  const auto variant = variant_named(args.text(QStringLiteral("window")));
+  if (!lat || !lon || !hdg || !variant) {
+    out << "svdrive efis-scene: --lat, --lon and --hdg take numbers; --window is floating, special or panel\n";
+    return 2;
+  }
+  ctx.state.parms = read_parms(ctx.folder);
+  Parms& parms = ctx.state.parms;
+  parms.Spec_Efis = static_cast<int16_t>(variant_points(*variant).spec_efis);
+
+  // The store as the program loads it, with the stations that have weather.
+  {
+    Database db(ctx.folder);
+    if (auto stations = read_select_stations(db)) ctx.state.stations.entries = *stations;
+  }
+  ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
+  ctx.hooks.Load_Waypoints();
+
+  if (args.has(QStringLiteral("plan"))) {
+    d.files.answers = {QFileInfo(args.text(QStringLiteral("plan"))).absoluteFilePath()};
+    if (!load_plan(ctx)) return 2;
+    send_route(ctx);
+  } else if (args.has(QStringLiteral("route"))) {
+    const RouteList list = read_route_list(args.text(QStringLiteral("route")));
+    if (!list.error.isEmpty()) {
+      out << "svdrive efis-scene: " << list.error << '\n';
+      return 2;
+    }
+    put_route(ctx, list.points);
+    send_route(ctx);
+  }
+
+  SimAircraft& aircraft = d.program.aircraft();
+  aircraft.place(*lat, *lon, *hdg, 10000, args.number(QStringLiteral("tas")).value_or(0));
+  aircraft.set_magvar(args.number(QStringLiteral("magvar")).value_or(0));
+
+  const QString wind = args.text(QStringLiteral("wind"));
+  if (!wind.isEmpty()) {
+    const QStringList parts = wind.split(u'/');
+    ctx.zaz.set_text(Zaz::WindDir, parts.value(0));
+    ctx.zaz.set_text(Zaz::WindSpd, parts.value(1));
+  }
+  ctx.zaz.set_text(Zaz::Label14, QStringLiteral("efis"));
+  DisplayState& display = ctx.state.display;
+  display.Zoom = static_cast<int32_t>(args.number(QStringLiteral("zoom")).value_or(5));
+  if (args.has(QStringLiteral("show")) && !show_only(display, args.text(QStringLiteral("show")))) {
+    out << "svdrive efis-scene: --show takes one of A, V, N, W, C, P\n";
+    return 2;
+  }
+
+  EfisWindowState window;
+  window.variant = *variant;
+  window.flight_plan_view = args.has(QStringLiteral("fplan"));
+  EfisScene scene;
+  if (!buildEfisScene(ctx, window, scene)) {
+    out << "not drawn\n";
+    return 1;
+  }
+  print_scene(out, ctx, scene);
+
+  if (args.has(QStringLiteral("pick"))) {
+    const QStringList xy = args.text(QStringLiteral("pick")).split(u',');
+    const auto x = num::parse(xy.value(0));
+    const auto y = num::parse(xy.value(1));
+    if (xy.size() != 2 || !x || !y) {
+      out << "svdrive efis-scene: --pick takes X,Y in display units\n";
+      return 2;
+    }
+    InfoPanel panel(ctx);
+    if (!panel.Form_MouseDown(true, *x, *y, display.Show_P || window.flight_plan_view)) {
+      out << "pick none\n";
+    } else {
+      print_panel(out, panel);
+      const QString tune = args.text(QStringLiteral("tune"));
+      if (!tune.isEmpty()) {
+        const int radio = tune == u"N1" ? 1 : tune == u"N2" ? 2 : tune == u"ADF" ? 3 : 0;
+        if (radio == 0) {
+          out << "svdrive efis-scene: --tune takes N1, N2 or ADF\n";
+          return 2;
+        }
+        tune_and_watch(d, panel, radio);
+      }
+    }
+  }
+
+  if (args.has(QStringLiteral("png")) && !paint_png(scene, ctx, *variant, args.text(QStringLiteral("png")))) {
+    out << "svdrive efis-scene: cannot paint " << args.text(QStringLiteral("png")) << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace sv

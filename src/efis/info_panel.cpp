@@ -1,0 +1,97 @@
+#include "efis/info_panel.h"
+
+#include "efis/weather_brief.h"
+#include "platform/sim_link.h"
+#include "shared/context.h"
+#include "shared/display_helpers.h"
+#include "shared/num.h"
+#include "shared/program_state.h"
+#include "shared/zaz.h"
+
+namespace sv {
+
+namespace {
+constexpr auto kNotAvailable = "N/A";
+}  // namespace
+
+InfoPanel::InfoPanel(Context& ctx) : ctx_(ctx) {}
+
+bool InfoPanel::Form_MouseDown(bool right_button, double x, double y, bool blocked) {
+  shown[kN1] = shown[kN2] = shown[kADF] = false;
+  weather_shown.fill(false);
+  if (!right_button || blocked) return false;
+  const int pick = pick_nearest(ctx_.state.display, x, y);
+  if (pick == 0) return false;  // nothing drawn: nothing to show
+
+  const WaypointStore& store = ctx_.state.waypoints;
+  const auto& text = store.WaypText[pick];
+  Text7 = text[1];
+  const QString& type = text[0];
+  const QString na = QLatin1String(kNotAvailable);
+  if (type == u"V") {
+    Text6 = QStringLiteral("VOR");
+    Text3 = text[2];
+    shown[kSend] = shown[kN1] = shown[kN2] = true;
+  } else if (type == u"W") {
+    Text6 = QStringLiteral("WAYPOINT");
+    Text3 = na;
+    shown[kSend] = true;
+  } else if (type == u"N") {
+    Text6 = QStringLiteral("NDB");
+    Text3 = text[2];
+    shown[kSend] = shown[kADF] = true;
+  } else if (type == u"A") {
+    Text6 = QStringLiteral("AIRPORT");
+    Text3 = na;
+    shown[kSend] = true;
+  } else if (type == u"C") {
+    Text6 = QStringLiteral("WX STATION");
+    Text3 = na;
+  }
+  Text5 = QString::number(num::cint(get_dat(ctx_, pick, u"H").value_or(0)));
+  Text4 = QString::number(num::cint(get_dat(ctx_, pick, u"D").value_or(0)));
+  Text8 = pick;
+  if (type == u"C") brief(text[2]);
+  return true;
+}
+
+void InfoPanel::brief(const QString& station) {
+  const auto lines = read_weather_brief(ctx_, station);
+  if (!lines) {
+    weather = {QStringLiteral("Not Found"), {}, {}, {}};
+    weather_shown = {true, false, false, false};
+  } else {
+    weather = *lines;
+    weather_shown.fill(true);
+  }
+  shown[kSend] = false;
+}
+
+void InfoPanel::Command15_Click() {
+  const int i = Text8;
+  if (i < 1 || i > ctx_.state.waypoints.WaypCount) return;
+  ActiveLeg& leg = ctx_.state.leg;
+  SimLink& sim = ctx_.sim;
+  const double lat = sim.get_curr_lat();
+  const double lon = sim.get_curr_lon();
+  leg.PrevWpt = {lat, lon};
+  leg.PrevName = QString();
+  const WaypointStore& store = ctx_.state.waypoints;
+  ctx_.zaz.set_text(Zaz::FWAYP, store.WaypText[i][1]);
+  leg.ActiveLat = store.WaypPos[i][0];
+  leg.ActiveLon = store.WaypPos[i][1];
+  leg.HoldAlt = 0;
+  leg.HoldSpd = 0;
+}
+
+void InfoPanel::tune(int radio) {
+  if (Text3 == QLatin1String(kNotAvailable)) return;
+  const auto frequency = num::parse(Text3);
+  const auto course = num::parse(Text5);
+  if (!frequency || !course) return;
+  upd_nav(ctx_, *frequency, radio, num::cint(*course));
+}
+
+void InfoPanel::forget_pick() { Text8 = 0; }
+
+}  // namespace sv

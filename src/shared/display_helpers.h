@@ -1,0 +1,35 @@
+#pragma once
+// The helpers every display shares (the three EFIS windows, the maps, the GPS
+// window): screen distance, bearing and distance to a store entry, distance
+// between two positions, radio tuning and the nearest drawn symbol.
+#include <QStringView>
+#include <optional>
+
+namespace sv {
+
+struct Context;
+struct DisplayState;
+
+// The distance between display points A and B, arguments in this order:
+// x of A, x of B, y of A, y of B.
+double scr_dist(double xa, double xb, double ya, double yb);
+
+// From the aircraft (read from the link at every call, with its variation)
+// to entry `index_no` of the waypoint store: "H" the magnetic bearing, 0 to
+// 360; "D" the great-circle distance in nm, not rounded. Nothing for any
+// other letter or an index outside the store.
+std::optional<double> get_dat(Context& ctx, int index_no, QStringView HorD);
+
+// Great-circle distance in nm from (FLAT, FLON) to (TLAT, TLON).
+double get_dist(double FLAT, double FLON, double TLAT, double TLON);
+
+// Tunes NAV1 (navb 1) or NAV2 (2) with the course `obs`, or the ADF (3),
+// through the program's one radio tuner; any other navb sends nothing.
+void upd_nav(Context& ctx, double freq, int navb, double obs);
+
+// The store index of the symbol of the last drawing nearest to (x, y),
+// however far: of equally near ones the first drawn. Reads at most the rows
+// the table keeps; 0 when nothing was drawn.
+int pick_nearest(const DisplayState& display, double x, double y);
+
+}  // namespace sv

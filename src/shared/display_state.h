@@ -1,0 +1,49 @@
+#pragma once
+// What the EFIS and map windows share about the display: the zoom step, the
+// heading drawn up, the overlay toggles and the picking table of the last
+// drawing. Only one of those windows draws at a time.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace sv {
+
+constexpr int kHitRows = 3000;
+
+// One symbol of the last drawing: where it was drawn (display units, 0 to 100
+// across and down) and its entry in the waypoint store.
+struct HitRow {
+  double x = 0;
+  double y = 0;
+  int32_t index = 0;
+};
+
+struct DisplayState {
+  int32_t Zoom = 5;    // 5 x Zoom display units per degree
+  int32_t MagHdg = 0;  // magnetic heading drawn up, 0 to 360
+  bool Show_W = false;
+  bool Show_A = false;
+  bool Show_V = true;
+  bool Show_N = false;
+  bool Show_C = false;                          // weather-station cloud symbols and their legend
+  bool Show_P = false;                          // precipitation pictures and their legend
+  std::array<HitRow, kHitRows + 1> HitTable{};  // rows 1 to HitCount, at most 3000; row 0 unused
+  int32_t HitCount = 0;                         // symbols drawn; counts on past the rows kept
+  int16_t PrecipCount = 0;                      // precipitation pictures placed, 0 to 26
+
+  // Counts a symbol and keeps its row while there is room.
+  void add_hit(double x, double y, int32_t index) {
+    ++HitCount;
+    if (HitCount <= kHitRows) HitTable[HitCount] = {x, y, index};
+  }
+  int32_t kept_hits() const { return std::clamp(HitCount, 0, kHitRows); }
+  // Forgets the last drawing's symbols (their store entries may be gone).
+  void clear_hits() { HitCount = 0; }
+  // The overlay toggles as the windows load them: VOR stations only.
+  void reset_overlays() {
+    Show_W = Show_A = Show_N = Show_C = Show_P = false;
+    Show_V = true;
+  }
+};
+
+}  // namespace sv

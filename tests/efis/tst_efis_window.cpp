@@ -1,0 +1,166 @@
+#include "efis/palette.h"
+#include "efis/ui/efis_face.h"
+#include "efis/ui/efis_view.h"
+#include "efis/ui/efis_window.h"
+#include "efis/ui/item_label.h"
+#include "platform/sim_window_host.h"
+#include "test_context.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace sv;
+
+namespace {
+
+// The floating EFIS over a small store around 47 N 8 E, heading north, with its face.
+struct Window {
+  test::TestContext t;
+  RecordingWindowHost host;
+  EfisWindow* w = nullptr;
+  int vor = 0;
+
+  Window() {
+    t.state.parms.Efis = 1;
+    t.zaz.set_text(Zaz::Label14, QStringLiteral("efis"));
+    t.sim.lat = 47;
+    t.sim.lon = 8;
+    // Straight ahead at 1 degree: (50, 65); under the left bezel: about (6, 95).
+    vor = t.state.waypoints.append(QStringLiteral("V"), QStringLiteral("AHEAD (AHD)"), QStringLiteral("116.90"), 48, 8);
+    t.state.waypoints.append(QStringLiteral("V"), QStringLiteral("BEHIND BEZEL"), QStringLiteral("112.00"), 46.8, 6.25);
+    w = new EfisWindow(t.ctx, host);
+    w->load();
+    w->show();
+  }
+  ~Window() { delete w; }
+  QImage picture() { return w->grab().toImage(); }
+  // The display pixel of a point in display units.
+  static QPoint at(double x, double y) { return QPoint(int(x * 2.26), int(y * 2.0)); }
+  // Whether the colour shows within a few pixels of the point.
+  static bool shows(const QImage& img, QPoint p, QRgb colour, int reach = 3) {
+    for (int dy = -reach; dy <= reach; ++dy)
+      for (int dx = -reach; dx <= reach; ++dx) {
+        const QPoint q = p + QPoint(dx, dy);
+        if (img.rect().contains(q) && (img.pixel(q) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+      }
+    return false;
+  }
+};
+
+}  // namespace
+
+class TestEfisWindow : public QObject {
+  Q_OBJECT
+ private slots:
+  void loads_floating_on_top() {
+    Window f;
+    QCOMPARE(f.t.state.windows.EfisOpen, int16_t(1));
+    QCOMPARE(f.host.calls, (QStringList{"find FS98MAIN: 0", "topmost EFIS on"}));
+    QCOMPARE(f.w->windowTitle(), QStringLiteral("EFIS"));
+    QCOMPARE(f.w->scene().heading, QStringLiteral("000"));
+    QVERIFY(f.w->face()->isVisible());
+    QCOMPARE(f.w->height(), 200);
+  }
+
+  void draws_through_the_face() {
+    Window f;
+    const QImage img = f.picture();
+    const QPoint vor = Window::at(50, 65);
+    QVERIFY(Window::shows(img, vor + QPoint(3, 0), qRgb(0, 0, 255)));  // the VOR circle in the wedge
+    // The second VOR lies under the left bezel: the face hides it.
+    QVERIFY(!Window::shows(img, Window::at(6.3, 95), qRgb(0, 0, 255), 5));
+    QCOMPARE(img.pixel(Window::at(0.5, 70)) & 0xFFFFFF, qRgb(112, 112, 120) & 0xFFFFFF);
+  }
+
+  void legend_and_route_colours() {
+    Window f;
+    f.w->toolbar().Label7_Click(EfisToolbar::kC);
+    f.t.zaz.set_text(Zaz::FWAYP, QStringLiteral("AHEAD"));
+    f.t.state.leg.ActiveLat = 48;
+    f.t.state.leg.ActiveLon = 8;
+    f.w->redraw_efis();
+    const QImage img = f.picture();
+    QCOMPARE(img.pixel(Window::at(76, 7)) & 0xFFFFFF, qRgb(0, 255, 255) & 0xFFFFFF);
+    QCOMPARE(img.pixel(Window::at(96, 7)) & 0xFFFFFF, qRgb(255, 255, 255) & 0xFFFFFF);
+    QVERIFY(Window::shows(img, Window::at(50, 77.5), kPalette[13], 1));  // mid-leg, light magenta
+  }
+
+  void own_face_without_the_picture() {
+    Window f;
+    f.t.state.parms.Efis = 0;
+    EfisWindow other(f.t.ctx, f.host);
+    other.load();
+    QVERIFY(!other.face()->isVisible());
+  }
+
+  void right_click_through_the_face_picks() {
+    Window f;
+    QVERIFY(f.w->face()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QWidget* under = f.w->childAt(Window::at(50, 65));
+    QCOMPARE(under, static_cast<QWidget*>(f.w->view()));
+    QTest::mousePress(under, Qt::RightButton, {}, Window::at(50, 66));
+    QCOMPARE(f.w->panel().Text7, QStringLiteral("AHEAD (AHD)"));
+    QCOMPARE(f.w->panel().Text3, QStringLiteral("116.90"));
+    QVERIFY(f.w->panel_open());
+    QCOMPARE(f.w->height(), 265);
+    f.w->Form_DblClick();
+    QVERIFY(!f.w->panel_open());
+  }
+
+  void readouts_follow_the_main_window() {
+    Window f;
+    f.t.zaz.set_text(Zaz::FWAYP, QStringLiteral("A VERY LONG NAME"));
+    f.t.zaz.set_text(Zaz::Hdg, QStringLiteral("45"));
+    f.t.zaz.set_text(Zaz::Dist, QStringLiteral("120"));
+    f.t.zaz.set_text(Zaz::TAS, QStringLiteral("250"));
+    f.t.zaz.set_text(Zaz::HRS, QStringLiteral("1"));
+    f.t.zaz.set_text(Zaz::MIN, QStringLiteral("5"));
+    f.t.clock.advance(2000);
+    QCOMPARE(f.w->readout("WName")->text(), QStringLiteral("A VERY LONG"));
+    QCOMPARE(f.w->readout("DIR")->text(), QStringLiteral("H:45"));
+    QCOMPARE(f.w->readout("DSt")->text(), QStringLiteral("NM:120"));
+    QCOMPARE(f.w->readout("gs")->text(), QStringLiteral("GS:250"));
+    QCOMPARE(f.w->readout("ete")->text(), QStringLiteral("ETA: 01:05"));
+    f.t.zaz.set_text(Zaz::HRS, QString());
+    f.t.clock.advance(2000);
+    QCOMPARE(f.w->readout("ete")->text(), QStringLiteral("ETA: N/A"));
+  }
+
+  void closing_saves_the_place() {
+    Window f;
+    f.w->move(40, 30);
+    f.w->toolbar().Label7_Click(EfisToolbar::kN);
+    QVERIFY(f.w->close());
+    f.w = nullptr;  // deleted on close
+    QCOMPARE(f.t.state.windows.EfisOpen, int16_t(0));
+    QCOMPARE(f.t.zaz.text(Zaz::Label14), QString());
+    QVERIFY(f.t.state.display.Show_V && !f.t.state.display.Show_N);
+    QCOMPARE(*f.t.state.parms.ELFT, 40 * 15);
+    QCOMPARE(*f.t.state.parms.ETOP, 30 * 15);
+    QVERIFY(QFile::exists(f.t.folder.path(QStringLiteral("sv98.par"))));
+  }
+
+  void activation_hands_the_focus_back() {
+    Window f;
+    QList<int> armed;
+    f.t.hooks.arm_Timer2 = [&armed](int ms) { armed << ms; };
+    QEvent activation(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(f.w, &activation);
+    QVERIFY(armed.isEmpty());  // the main window is normal
+    f.t.hooks.main_window_state = [] { return 1; };
+    QCoreApplication::sendEvent(f.w, &activation);
+    QCOMPARE(armed, QList<int>{400});
+  }
+
+  void face_properties_are_kept() {
+    EfisFace face(EfisVariant::Floating, nullptr);
+    QCOMPARE(face.MaskColor, QRgb(0));
+    QVERIFY(face.Picture.isNull() && !face.RightToLeft);
+    face.MaskColor = qRgb(255, 255, 255);
+    face.RightToLeft = true;
+    QCOMPARE(face.MaskColor, qRgb(255, 255, 255));
+  }
+};
+
+QTEST_MAIN(TestEfisWindow)
+#include "tst_efis_window.moc"
