@@ -36,13 +36,19 @@ int32_t celsius(double fahrenheit) { return int_floor((fahrenheit - 32.0) * 5.0 
 int16_t low16(int32_t x) { return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(x) & 0xFFFFu)); }
 
 std::optional<double> parse(const QString& text) {
+  // Most texts hold no blank: they are read as they stand, without a copy
+  // (the displays parse read-outs on every drawing).
+  const bool blanks = std::any_of(text.begin(), text.end(), is_blank);
   QString compact;
-  compact.reserve(text.size());
-  for (QChar c : text)
-    if (!is_blank(c)) compact.append(c);
-  if (compact.isEmpty()) return std::nullopt;
+  if (blanks) {
+    compact.reserve(text.size());
+    for (QChar c : text)
+      if (!is_blank(c)) compact.append(c);
+  }
+  const QString& digits = blanks ? compact : text;
+  if (digits.isEmpty()) return std::nullopt;
   bool ok = false;
-  const double v = compact.toDouble(&ok);
+  const double v = digits.toDouble(&ok);
   if (!ok || !std::isfinite(v)) return std::nullopt;
   return v;
 }
