@@ -1,7 +1,9 @@
 // sv98: the program, on the embedded simulated aircraft.
 #include "mainwin/program.h"
 #include "mainwin/ui/zaz_window.h"
+#include "platform/app_registration.h"
 #include "platform/process_starter.h"
+#include "platform/registry.h"
 #include "platform/qt_clock.h"
 #include "platform/ui/widget_file_dialog.h"
 #include "platform/ui/widget_message_box.h"
@@ -26,6 +28,9 @@ int main(int argc, char** argv) {
     box.show(error, QStringLiteral("Error!"), sv::Buttons::Ok, {});
     return 1;
   }
+  // The update installer finds this installation and its simulator here.
+  sv::Registry registry;
+  sv::register_installation(registry, program.ctx().folder.dir());
   sv::ZazWindow window(program);
   box.set_parent(&window);
   dialog.set_parent(&window);

@@ -94,6 +94,11 @@ const QList<DriverCommand>& driver_commands() {
                  "                      (--sim: the simulator window is there) and print each window call,\n"
                  "                      message and flag. Steps: efis efis1 efis2 map gps attach timer2 timer4",
        drive_switch},
+      {"install-update", "--from DIR [--to DIR] [--registry FILE]\n"
+                         "                      run the update installer without windows: agree, take the program\n"
+                         "                      folder the registry names (or DIR, as if chosen), install, decline\n"
+                         "                      the notes; print every file, the gauge, the speech check and boxes",
+       drive_install_update},
   };
   return commands;
 }

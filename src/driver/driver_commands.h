@@ -27,5 +27,6 @@ int drive_switch(Driven& d, const DriverArgs& args);
 int drive_weather(Driven& d, const DriverArgs& args);
 int drive_feed_show(Driven& d, const DriverArgs& args);
 int drive_gauge_dump(Driven& d, const DriverArgs& args);
+int drive_install_update(Driven& d, const DriverArgs& args);
 
 }  // namespace sv

@@ -1,0 +1,38 @@
+#include "platform/app_registration.h"
+
+#include "platform/folded_path.h"
+#include "platform/registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace sv {
+
+bool is_program_folder(const QString& dir) {
+  if (dir.isEmpty()) return false;
+  QFile file(QDir(dir).filePath(kSettingsFileName));
+  return file.open(QIODevice::ReadOnly);
+}
+
+bool is_simulator_folder(const QString& dir) {
+  return !dir.isEmpty() && QFileInfo::exists(entry_ignoring_case(dir, kSimulatorConfigName));
+}
+
+QString registered_program_folder(const Registry& registry) {
+  const QString program = registry.value(kAppPathsSection, kDefaultValue);
+  const qsizetype cut = program.lastIndexOf(u'/');
+  if (cut <= 0) return {};
+  return program.left(cut);
+}
+
+void register_installation(Registry& registry, const QString& program_dir) {
+  const QString dir = QDir::cleanPath(QFileInfo(program_dir).absoluteFilePath());
+  if (!is_program_folder(registered_program_folder(registry)))
+    registry.set_value(kAppPathsSection, kDefaultValue, dir + "/sv98");
+  const QString sim_dir = QDir(dir).filePath(kEmbeddedSimulatorFolder);
+  if (!is_simulator_folder(registry.value(kSimulatorSection, kSimulatorPathValue)) && is_simulator_folder(sim_dir))
+    registry.set_value(kSimulatorSection, kSimulatorPathValue, sim_dir);
+}
+
+}  // namespace sv

@@ -1,0 +1,30 @@
+#pragma once
+// The choice of the program folder: the one the registry names, or one the
+// user browses to. "Proceed" opens once a folder with a settings file is known.
+#include <QString>
+
+namespace sv {
+
+class Registry;
+
+inline constexpr auto kNotLocated = "Skyvane 98 not located.";
+
+class FolderChoice {
+ public:
+  // Fills the folder line from the registry.
+  void load(const Registry& registry);
+  // A folder of the folder list became current: taken when it holds a
+  // settings file (true: the window beeps), else nothing changes.
+  bool choose(const QString& dir);
+
+  const QString& ProgDir() const { return prog_dir_; }
+  const QString& folder_line() const { return label3_; }  // Label3
+  bool located() const { return located_; }              // Label2 shown, Proceed enabled
+
+ private:
+  QString prog_dir_;
+  QString label3_;
+  bool located_ = false;
+};
+
+}  // namespace sv

@@ -1,0 +1,66 @@
+#include "updater/ui/update_window.h"
+
+#include "mainwin/ui/button_art.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/screen_centre.h"
+#include "shared/twips.h"
+#include "updater/update_files.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace sv {
+
+namespace {
+QFont window_font(bool bold) {
+  QFont font;
+  font.setFamilies(kWindowFonts);
+  font.setPixelSize(11);
+  font.setBold(bold);
+  return font;
+}
+}  // namespace
+
+UpdateWindow::UpdateWindow(int width_twips, int height_twips) {
+  setWindowTitle(kUpdateTitle);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(px(width_twips), px(height_twips));
+  setFont(window_font(false));
+}
+
+QLabel* UpdateWindow::add_label(const QString& text, QRect twips, bool bold, bool border) {
+  auto* label = new QLabel(text, this);
+  label->setGeometry(px_rect(twips.x(), twips.y(), twips.width(), twips.height()));
+  label->setFont(window_font(bold));
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (border) {
+    label->setFrameShape(QFrame::Box);
+    label->setMargin(2);
+  }
+  return label;
+}
+
+QPushButton* UpdateWindow::add_button(const QString& caption, QRect twips, bool bold) {
+  auto* button = new QPushButton(caption, this);
+  button->setGeometry(px_rect(twips.x(), twips.y(), twips.width(), twips.height()));
+  button->setProperty("bold", bold);
+  fit_caption(button, caption);
+  return button;
+}
+
+void UpdateWindow::fit_caption(QPushButton* button, const QString& caption) {
+  button->setText(caption);
+  button->setFont(font_to_fit(window_font(button->property("bold").toBool()), caption, caption_room(button)));
+}
+
+void UpdateWindow::fit_line(QLabel* label, const QString& text) {
+  show_fitted(label, text, window_font(label->font().bold()));
+}
+
+void UpdateWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  centre_on_screen(this);
+}
+
+}  // namespace sv

@@ -1,0 +1,182 @@
+#include "platform/app_registration.h"
+#include "platform/registry.h"
+#include "platform/url_opener.h"
+#include "update_tree.h"
+#include "updater/folder_choice.h"
+#include "updater/install_run.h"
+
+#include <QTest>
+
+using namespace sv;
+
+namespace {
+
+struct Install {
+  test::UpdateTree tree;
+  ManualClock clock;
+  ScriptedMessageBox box;
+  RecordingUrlOpener opener;
+  Registry registry{tree.root.filePath("registry.ini")};
+  bool speech = true;
+  QStringList log;
+  InstallRun run{{clock, box, opener, registry, tree.from, [this] { return speech; }}, tree.prog};
+
+  Install() {
+    registry.set_value(kSimulatorSection, kSimulatorPathValue, tree.sim);
+    run.log = [this](const QString& line) { log.append(line); };
+  }
+  void ticks(int n) { clock.advance(qint64(n) * InstallRun::kTickMs); }
+};
+
+}  // namespace
+
+class TestInstallRun : public QObject {
+  Q_OBJECT
+ private slots:
+  void program_folder_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("located");
+    QTest::newRow("the program's path") << "PROG/sv98" << true;
+    QTest::newRow("empty value") << "" << false;
+    QTest::newRow("bare name") << "sv98" << false;
+    QTest::newRow("folder without settings") << "ROOT/sv98" << false;
+  }
+  void program_folder() {
+    QFETCH(QString, value);
+    QFETCH(bool, located);
+    test::UpdateTree tree;
+    Registry registry(tree.root.filePath("registry.ini"));
+    value.replace("PROG", tree.prog).replace("ROOT", tree.root.path());
+    if (!value.isEmpty()) registry.set_value(kAppPathsSection, kDefaultValue, value);
+    FolderChoice choice;
+    choice.load(registry);
+    QCOMPARE(choice.located(), located);
+    QCOMPARE(choice.folder_line(), located ? tree.prog : QString(kNotLocated));
+    if (located) QCOMPARE(choice.ProgDir(), tree.prog);
+  }
+
+  // A browsed folder is taken only with a settings file; a miss keeps an earlier success.
+  void browsing() {
+    test::UpdateTree tree;
+    FolderChoice choice;
+    choice.load(Registry(tree.root.filePath("garbled.ini")));
+    QVERIFY(!choice.located());
+    QVERIFY(!choice.choose(tree.from + "/nowhere"));
+    QVERIFY(!choice.located());
+    QVERIFY(choice.choose(tree.prog));
+    QVERIFY(!choice.choose(tree.root.path()));
+    QVERIFY(choice.located());
+    QCOMPARE(choice.ProgDir(), tree.prog);
+  }
+
+  void dots() {
+    QCOMPARE(step_dots("Installing Update"), QString("Installing Update."));
+    QCOMPARE(step_dots("Installing Update...."), QString("Installing Update....."));
+    QCOMPARE(step_dots("Installing Update....."), QString("Installing Update"));
+  }
+
+  void timeline() {
+    Install in;
+    in.box.answers = {kNo};
+    in.run.Command1_Click();
+    QVERIFY(!in.run.Command1_enabled);
+    QCOMPARE(in.run.Label2, QString("Installing Update"));
+    QVERIFY(in.run.Label1.isEmpty());
+    in.run.Command1_Click();  // pressed again: disabled, nothing happens
+    in.ticks(1);
+    QCOMPARE(in.run.Label2, QString("Installing Update."));
+    QCOMPARE(in.log.first(), QString("copied sv98upd.doc"));
+    QVERIFY(in.log.contains("gauge: " + in.tree.sim + "/Gauges/svgps.gau"));
+    in.ticks(5);
+    QCOMPARE(in.run.Label2, QString("Installing Update"));  // five dots went back to none
+    in.ticks(10);
+    QCOMPARE(in.run.ticks(), 16);
+    QCOMPARE(in.run.Label2, QString("Installing Speech Engine Files."));
+    QCOMPARE(in.run.Label2_left, InstallRun::kSpeechLabelLeft);
+    QVERIFY(in.log.contains("speech: espeak-ng found"));
+    in.ticks(44);
+    QVERIFY(in.box.shown.isEmpty());
+    in.ticks(1);
+    QCOMPARE(in.box.shown.size(), 1);
+    QCOMPARE(in.box.shown[0].buttons, Buttons::YesNo);
+    QCOMPARE(in.box.shown[0].title, QString("Skyvane 98 Update"));
+    QVERIFY(in.run.Label1.startsWith("Update Complete!  Make sure you read Sv98upd.doc"));
+    QVERIFY(!in.run.Label2_visible);
+    QCOMPARE(in.run.Command1_caption, QString("Exit Update"));
+    QVERIFY(in.run.Command1_enabled);
+    QVERIFY(in.opener.opened.isEmpty());
+    in.ticks(10);
+    QCOMPARE(in.box.shown.size(), 1);  // asked once
+    in.run.Command1_Click();
+    QVERIFY(in.run.ended());
+    QCOMPARE(in.run.exit_code(), 0);
+  }
+
+  void cancel_between_ticks() {
+    Install in;
+    in.run.Command1_Click();
+    in.ticks(3);
+    in.run.Command2_Click();
+    QVERIFY(in.run.ended());
+    const int at = in.run.ticks();
+    in.ticks(100);
+    QCOMPARE(in.run.ticks(), at);
+    QVERIFY(in.box.shown.isEmpty());
+  }
+
+  void missing_speech_and_gauge() {
+    Install in;
+    in.speech = false;
+    in.registry.set_value(kSimulatorSection, kSimulatorPathValue, in.tree.root.filePath("nosim"));
+    in.box.answers = {kOk, kNo};
+    in.run.Command1_Click();
+    in.ticks(61);
+    QVERIFY(in.box.shown[0].text.startsWith("We attempted to locate your Flight Simulator\\Gauges directory"));
+    QVERIFY(in.log.contains("speech: espeak-ng missing"));
+    QVERIFY(in.run.Label1.contains("Debian package espeak-ng"));
+    QCOMPARE(in.run.Command1_caption, QString("Exit Update"));  // the gauge does not stop the update
+  }
+
+  void a_failed_copy_ends_the_installer() {
+    Install in;
+    QFile::remove(in.tree.from + "/ordark.fpl");
+    in.run.Command1_Click();
+    in.ticks(61);
+    QVERIFY(in.run.ended());
+    QCOMPARE(in.run.exit_code(), 1);
+    QCOMPARE(in.run.ticks(), 0);
+    QCOMPARE(in.log.last(), QString("failed: ordark.fpl: the update has no such file; restored 0 files"));
+    QCOMPARE(in.box.shown.size(), 1);
+    QVERIFY(in.box.shown[0].text.contains("ordark.fpl could not be copied"));
+    QVERIFY(in.box.shown[0].text.contains("left as it was"));
+  }
+
+  void document_data() {
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("error_shown");
+    QTest::newRow("opened") << true << int(UrlOpener::Result::Opened) << false;
+    QTest::newRow("missing") << false << int(UrlOpener::Result::Opened) << true;
+    QTest::newRow("no opener") << true << int(UrlOpener::Result::NoOpener) << true;
+  }
+  void document() {
+    QFETCH(bool, present);
+    QFETCH(int, result);
+    QFETCH(bool, error_shown);
+    Install in;
+    in.opener.result = UrlOpener::Result(result);
+    in.box.answers = {kYes};
+    in.run.Command1_Click();
+    in.ticks(60);
+    if (!present) QVERIFY(QFile::remove(in.tree.in_prog("sv98upd.doc")));
+    in.ticks(1);
+    QCOMPARE(in.opener.opened.size(), present ? 1 : 0);
+    if (present) QCOMPARE(in.opener.opened[0].toLocalFile(), in.tree.in_prog("sv98upd.doc"));
+    QCOMPARE(in.box.shown.last().text ==
+                 "There was an error opening up the documentation.  Please open Sv98upd.doc manually.",
+             error_shown);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestInstallRun)
+#include "tst_install_run.moc"
