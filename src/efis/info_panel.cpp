@@ -67,22 +67,7 @@ void InfoPanel::brief(const QString& station) {
   shown[kSend] = false;
 }
 
-void InfoPanel::Command15_Click() {
-  const int i = Text8;
-  if (i < 1 || i > ctx_.state.waypoints.WaypCount) return;
-  ActiveLeg& leg = ctx_.state.leg;
-  SimLink& sim = ctx_.sim;
-  const double lat = sim.get_curr_lat();
-  const double lon = sim.get_curr_lon();
-  leg.PrevWpt = {lat, lon};
-  leg.PrevName = QString();
-  const WaypointStore& store = ctx_.state.waypoints;
-  ctx_.zaz.set_text(Zaz::FWAYP, store.WaypText[i][1]);
-  leg.ActiveLat = store.WaypPos[i][0];
-  leg.ActiveLon = store.WaypPos[i][1];
-  leg.HoldAlt = 0;
-  leg.HoldSpd = 0;
-}
+void InfoPanel::Command15_Click() { send_to_gps_lock(ctx_, Text8); }
 
 void InfoPanel::tune(int radio) {
   if (Text3 == QLatin1String(kNotAvailable)) return;

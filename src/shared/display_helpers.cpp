@@ -5,7 +5,10 @@
 #include "shared/display_state.h"
 #include "shared/great_circle.h"
 #include "shared/hooks.h"
+#include "shared/num.h"
 #include "shared/program_state.h"
+#include "shared/radio_tuner.h"
+#include "shared/zaz.h"
 
 #include <cmath>
 
@@ -34,6 +37,38 @@ double get_dist(double FLAT, double FLON, double TLAT, double TLON) {
 }
 
 void upd_nav(Context& ctx, double freq, int navb, double obs) { ctx.hooks.tune_radio(freq, navb, obs); }
+
+void upd_nav(Context& ctx, double freq, int navb) {
+  const int code = RadioTuner::bcd_code(freq, navb);
+  switch (navb) {
+    case 1: ctx.sim.upd_nav1(code); break;
+    case 2: ctx.sim.upd_nav2(code); break;
+    case 3: ctx.sim.upd_adf(code); break;
+    default: break;
+  }
+}
+
+int mag_heading(double true_hdg, double var) {
+  int mag = num::cint(var < 180 ? true_hdg - var : true_hdg - var + 360);
+  if (mag > 360) mag -= 360;
+  if (mag < 0) mag += 360;
+  return mag;
+}
+
+void send_to_gps_lock(Context& ctx, int index) {
+  const WaypointStore& store = ctx.state.waypoints;
+  if (index < 1 || index > store.WaypCount) return;
+  ActiveLeg& leg = ctx.state.leg;
+  const double lat = ctx.sim.get_curr_lat();
+  const double lon = ctx.sim.get_curr_lon();
+  leg.PrevWpt = {lat, lon};
+  leg.PrevName = QString();
+  ctx.zaz.set_text(Zaz::FWAYP, store.WaypText[index][1]);  // runs the main window's change handling
+  leg.ActiveLat = store.WaypPos[index][0];
+  leg.ActiveLon = store.WaypPos[index][1];
+  leg.HoldAlt = 0;
+  leg.HoldSpd = 0;
+}
 
 int pick_nearest(const DisplayState& display, double x, double y) {
   double best = 9999;

@@ -26,6 +26,18 @@ double get_dist(double FLAT, double FLON, double TLAT, double TLON);
 // Tunes NAV1 (navb 1) or NAV2 (2) with the course `obs`, or the ADF (3),
 // through the program's one radio tuner; any other navb sends nothing.
 void upd_nav(Context& ctx, double freq, int navb, double obs);
+// Tunes NAV1 (1), NAV2 (2) or the ADF (3) with the frequency's code alone, at
+// once and without a course (the maps' radio buttons); any other navb sends nothing.
+void upd_nav(Context& ctx, double freq, int navb);
+
+// The magnetic heading in whole degrees (half to even) from a true heading and
+// a variation of 0 to 360 (180 and above to the other side), within 0 to 360.
+int mag_heading(double true_hdg, double var);
+
+// "Send To GPS Lock": store entry `index` becomes the active point, the leg
+// starting at the aircraft; both holds are cleared and the route is left as
+// it is. Nothing for an index outside the store.
+void send_to_gps_lock(Context& ctx, int index);
 
 // The store index of the symbol of the last drawing nearest to (x, y),
 // however far: of equally near ones the first drawn. Reads at most the rows

@@ -88,6 +88,7 @@ struct Hooks {
   std::function<void()> show_EFIS2 = [] {};    // the Panel EFIS, inside the simulator window
   std::function<void()> show_Map = [] {};      // the moving map
   std::function<void()> unload_Map = [] {};
+  std::function<void()> show_Map1 = [] {};     // the map planner, modeless
   std::function<void()> unload_Map1 = [] {};   // the map planner
   std::function<void()> show_GPS2 = [] {};     // the GPS window
   std::function<void()> unload_GPS2 = [] {};
