@@ -89,6 +89,13 @@ const QList<DriverCommand>& driver_commands() {
                      "                      symbol and route point; a pick prints the information panel, a tuning\n"
                      "                      each radio value with its simulated time, --png paints it",
        drive_efis_scene},
+      {"map", "--lat A --lon B [--hdg H] [--magvar V] [--zoom Z] [--show A|V|N|W|C|P] [--plan FILE.fpl]\n"
+              "                      [--pick X,Y | --pick @TEXT] [--send] [--tune N1|N2|ADF] [--png FILE [--size WxH]]\n"
+              "                      load the waypoint store, place the simulated aircraft and draw the moving\n"
+              "                      map once: heading, aircraft picture, one line per drawn object and route\n"
+              "                      line; a pick prints the information panel, --send and --tune press its\n"
+              "                      buttons, --png paints it",
+       drive_map},
       {"switch", "STEP... [--active NAME] [--sim]\n"
                  "                      run the main window's instrument commands on a recording window host\n"
                  "                      (--sim: the simulator window is there) and print each window call,\n"

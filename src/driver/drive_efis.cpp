@@ -1,6 +1,7 @@
 // svdrive efis-scene: one drawing of an EFIS display around the simulated
 // aircraft, from the waypoint store as the program loads it, with a pick, a
 // tuning and a picture of it on request.
+#include "driver/display_setup.h"
 #include "driver/driver.h"
 #include "driver/driver_commands.h"
 #include "driver/route_list.h"
@@ -34,19 +35,6 @@ std::optional<EfisVariant> variant_named(const QString& name) {
   if (name == u"special") return EfisVariant::Special;
   if (name == u"panel") return EfisVariant::Panel;
   return std::nullopt;
-}
-
-// The overlay a letter selects, the others off.
-bool show_only(DisplayState& d, const QString& letter) {
-  d.Show_W = d.Show_A = d.Show_V = d.Show_N = d.Show_C = d.Show_P = false;
-  if (letter == u"A") d.Show_A = true;
-  else if (letter == u"V") d.Show_V = true;
-  else if (letter == u"N") d.Show_N = true;
-  else if (letter == u"W") d.Show_W = true;
-  else if (letter == u"C") d.Show_C = true;
-  else if (letter == u"P") d.Show_P = true;
-  else return false;
-  return true;
 }
 
 QString vor_label(const QString& name) {
@@ -159,31 +147,8 @@ int drive_efis_scene(Driven& d, const DriverArgs& args) {
     out << "svdrive efis-scene: --lat, --lon and --hdg take numbers; --window is floating, special or panel\n";
     return 2;
   }
-  ctx.state.parms = read_parms(ctx.folder);
-  Parms& parms = ctx.state.parms;
-  parms.Spec_Efis = static_cast<int16_t>(variant_points(*variant).spec_efis);
-
-  // The store as the program loads it, with the stations that have weather.
-  {
-    Database db(ctx.folder);
-    if (auto stations = read_select_stations(db)) ctx.state.stations.entries = *stations;
-  }
-  ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
-  ctx.hooks.Load_Waypoints();
-
-  if (args.has(QStringLiteral("plan"))) {
-    d.files.answers = {QFileInfo(args.text(QStringLiteral("plan"))).absoluteFilePath()};
-    if (!load_plan(ctx)) return 2;
-    send_route(ctx);
-  } else if (args.has(QStringLiteral("route"))) {
-    const RouteList list = read_route_list(args.text(QStringLiteral("route")));
-    if (!list.error.isEmpty()) {
-      out << "svdrive efis-scene: " << list.error << '\n';
-      return 2;
-    }
-    put_route(ctx, list.points);
-    send_route(ctx);
-  }
+  if (!load_display_store(d, args, QStringLiteral("efis-scene"))) return 2;
+  ctx.state.parms.Spec_Efis = static_cast<int16_t>(variant_points(*variant).spec_efis);
 
   SimAircraft& aircraft = d.program.aircraft();
   aircraft.place(*lat, *lon, *hdg, 10000, args.number(QStringLiteral("tas")).value_or(0));

@@ -15,6 +15,8 @@
 #include "mainwin/ui/wx_notice.h"
 #include "mainwin/ui/zaz_help_window.h"
 #include "mainwin/ui/zaz_window.h"
+#include "maps/ui/map_select_window.h"
+#include "maps/ui/map_window.h"
 #include "planning/ui/import_windows.h"
 #include "planning/ui/region_window.h"
 #include "planning/ui/rorazierate_window.h"
@@ -144,6 +146,28 @@ std::unique_ptr<QWidget> efis_window(World& w) {
   return window;
 }
 
+// The moving map around the simulated aircraft near Atlanta with its status
+// lines shown and its panel open on the first VOR in sight.
+std::unique_ptr<QWidget> moving_map(World& w) {
+  Context& ctx = w.ctx();
+  ctx.state.parms = read_parms(ctx.folder);
+  use_sample_weather(ctx);
+  ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
+  ctx.hooks.Load_Waypoints();
+  auto window = std::make_unique<MapWindow>(ctx, w.program->window_host(), nullptr);
+  window->load();
+  window->bar().Label8_Click();
+  const DisplayState& display = ctx.state.display;
+  for (int row = 1; row <= display.kept_hits(); ++row) {
+    const HitRow& hit = display.HitTable[row];
+    if (hit.x > 0 && hit.x < 100 && hit.y > 0 && hit.y < 100) {
+      window->Form_MouseDown(true, hit.x, hit.y);
+      break;
+    }
+  }
+  return window;
+}
+
 using Make = std::function<std::unique_ptr<QWidget>(World&)>;
 
 template <typename Window>
@@ -177,6 +201,8 @@ const WindowCase kWindows[] = {
     {"import airports", [](World& w) { return std::make_unique<ImportFileWindow>(w.ctx(), ImportKind::Airports); }},
     {"Weather Report", weather_report_window},
     {"EFIS", efis_window},
+    {"Moving Map", moving_map},
+    {"Select Map", plain<MapSelectWindow>()},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "mainwin/program.h"
 #include "efis/ui/efis_windows.h"
 #include "mainwin/ui/blank1.h"
+#include "maps/ui/map_windows.h"
 #include "platform/ui/widget_window_host.h"
 
 #include <QWidget>
@@ -33,6 +34,7 @@ InstrumentWindows::InstrumentWindows(Program& program, QWidget* main) : QObject(
   };
   hooks.arm_Blank1_close = [this] { blank1().arm_close(); };
   new EfisWindows(program.ctx(), *host_, this);
+  new MapWindows(program.ctx(), *host_, this);
 }
 
 InstrumentWindows::~InstrumentWindows() {

@@ -1,0 +1,74 @@
+// The moving map's cost: one drawing of a full waypoint store (50,000
+// entries, every one within the map's box), painting it at the window's
+// 218 x 194, and one drawing of the shipped store around Atlanta.
+#include "bench_main.h"
+#include "mainwin/program.h"
+#include "maps/map_painter.h"
+#include "maps/map_scene.h"
+#include "platform/manual_clock.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+namespace {
+
+// The aircraft at `lat`, `lon` heading 30; the map in use with the VOR overlay.
+struct Map {
+  QTemporaryDir home;
+  sv::Program program{home.path(), std::make_unique<sv::ManualClock>(), std::make_unique<sv::ScriptedMessageBox>()};
+  sv::Context& ctx = program.ctx();
+  sv::MapScene scene;
+
+  Map(double lat, double lon) {
+    program.aircraft().place(lat, lon, 30, 10000, 250);
+    ctx.zaz.set_text(sv::Zaz::Label14, QStringLiteral("map"));
+    ctx.state.display.Zoom = 3;
+    ctx.state.display.reset_overlays();
+  }
+  void fill_inside(int total) {
+    sv::WaypointStore& store = ctx.state.waypoints;
+    for (int i = 0; i < total; ++i)
+      store.append(QStringLiteral("V"), QStringLiteral("STATION %1 (S%2)").arg(i).arg(i % 100),
+                   QStringLiteral("113.40"), 36.1 + 7.8 * ((i * 7919) % 1000) / 1000,
+                   -103.9 + 7.8 * ((i * 104729) % 1000) / 1000);
+  }
+  void draw() { sv::buildMapScene(ctx, false, scene); }
+};
+
+void BM_BuildMap50kInside(benchmark::State& state) {
+  Map m(40, -100);
+  m.fill_inside(50000);
+  for (auto _ : state) m.draw();
+  state.counters["objects"] = double(m.scene.objects.size());
+}
+BENCHMARK(BM_BuildMap50kInside)->Unit(benchmark::kMillisecond);
+
+void BM_PaintMap50kInside(benchmark::State& state) {
+  Map m(40, -100);
+  m.fill_inside(50000);
+  m.draw();
+  QImage img(sv::kMapWidthPx, sv::kMapHeightPx, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    QPainter p(&img);
+    sv::paint_map_scene(p, m.scene, QRectF(img.rect()));
+  }
+  state.counters["shapes"] = double(m.scene.shapes.shapes.size());
+}
+BENCHMARK(BM_PaintMap50kInside)->Unit(benchmark::kMillisecond);
+
+void BM_BuildMapShippedAtlanta(benchmark::State& state) {
+  Map m(33.6292, -84.4352);  // the Atlanta VOR
+  m.program.prepare();
+  m.ctx.zaz.set_text(sv::Zaz::Text8, QStringLiteral("0"));
+  m.ctx.hooks.Load_Waypoints();
+  for (auto _ : state) m.draw();
+  state.counters["store"] = m.ctx.state.waypoints.WaypCount;
+  state.counters["objects"] = double(m.scene.objects.size());
+}
+BENCHMARK(BM_BuildMapShippedAtlanta)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::run_benchmarks<QGuiApplication>(argc, argv); }

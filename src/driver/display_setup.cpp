@@ -1,0 +1,55 @@
+#include "driver/display_setup.h"
+
+#include "driver/driver.h"
+#include "driver/route_list.h"
+#include "mainwin/parms_file.h"
+#include "mainwin/plan_commands.h"
+#include "mainwin/program.h"
+#include "mainwin/route_commands.h"
+#include "platform/database.h"
+#include "platform/file_dialog.h"
+#include "weather/station_list_fill.h"
+
+#include <QFileInfo>
+
+namespace sv {
+
+bool load_display_store(Driven& d, const DriverArgs& args, const QString& command) {
+  Context& ctx = d.program.ctx();
+  ctx.state.parms = read_parms(ctx.folder);
+  {
+    Database db(ctx.folder);
+    if (auto stations = read_select_stations(db)) ctx.state.stations.entries = *stations;
+  }
+  ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
+  ctx.hooks.Load_Waypoints();
+
+  if (args.has(QStringLiteral("plan"))) {
+    d.files.answers = {QFileInfo(args.text(QStringLiteral("plan"))).absoluteFilePath()};
+    if (!load_plan(ctx)) return false;
+    send_route(ctx);
+  } else if (args.has(QStringLiteral("route"))) {
+    const RouteList list = read_route_list(args.text(QStringLiteral("route")));
+    if (!list.error.isEmpty()) {
+      d.out << "svdrive " << command << ": " << list.error << '\n';
+      return false;
+    }
+    put_route(ctx, list.points);
+    send_route(ctx);
+  }
+  return true;
+}
+
+bool show_only(DisplayState& d, const QString& letter) {
+  d.Show_W = d.Show_A = d.Show_V = d.Show_N = d.Show_C = d.Show_P = false;
+  if (letter == u"A") d.Show_A = true;
+  else if (letter == u"V") d.Show_V = true;
+  else if (letter == u"N") d.Show_N = true;
+  else if (letter == u"W") d.Show_W = true;
+  else if (letter == u"C") d.Show_C = true;
+  else if (letter == u"P") d.Show_P = true;
+  else return false;
+  return true;
+}
+
+}  // namespace sv

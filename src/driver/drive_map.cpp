@@ -1,0 +1,174 @@
+// svdrive map: one drawing of the moving map around the simulated aircraft,
+// from the waypoint store as the program loads it, with a pick, Send To GPS
+// Lock, a tuning and a picture of it on request.
+#include "driver/display_setup.h"
+#include "driver/driver.h"
+#include "driver/driver_commands.h"
+#include "efis/palette.h"
+#include "efis/scene_symbols.h"
+#include "maps/map_painter.h"
+#include "maps/map_panel.h"
+#include "maps/map_scene.h"
+#include "mainwin/program.h"
+#include "shared/num.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+namespace sv {
+
+namespace {
+
+QString f4(double v) { return QString::number(v, 'f', 4); }
+
+void print_scene(QTextStream& out, const Context& ctx, const MapScene& scene) {
+  const DisplayState& d = ctx.state.display;
+  const WaypointStore& store = ctx.state.waypoints;
+  out << "MagHdg " << d.MagHdg << '\n'
+      << "picture " << scene.plane << '\n'
+      << "hits " << d.HitCount << '\n'
+      << "PrecipCount " << d.PrecipCount << '\n'
+      << "caption " << scene.caption << '\n';
+  for (const MapObject& o : scene.objects) {
+    const auto& text = store.WaypText[o.index];
+    out << "obj " << text[0] << ' ' << o.index << ' ' << f4(o.x) << ' ' << f4(o.y);
+    if (text[0] == u"V") out << ' ' << vor_label(text[1]);
+    else if (text[0] == u"C") out << ' ' << text[2];  // the station's identifier
+    out << '\n';
+  }
+  for (const SceneShape& s : scene.shapes.shapes)
+    if (s.kind == SceneShape::Line)
+      out << "line " << f4(s.x1) << ' ' << f4(s.y1) << ' ' << f4(s.x2) << ' ' << f4(s.y2) << ' '
+          << (s.colour == kPalette[13] ? "magenta" : "grey") << '\n';
+}
+
+void print_panel(QTextStream& out, const MapPanel& panel) {
+  out << "name " << panel.Text7 << '\n'
+      << "type " << panel.Text6 << '\n'
+      << "heading " << panel.Text5 << '\n'
+      << "frequency " << panel.Text3 << '\n'
+      << "distance " << panel.Text4 << '\n';
+  static const char* const kButtons[] = {"Send To GPS Lock", "N1", "N2", "ADF"};
+  QStringList buttons;
+  for (int b = 0; b < MapPanel::kButtonCount; ++b)
+    if (panel.shown[b]) buttons << QLatin1String(kButtons[b]);
+  out << "buttons " << buttons.join(QStringLiteral(", ")) << '\n';
+  for (int i = 0; i < 4; ++i)
+    if (panel.weather_shown[i]) out << "weather " << panel.weather[i] << '\n';
+}
+
+// The press point of --pick: "X,Y" in map units, or "@TEXT": where the first
+// picking row whose name holds TEXT was drawn.
+std::optional<QPointF> pick_point(const Context& ctx, const QString& arg) {
+  if (arg.startsWith(u'@')) {
+    const QString text = arg.mid(1);
+    const DisplayState& d = ctx.state.display;
+    for (int i = 1; i <= d.kept_hits(); ++i)
+      if (ctx.state.waypoints.WaypText[d.HitTable[i].index][1].contains(text, Qt::CaseInsensitive))
+        return QPointF(d.HitTable[i].x, d.HitTable[i].y);
+    return std::nullopt;
+  }
+  const QStringList xy = arg.split(u',');
+  const auto x = num::parse(xy.value(0));
+  const auto y = num::parse(xy.value(1));
+  if (xy.size() != 2 || !x || !y) return std::nullopt;
+  return QPointF(*x, *y);
+}
+
+bool paint_png(const MapScene& scene, const QString& path, const QString& size_arg) {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+  QSize size(kMapWidthPx, kMapHeightPx);
+  if (!size_arg.isEmpty()) {
+    const QStringList wh = size_arg.split(u'x');
+    const int w = wh.value(0).toInt(), h = wh.value(1).toInt();
+    if (wh.size() != 2 || w < 1 || h < 1 || w > 4000 || h > 4000) return false;
+    size = QSize(w, h);
+  }
+  QImage img(size, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&img);
+  paint_map_scene(p, scene, QRectF(QPointF(0, 0), QSizeF(size)));
+  p.end();
+  return img.save(path, "PNG");
+}
+
+}  // namespace
+
+int drive_map(Driven& d, const DriverArgs& args) {
+  Context& ctx = d.program.ctx();
+  QTextStream& out = d.out;
+  const auto lat = args.number(QStringLiteral("lat"));
+  const auto lon = args.number(QStringLiteral("lon"));
+  if (!lat || !lon) {
+    out << "svdrive map: --lat and --lon take numbers\n";
+    return 2;
+  }
+  if (!load_display_store(d, args, QStringLiteral("map"))) return 2;
+
+  SimAircraft& aircraft = d.program.aircraft();
+  aircraft.place(*lat, *lon, args.number(QStringLiteral("hdg")).value_or(0), 10000, 0);
+  aircraft.set_magvar(args.number(QStringLiteral("magvar")).value_or(0));
+
+  ctx.zaz.set_text(Zaz::Label14, QStringLiteral("map"));
+  DisplayState& display = ctx.state.display;
+  display.Zoom = static_cast<int32_t>(args.number(QStringLiteral("zoom")).value_or(3));
+  display.reset_overlays();
+  if (args.has(QStringLiteral("show")) && !show_only(display, args.text(QStringLiteral("show")))) {
+    out << "svdrive map: --show takes one of A, V, N, W, C, P\n";
+    return 2;
+  }
+
+  MapScene scene;
+  if (!buildMapScene(ctx, false, scene)) {
+    out << "not drawn\n";
+    return 1;
+  }
+  print_scene(out, ctx, scene);
+
+  if (args.has(QStringLiteral("pick"))) {
+    const auto at = pick_point(ctx, args.text(QStringLiteral("pick")));
+    if (!at) {
+      out << "svdrive map: --pick takes X,Y in map units or @TEXT naming a drawn object\n";
+      return 2;
+    }
+    MapPanel panel(ctx);
+    if (!panel.Form_MouseDown(true, at->x(), at->y(), display.Show_P)) {
+      out << "pick none\n";
+    } else {
+      print_panel(out, panel);
+      if (args.has(QStringLiteral("send")) && !panel.shown[MapPanel::kSend]) {
+        out << "send hidden\n";
+      } else if (args.has(QStringLiteral("send"))) {
+        panel.Command15_Click();
+        const ActiveLeg& leg = ctx.state.leg;
+        out << "active " << ctx.zaz.text(Zaz::FWAYP) << ' ' << f4(leg.ActiveLat) << ' ' << f4(leg.ActiveLon)
+            << " from " << f4(leg.PrevWpt.lat) << ' ' << f4(leg.PrevWpt.lon) << '\n';
+      }
+      const QString tune = args.text(QStringLiteral("tune"));
+      if (!tune.isEmpty()) {
+        const int radio = tune == u"N1" ? 1 : tune == u"N2" ? 2 : tune == u"ADF" ? 3 : 0;
+        if (radio == 0) {
+          out << "svdrive map: --tune takes N1, N2 or ADF\n";
+          return 2;
+        }
+        if (!panel.shown[radio == 1 ? MapPanel::kN1 : radio == 2 ? MapPanel::kN2 : MapPanel::kADF]) {
+          out << "tune hidden\n";
+          return 0;
+        }
+        panel.tune(radio);
+        const SimRadios& r = aircraft.radios();
+        const double code = radio == 1 ? r.nav1 : radio == 2 ? r.nav2 : r.adf;
+        out << "tuned " << tune << ' ' << num::str(code) << '\n';
+      }
+    }
+  }
+
+  if (args.has(QStringLiteral("png")) &&
+      !paint_png(scene, args.text(QStringLiteral("png")), args.text(QStringLiteral("size")))) {
+    out << "svdrive map: cannot paint " << args.text(QStringLiteral("png")) << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace sv
