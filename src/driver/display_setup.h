@@ -4,6 +4,8 @@
 // that have weather), a plan loaded and sent or a route list sent, and the
 // overlay letter of --show.
 #include <QString>
+#include <QStringList>
+#include <QTextStream>
 
 namespace sv {
 
@@ -13,6 +15,24 @@ struct DisplayState;
 
 // False after a message beginning "svdrive COMMAND:".
 bool load_display_store(Driven& d, const DriverArgs& args, const QString& command);
+
+// The fields of an information panel (the EFIS's or the map's), its shown
+// buttons, and its shown weather lines each after `weather_key`.
+template <typename Panel>
+void print_panel(QTextStream& out, const Panel& panel, const char* weather_key) {
+  out << "name " << panel.Text7 << '\n'
+      << "type " << panel.Text6 << '\n'
+      << "heading " << panel.Text5 << '\n'
+      << "frequency " << panel.Text3 << '\n'
+      << "distance " << panel.Text4 << '\n';
+  static const char* const kButtons[] = {"Send To GPS Lock", "N1", "N2", "ADF"};
+  QStringList buttons;
+  for (int b = 0; b < Panel::kButtonCount; ++b)
+    if (panel.shown[b]) buttons << QLatin1String(kButtons[b]);
+  out << "buttons " << buttons.join(QStringLiteral(", ")) << '\n';
+  for (int i = 0; i < 4; ++i)
+    if (panel.weather_shown[i]) out << weather_key << ' ' << panel.weather[i] << '\n';
+}
 
 // The overlay a letter selects (A, V, N, W, C, P), every other off; false for another letter.
 bool show_only(DisplayState& display, const QString& letter);

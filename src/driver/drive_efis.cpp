@@ -74,21 +74,6 @@ void print_scene(QTextStream& out, const Context& ctx, const EfisScene& scene) {
   }
 }
 
-void print_panel(QTextStream& out, const InfoPanel& panel) {
-  out << "name " << panel.Text7 << '\n'
-      << "type " << panel.Text6 << '\n'
-      << "heading " << panel.Text5 << '\n'
-      << "frequency " << panel.Text3 << '\n'
-      << "distance " << panel.Text4 << '\n';
-  static const char* const kButtons[] = {"Send To GPS Lock", "N1", "N2", "ADF"};
-  QStringList buttons;
-  for (int b = 0; b < InfoPanel::kButtonCount; ++b)
-    if (panel.shown[b]) buttons << QLatin1String(kButtons[b]);
-  out << "buttons " << buttons.join(QStringLiteral(", ")) << '\n';
-  for (int i = 0; i < 4; ++i)
-    if (panel.weather_shown[i]) out << "brief " << panel.weather[i] << '\n';
-}
-
 // Tunes and prints each radio value the simulated aircraft takes, with the simulated time.
 void tune_and_watch(Driven& d, InfoPanel& panel, int radio) {
   SimAircraft& aircraft = d.program.aircraft();
@@ -190,7 +175,7 @@ int drive_efis_scene(Driven& d, const DriverArgs& args) {
     if (!panel.Form_MouseDown(true, *x, *y, display.Show_P || window.flight_plan_view)) {
       out << "pick none\n";
     } else {
-      print_panel(out, panel);
+      print_panel(out, panel, "brief");
       const QString tune = args.text(QStringLiteral("tune"));
       if (!tune.isEmpty()) {
         const int radio = tune == u"N1" ? 1 : tune == u"N2" ? 2 : tune == u"ADF" ? 3 : 0;

@@ -43,21 +43,6 @@ void print_scene(QTextStream& out, const Context& ctx, const MapScene& scene) {
           << (s.colour == kPalette[13] ? "magenta" : "grey") << '\n';
 }
 
-void print_panel(QTextStream& out, const MapPanel& panel) {
-  out << "name " << panel.Text7 << '\n'
-      << "type " << panel.Text6 << '\n'
-      << "heading " << panel.Text5 << '\n'
-      << "frequency " << panel.Text3 << '\n'
-      << "distance " << panel.Text4 << '\n';
-  static const char* const kButtons[] = {"Send To GPS Lock", "N1", "N2", "ADF"};
-  QStringList buttons;
-  for (int b = 0; b < MapPanel::kButtonCount; ++b)
-    if (panel.shown[b]) buttons << QLatin1String(kButtons[b]);
-  out << "buttons " << buttons.join(QStringLiteral(", ")) << '\n';
-  for (int i = 0; i < 4; ++i)
-    if (panel.weather_shown[i]) out << "weather " << panel.weather[i] << '\n';
-}
-
 // The press point of --pick: "X,Y" in map units, or "@TEXT": where the first
 // picking row whose name holds TEXT was drawn.
 std::optional<QPointF> pick_point(const Context& ctx, const QString& arg) {
@@ -135,7 +120,7 @@ int drive_map(Driven& d, const DriverArgs& args) {
     if (!panel.Form_MouseDown(true, at->x(), at->y(), display.Show_P)) {
       out << "pick none\n";
     } else {
-      print_panel(out, panel);
+      print_panel(out, panel, "weather");
       if (args.has(QStringLiteral("send")) && !panel.shown[MapPanel::kSend]) {
         out << "send hidden\n";
       } else if (args.has(QStringLiteral("send"))) {

@@ -1,5 +1,6 @@
 #include "efis/info_panel.h"
 
+#include "efis/pick_fields.h"
 #include "efis/weather_brief.h"
 #include "platform/sim_link.h"
 #include "shared/context.h"
@@ -9,10 +10,6 @@
 #include "shared/zaz.h"
 
 namespace sv {
-
-namespace {
-constexpr auto kNotAvailable = "N/A";
-}  // namespace
 
 InfoPanel::InfoPanel(Context& ctx) : ctx_(ctx) {}
 
@@ -27,26 +24,10 @@ bool InfoPanel::Form_MouseDown(bool right_button, double x, double y, bool block
   const auto& text = store.WaypText[pick];
   Text7 = text[1];
   const QString& type = text[0];
-  const QString na = QLatin1String(kNotAvailable);
-  if (type == u"V") {
-    Text6 = QStringLiteral("VOR");
-    Text3 = text[2];
-    shown[kSend] = shown[kN1] = shown[kN2] = true;
-  } else if (type == u"W") {
-    Text6 = QStringLiteral("WAYPOINT");
-    Text3 = na;
-    shown[kSend] = true;
-  } else if (type == u"N") {
-    Text6 = QStringLiteral("NDB");
-    Text3 = text[2];
-    shown[kSend] = shown[kADF] = true;
-  } else if (type == u"A") {
-    Text6 = QStringLiteral("AIRPORT");
-    Text3 = na;
-    shown[kSend] = true;
-  } else if (type == u"C") {
-    Text6 = QStringLiteral("WX STATION");
-    Text3 = na;
+  if (const auto fields = pick_fields(text)) {
+    Text6 = fields->type_word;
+    Text3 = fields->frequency;
+    for (int b = 0; b < kButtonCount; ++b) shown[b] = shown[b] || fields->buttons[b];
   }
   Text5 = QString::number(num::cint(get_dat(ctx_, pick, u"H").value_or(0)));
   Text4 = QString::number(num::cint(get_dat(ctx_, pick, u"D").value_or(0)));

@@ -1,5 +1,6 @@
 #include "maps/map_panel.h"
 
+#include "efis/pick_fields.h"
 #include "maps/map_weather_lines.h"
 #include "shared/context.h"
 #include "shared/display_helpers.h"
@@ -8,10 +9,6 @@
 #include "wxfetch/station_weather.h"
 
 namespace sv {
-
-namespace {
-constexpr auto kNotAvailable = "N/A";
-}  // namespace
 
 MapPanel::MapPanel(Context& ctx) : ctx_(ctx) {}
 
@@ -25,28 +22,12 @@ bool MapPanel::Form_MouseDown(bool right_button, double x, double y, bool precip
   const auto& text = ctx_.state.waypoints.WaypText[pick];
   Text7 = text[1];
   const QString& type = text[0];
-  const QString na = QLatin1String(kNotAvailable);
-  if (type == u"V") {
-    Text6 = QStringLiteral("VOR");
-    Text3 = text[2];
-    shown[kSend] = shown[kN1] = shown[kN2] = true;
-  } else if (type == u"W") {
-    Text6 = QStringLiteral("WAYPOINT");
-    Text3 = na;
-    shown[kSend] = true;
-  } else if (type == u"N") {
-    Text6 = QStringLiteral("NDB");
-    Text3 = text[2];
-    shown[kSend] = shown[kADF] = true;
-  } else if (type == u"A") {
-    Text6 = QStringLiteral("AIRPORT");
-    Text3 = na;
-    shown[kSend] = true;
-  } else if (type == u"C") {
-    Text6 = QStringLiteral("WX STATION");
-    Text3 = na;
+  if (const auto fields = pick_fields(text)) {
+    Text6 = fields->type_word;
+    Text3 = fields->frequency;
+    for (int b = 0; b < kButtonCount; ++b) shown[b] = shown[b] || fields->buttons[b];
   } else {
-    Text3 = na;
+    Text3 = QLatin1String(kNotAvailable);  // the type word stays as it was
   }
   if (const auto h = get_dat(ctx_, pick, u"H")) Text5 = QString::number(num::cint(*h));
   if (const auto d = get_dat(ctx_, pick, u"D")) Text4 = QString::number(num::cint(*d));

@@ -6,6 +6,7 @@
 #include "mainwin/ui/zaz_help_window.h"
 #include "mainwin/ui/zaz_pictures.h"
 #include "mainwin/ui/zaz_window.h"
+#include "maps/ui/map_select_window.h"
 #include "planning/ui/region_window.h"
 #include "planning/ui/sid_star_window.h"
 #include "platform/file_dialog.h"
@@ -147,12 +148,13 @@ class TestZazPictures : public QObject {
     f.flying();
     QTest::keyClicks(f.window->control(QStringLiteral("FWP")), QStringLiteral("X"));  // enables Find
     f.box->answers = {kNo, kNo};  // the exit question among them
-    // The modal windows (region, SID/STAR) are closed as soon as they show.
+    // The modal windows (region, SID/STAR, the map chooser) are closed as soon as they show.
     bool modal_window = false;
-    if (name == u"Picture26" || name == u"Picture30")
+    if (name == u"Picture26" || name == u"Picture30" || name == u"Picture11")
       QTimer::singleShot(0, [&] {
         auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        modal_window = qobject_cast<RegionWindow*>(modal) || qobject_cast<SidStarWindow*>(modal);
+        modal_window = qobject_cast<RegionWindow*>(modal) || qobject_cast<SidStarWindow*>(modal) ||
+                       qobject_cast<MapSelectWindow*>(modal);
         if (modal) modal->reject();
       });
     PictureButton* p = f.picture(name);

@@ -29,6 +29,8 @@ class TstMapBearing : public QObject {
     QTest::newRow("across the antimeridian") << 40.0 << -179.5 << 0.0 << 40.0 << 179.5 << 270.321 << 45.962;
     // Onto the equator: a true 60 nm, not the 283.77 of a latitude taken as 0.1 radian.
     QTest::newRow("onto the equator") << 1.0 << 10.0 << 0.0 << 0.0 << 10.0 << 180.0 << 60.0;
+    // A quarter of the globe away (the cosine of the arc is 0): a distance, not a failure.
+    QTest::newRow("a quarter circle") << 0.0 << 0.0 << 0.0 << 0.0 << 90.0 << 90.0 << 5400.0;
   }
   void get_dat() {
     QFETCH(double, from_lat);
