@@ -6,12 +6,15 @@ namespace sv {
 
 const QList<DriverCommand>& driver_commands() {
   static const QList<DriverCommand> commands = {
-      {"fly", "--plan FILE.fpl | --route FILE [--weather METARFILE] [--minutes N] [--speedup K]\n"
+      {"fly", "--plan FILE.fpl | --route FILE [--weather METARFILE] [--gauge] [--minutes N] [--speedup K]\n"
               "                      load a flight plan as the main window's Load does (or take a route\n"
               "                      list: name, lat, lon, altitude, speed a line), send it and fly it on the\n"
               "                      simulated aircraft: N simulated minutes or until it arrives, at full\n"
               "                      speed or K times real time; with a report file, import its weather\n"
-              "                      first and print the closest-station changes, transitions and variations",
+              "                      first and print the closest-station changes, transitions and variations;\n"
+              "                      with --gauge, feed the panel gauge as the GPS button does with \"GPS Gauge\n"
+              "                      On\", answer its clicks and print each line sent, each click answered and\n"
+              "                      every 5 s the course, altitude and colour slots",
        drive_fly},
       {"atc", "--plan FILE.fpl | --route FILE [--weather METARFILE] [--callsign TEXT] [--non-career]\n"
               "                      [--uom U|M|F] [--auto-roger] [--minutes N]\n"

@@ -5,6 +5,7 @@
 #include "driver/driver.h"
 #include "driver/driver_commands.h"
 #include "driver/flight_setup.h"
+#include "driver/gauge_flight.h"
 #include "driver/weather_log.h"
 #include "mainwin/nav_loop.h"
 #include "mainwin/program.h"
@@ -81,11 +82,21 @@ int drive_fly(Driven& d, const DriverArgs& args) {
   if (ctx.zaz.check(Zaz::UPDHDG) == 0) toggle_ap_update(ctx);
   out << elapsed() << " send " << ctx.zaz.text(Zaz::FWAYP) << ", " << ctx.state.route.RouteCount
       << " points to follow\n";
+  std::unique_ptr<GaugeFlight> gauge;
+  if (args.has(QStringLiteral("gauge"))) {
+    gauge = std::make_unique<GaugeFlight>(d.program, out, elapsed);
+    if (!gauge->start()) {
+      out << "svdrive fly: the gauge feed's area could not be made\n";
+      return 1;
+    }
+  }
+  const qint64 step = gauge ? GaugeFlight::kStepMs : NavLoop::kIntervalMs;
 
   const qint64 limit = minutes ? static_cast<qint64>(std::min(*minutes * 60000, kLongestRunMs)) : kMaxFlightMs;
   const auto wall_start = std::chrono::steady_clock::now();
   while (!arrived(ctx) && d.clock.now_ms() - start < limit) {
-    d.clock.advance(std::min<qint64>(NavLoop::kIntervalMs, limit - (d.clock.now_ms() - start)));
+    d.clock.advance(std::min<qint64>(step, limit - (d.clock.now_ms() - start)));
+    if (gauge) gauge->after_step();
     if (speedup) {
       const auto simulated = std::chrono::milliseconds(d.clock.now_ms() - start);
       std::this_thread::sleep_until(wall_start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(

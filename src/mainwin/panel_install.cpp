@@ -3,6 +3,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/private_profile.h"
+#include "platform/process_starter.h"
 #include "shared/context.h"
 #include "shared/num.h"
 #include "shared/program_folder.h"
@@ -98,6 +99,21 @@ QString installed_gauge(const ProgramFolder& folder) {
   const auto lines = text::read_lines(folder.path(kGaugeSetFile));
   if (!lines || lines->isEmpty() || lines->first().isEmpty()) return {};
   return QFileInfo::exists(lines->first()) ? lines->first() : QString();
+}
+
+bool open_panel(Context& ctx, const QString& beside) {
+  const QString gauge = installed_gauge(ctx.folder);
+  if (gauge.isEmpty()) {
+    ctx.box.show(QLatin1String(kNoGaugeInstalled), QLatin1String(kAppTitle), Buttons::Ok, {Icon::Information});
+    return false;
+  }
+  QString error;
+  const QString program = QDir(beside).filePath(QLatin1String(kPanelProgram));
+  if (ctx.programs.start(program, {QStringLiteral("--gauge"), QFileInfo(gauge).absoluteFilePath()}, &error))
+    return true;
+  ctx.box.show(QStringLiteral("The panel could not be started: %1").arg(error), QStringLiteral("Error!"), Buttons::Ok,
+               {Icon::Critical});
+  return false;
 }
 
 int next_window_number(const QStringList& sections) {

@@ -39,6 +39,16 @@ bool place_built_gauge(const ProgramFolder& folder, const QString& beside);
 // "pnl.set"), when it is still there; empty otherwise.
 QString installed_gauge(const ProgramFolder& folder);
 
+inline constexpr auto kPanelProgram = "svpanel";
+inline constexpr auto kNoGaugeInstalled =
+    "The panel gauge is not installed in the simulator yet. Install it with \"Add to Panel.cfg\" in the Settings "
+    "window, then press Panel again.";
+
+// The simulator window's "Panel": starts the panel program (found in
+// `beside`, the program's own folder) on the gauge "Add to Panel.cfg"
+// installed; says so when there is none or the panel cannot start.
+bool open_panel(Context& ctx, const QString& beside);
+
 // One press of the button; `size_box` is the Settings window's gauge size box.
 PanelInstall install_panel_gauge(Context& ctx, const QString& size_box);
 

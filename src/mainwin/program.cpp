@@ -1,5 +1,7 @@
 #include "mainwin/program.h"
 
+#include "gauge/sender/feed_port.h"
+#include "gauge/sender/gauge_feed.h"
 #include "gpsatc/gps_atc.h"
 #include "mainwin/auto_radio.h"
 #include "mainwin/change_handlers.h"
@@ -59,6 +61,9 @@ Program::Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_
   weather_tickers_ = std::make_unique<WeatherTickers>(ctx_);
   hooks_.Command30 = [this] { Command30_Click(ctx_, *weather_tickers_); };
   hooks_.Show_Station_Report = [this] { Show_Station_Report(ctx_); };
+  feed_port_ = std::make_unique<LibraryFeed>();
+  gauge_feed_ = std::make_unique<GaugeFeed>(ctx_, *feed_port_);
+  gauge_feed_->install_hooks();
 
   host_ = std::make_unique<RecordingWindowHost>();
   instruments_ = std::make_unique<InstrumentSwitch>(ctx_, *host_);

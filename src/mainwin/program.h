@@ -27,6 +27,8 @@ class GpsAtc;
 class Database;
 class InstrumentSwitch;
 class SimWindowHost;
+class FeedPort;
+class GaugeFeed;
 class WaypointLoad;
 class WaypointSearch;
 class WeatherTickers;
@@ -60,6 +62,7 @@ class Program {
   // simulator window) until the program's windows put in their own.
   SimWindowHost& window_host() { return *host_; }
   void set_window_host(std::unique_ptr<SimWindowHost> host);
+  GaugeFeed& gauge_feed() { return *gauge_feed_; }
 
  private:
   ProgramState state_;
@@ -88,6 +91,8 @@ class Program {
   std::unique_ptr<Database> keeper_;
   std::unique_ptr<SimWindowHost> host_;
   std::unique_ptr<InstrumentSwitch> instruments_;
+  std::unique_ptr<FeedPort> feed_port_;
+  std::unique_ptr<GaugeFeed> gauge_feed_;
 };
 
 }  // namespace sv

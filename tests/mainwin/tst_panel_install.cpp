@@ -54,6 +54,22 @@ class TestPanelInstall : public QObject {
     QCOMPARE(test::read_file(t.folder.path(QLatin1String(kGaugeFile))), QByteArray("built gauge"));
   }
 
+  // The simulator window's "Panel" hosts the gauge the first press installed.
+  void panel_starts_on_the_installed_gauge() {
+    Install t;
+    QVERIFY(!open_panel(t.ctx, QStringLiteral("/opt/skyvane")));
+    QCOMPARE(t.box.texts(), QStringList{QLatin1String(kNoGaugeInstalled)});
+    QVERIFY(t.programs.started.isEmpty());
+    t.gauge_installed();
+    QVERIFY(open_panel(t.ctx, QStringLiteral("/opt/skyvane")));
+    QCOMPARE(t.programs.started.size(), 1);
+    QCOMPARE(t.programs.started[0].program, QStringLiteral("/opt/skyvane/svpanel"));
+    QCOMPARE(t.programs.started[0].arguments, QStringList({"--gauge", t.sim + QStringLiteral("/Gauges/svgps.gau")}));
+    t.programs.fail = QStringLiteral("no such program");
+    QVERIFY(!open_panel(t.ctx, QStringLiteral("/opt/skyvane")));
+    QCOMPARE(t.box.texts().last(), QStringLiteral("The panel could not be started: no such program"));
+  }
+
   void first_press_installs_the_gauge_only() {
     Install t;
     t.files.answers = {t.sim + QStringLiteral("/Fltsim98.exe")};

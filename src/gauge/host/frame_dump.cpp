@@ -19,15 +19,14 @@ QString kind_name(int kind) {
   }
 }
 
-// 0x00BBGGRR as #rrggbb.
-QString colour_text(uint32_t c) {
+}  // namespace
+
+QString rgb_text(uint32_t c) {
   return QStringLiteral("#%1%2%3")
       .arg(c & 0xFF, 2, 16, QLatin1Char('0'))
       .arg((c >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
       .arg((c >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
 }
-
-}  // namespace
 
 QStringList dump_elements(const PanelHost& host) {
   QStringList lines;
@@ -40,7 +39,7 @@ QStringList dump_elements(const PanelHost& host) {
     if (e->kind == SV_ELEMENT_TEXT) {
       const auto* t = reinterpret_cast<const SvTextElement*>(e);
       const QByteArray bytes = t->buffer ? QByteArray(t->buffer, qstrnlen(t->buffer, t->capacity)) : QByteArray();
-      line += QStringLiteral(" %1 \"%2\"").arg(colour_text(t->colour), text::decode_1252(bytes));
+      line += QStringLiteral(" %1 \"%2\"").arg(rgb_text(t->colour), text::decode_1252(bytes));
     } else if (le->current_image()) {
       const QPoint at = le->place();
       line += QStringLiteral(" at %1,%2").arg(at.x()).arg(at.y());

@@ -1,5 +1,6 @@
 #include "mainwin/ui/zaz_window.h"
 
+#include "mainwin/panel_install.h"
 #include "mainwin/program.h"
 #include "mainwin/sid_star_route.h"
 #include "mainwin/startup.h"
@@ -253,6 +254,7 @@ bool ZazWindow::load(const QString& command_line) {
   if (!startup_before_show(ctx)) return false;
 
   sim_window_ = std::make_unique<SimWindow>(program_.aircraft());
+  sim_window_->on_panel = [this] { open_panel(program_.ctx(), QCoreApplication::applicationDirPath()); };
   sim_window_->show();
 
   centre_on_screen(this);

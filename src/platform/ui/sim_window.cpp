@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace sv {
@@ -34,7 +35,16 @@ SimWindow::SimWindow(SimAircraft& aircraft, QWidget* parent) : QWidget(parent), 
   auto* layout = new QVBoxLayout(this);
   connected_ = new QCheckBox(QStringLiteral("Simulator connected"));
   connected_->setChecked(aircraft_.connected());
-  layout->addWidget(connected_);
+  auto* panel_button = new QPushButton(QStringLiteral("Panel"));
+  panel_button->setObjectName(QStringLiteral("Panel"));
+  auto* top = new QHBoxLayout;
+  top->addWidget(connected_);
+  top->addStretch();
+  top->addWidget(panel_button);
+  layout->addLayout(top);
+  connect(panel_button, &QPushButton::clicked, this, [this] {
+    if (on_panel) on_panel();
+  });
   auto* grid = new QGridLayout;
   layout->addLayout(grid);
   flight_ = panel(grid, QStringLiteral("Aircraft"), 0, 0);

@@ -1,8 +1,10 @@
 #pragma once
 // The simulator's window: found by its class name "FS98MAIN", it shows the
 // embedded aircraft and the weather, radio and autopilot values it holds, and
-// lets the user connect or disconnect the simulator.
+// lets the user connect or disconnect the simulator and open its instrument
+// panel (the panel gauge's host).
 #include <QWidget>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -17,6 +19,9 @@ class SimWindow : public QWidget {
   Q_OBJECT
  public:
   explicit SimWindow(SimAircraft& aircraft, QWidget* parent = nullptr);
+
+  // The "Panel" button.
+  std::function<void()> on_panel;
 
  private:
   void refresh();
