@@ -98,6 +98,7 @@ int drive_fly(Driven& d, const DriverArgs& args) {
     d.clock.advance(std::min<qint64>(step, limit - (d.clock.now_ms() - start)));
     if (gauge) gauge->after_step();
     if (speedup) {
+      out.flush();  // a program reading along sees each line as it happens
       const auto simulated = std::chrono::milliseconds(d.clock.now_ms() - start);
       std::this_thread::sleep_until(wall_start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                      simulated / *speedup));

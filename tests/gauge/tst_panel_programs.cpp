@@ -29,6 +29,15 @@ Run run(const QString& program, const QStringList& args) {
 
 const QString kGauge = QStringLiteral(SV_GAUGE_FILE);
 
+// The texts a run's frames showed in text element n, in green.
+QStringList shown_texts(const Run& r, int n) {
+  const QRegularExpression line(QStringLiteral("^  %1 text shown \\d+ #00ff00 \"(.*)\"$").arg(n));
+  QStringList texts;
+  for (const QString& l : r.lines)
+    if (const QRegularExpressionMatch m = line.match(l); m.hasMatch()) texts.append(m.captured(1));
+  return texts;
+}
+
 }  // namespace
 
 class PanelProgramsTest : public QObject {
@@ -93,6 +102,48 @@ class PanelProgramsTest : public QObject {
     QVERIFY(r.lines.contains(QStringLiteral("  9 moving shown -7.1 at 670,14")));
     QVERIFY(r.lines.contains(QStringLiteral("  10 moving hidden 0 at 670,14")));
     QCOMPARE(SVGetint(2), int16_t(1));
+  }
+
+  // The program's feed (svdrive fly --gauge, at 30 times real time) and the
+  // panel (svpanel --headless) in two processes: the panel shows the active
+  // point, the heading line and its pointers; a line-1 click shows the next
+  // route entry, a line-4 click scrolls the closest station's weather.
+  void feed_and_panel_in_two_processes() {
+    FeedName feed;
+    QTemporaryDir home;
+    QProcess fly;
+    fly.setProcessChannelMode(QProcess::MergedChannels);
+    const QString plan = qEnvironmentVariable("SV_SOURCE_DATA") + QStringLiteral("/home/katl-kord-wx.fpl");
+    fly.start(QStringLiteral(SV_SVDRIVE), {"--home", home.path(), "fly", "--plan", plan, "--gauge", "--minutes", "10",
+                                            "--speedup", "30"});
+    // The closest station is known from the first minute on.
+    QByteArray flown;
+    while (!flown.contains(" closest ") && fly.state() != QProcess::NotRunning && fly.waitForReadyRead(30000))
+      flown += fly.readAll();
+    QVERIFY2(flown.contains(" closest "), flown.constData());
+
+    const Run panel = run(QStringLiteral(SV_SVPANEL),
+                          {"--headless", "--gauge", kGauge, "--frames", "30", "--click", "1@2", "--click", "4@8"});
+    fly.kill();
+    fly.waitForFinished();
+    flown += fly.readAll();
+    QCOMPARE(panel.status, 0);
+    const QString shown = panel.lines.join(u'\n');
+    QVERIFY2(shown_texts(panel, 2).contains(QStringLiteral("Choo Choo        (GQO)")), qPrintable(shown));
+    QVERIFY(!shown_texts(panel, 3).filter(QRegularExpression(QStringLiteral("^Hdg: \\d+  Dis: "))).isEmpty());
+    QVERIFY(!panel.lines.filter(QRegularExpression(QStringLiteral("^  7 slider shown -?\\d"))).isEmpty());
+    QVERIFY(shown_texts(panel, 2).contains(QStringLiteral("Nashville        (BNA)")));
+    // The panel caught the marquee on its way: a window of the sentence the feed sent.
+    QVERIFY(flown.contains("Current Weather for 0000..."));
+    bool marquee_seen = false;
+    for (const QString& t : shown_texts(panel, 5))
+      if (!t.startsWith(QLatin1String("Station:")) && !t.trimmed().isEmpty())
+        marquee_seen = marquee_seen || flown.contains(" line4 #00ff00 \"" + t.toUtf8() + "\"\n");
+    QVERIFY(marquee_seen);
+    QVERIFY(flown.contains(" click 1 -> Nashville        (BNA)\n"));
+    QVERIFY(flown.contains(" click 4 -> marquee\n"));
+    QVERIFY(flown.contains(" line2 #00ff00 \"Hdg: "));
+    QVERIFY(QRegularExpression(QStringLiteral("0:00:05 slots 5=-?\\d+ 6=0 7=0\n")).match(QString::fromUtf8(flown)).hasMatch());
   }
 };
 
