@@ -2,6 +2,9 @@
 // each caption, label, button, check box and group title fits its control and
 // overlaps no other. A new window joins the walk with one row in kWindows.
 #include "caption_fit.h"
+#include "feed_name.h"
+#include "gauge/host/panel_host.h"
+#include "gauge/host/ui/panel_window.h"
 #include "gpsatc/gps2.h"
 #include "gpsatc/gps_atc.h"
 #include "gpsatc/ui/gps2_window.h"
@@ -43,6 +46,7 @@ namespace {
 
 // A program on a new program folder, on simulated time, whose boxes answer by script.
 struct World {
+  test::FeedName feed;  // the gauge feed's area, never the user's
   QTemporaryDir home;
   ManualClock* clock = nullptr;
   std::unique_ptr<Program> program;
@@ -203,6 +207,12 @@ const WindowCase kWindows[] = {
     {"EFIS", efis_window},
     {"Moving Map", moving_map},
     {"Select Map", plain<MapSelectWindow>()},
+    {"panel", [](World&) -> std::unique_ptr<QWidget> {
+       QString error;
+       auto host = PanelHost::open(QStringLiteral(SV_GAUGE_FILE), &error, {});
+       if (!host) qFatal("%s", qPrintable(error));
+       return std::make_unique<PanelWindow>(std::move(host));
+     }},
 };
 
 }  // namespace

@@ -1,29 +1,14 @@
 #include "gauge/sender/gauge_sentence.h"
 
-#include "shared/num.h"
 #include "weather/weather_row.h"
-
-#include <algorithm>
-#include <cmath>
+#include "wxfetch/report_units.h"
 
 namespace sv {
 
 namespace {
 
-struct SentenceUnits {
-  double height_factor;
-  const char* height_word;
-  double distance_factor;
-  const char* distance_word;
-};
-
-SentenceUnits units_for(const QString& uom) {
-  if (uom == u"M") return {0.30497, " metres.", 1.6, " Kilometres."};
-  if (uom == u"F") return {1, " feet.", 1.6, " Kilometres."};
-  return {1, " feet.", 1, " miles."};
-}
-
-// The first layer's cover words start in lower case, the second layer's in capitals.
+// The first layer's cover words start in lower case, the second layer's in
+// capitals; a cover that matches none gives no layer.
 QString cover_word(int coverage, bool first_layer) {
   if (coverage >= 1 && coverage <= 3) return first_layer ? QStringLiteral(" scattered at ") : QStringLiteral(" Scattered at ");
   if (coverage >= 4 && coverage <= 7) return first_layer ? QStringLiteral(" broken at ") : QStringLiteral(" Broken at ");
@@ -32,22 +17,14 @@ QString cover_word(int coverage, bool first_layer) {
   return {};
 }
 
-QString layer_height(int base, int elevation, const SentenceUnits& u) {
-  return QString::number(num::int_floor((base - elevation) * u.height_factor)) + QLatin1String(u.height_word);
-}
-
-// VB-style fixed formats round halves away from zero.
-QString fixed(double value, int width, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  const double rounded = std::round(value * scale) / scale;
-  return QString::asprintf("%0*.*f", width, decimals, rounded);
+QString layer_height(int base, int elevation, const ReportUnits& u) {
+  return QString::number(report_height(base, elevation, u)) + u.height_word;
 }
 
 }  // namespace
 
 QString gauge_sentence(const WeatherRow& row, int elevation, const QString& uom, double unlimited_vis) {
-  const SentenceUnits u = units_for(uom);
-  const bool us = uom == u"U";
+  const ReportUnits u = ReportUnits::from_uom(uom);
   QString s = QStringLiteral("Current Weather for ") + row.ID + QStringLiteral("... Skies");
 
   if (row.Cl1Coverage == 0) {
@@ -63,14 +40,10 @@ QString gauge_sentence(const WeatherRow& row, int elevation, const QString& uom,
 
   s += QStringLiteral(" Surface winds are ") + QString::number(row.w0Spd) + QStringLiteral(" knots from ") +
        QString::number(row.w0Dir) + QStringLiteral(" degrees.");
-  const QString temperature = us ? QString::number(row.t0Deg) : QString::number(num::celsius(row.t0Deg));
-  s += QStringLiteral(" Temperature is ") + temperature + QLatin1Char('.');
-  const double miles = std::min(row.Visibility, unlimited_vis);
-  s += QStringLiteral(" Visibility is ") + num::str(u.distance_factor * miles) + QLatin1String(u.distance_word);
-  if (us)
-    s += QStringLiteral(" Reported barometer is ") + fixed(row.Pressure * 0.02953, 5, 2) + QLatin1Char('.');
-  else
-    s += QStringLiteral(" Reported pressure is ") + fixed(row.Pressure, 4, 0) + QLatin1Char('.');
+  s += QStringLiteral(" Temperature is ") + report_temperature(row.t0Deg, u) + QLatin1Char('.');
+  s += QStringLiteral(" Visibility is ") + report_visibility(row.Visibility, unlimited_vis, u) + u.distance_word;
+  s += (u.inches ? QStringLiteral(" Reported barometer is ") : QStringLiteral(" Reported pressure is ")) +
+       report_pressure(row.Pressure, u) + QLatin1Char('.');
   return s + QLatin1Char(' ');
 }
 

@@ -48,19 +48,13 @@ QImage face() {
   return image;
 }
 
-// An arrow pointing up (course pointer) with its tip at the top centre.
-QImage up_arrow(const QColor& colour) {
-  QImage image = canvas(36, 45, kSeeThrough);
+// A filled pointer outline on a see-through picture, edged a little lighter.
+QImage pointer(QSize size, std::initializer_list<QPointF> outline, const QColor& colour) {
+  QImage image = canvas(size.width(), size.height(), kSeeThrough);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QPainterPath path;
-  path.moveTo(18, 1);
-  path.lineTo(34, 20);
-  path.lineTo(23, 20);
-  path.lineTo(23, 43);
-  path.lineTo(13, 43);
-  path.lineTo(13, 20);
-  path.lineTo(2, 20);
+  path.addPolygon(QPolygonF(QList<QPointF>(outline)));
   path.closeSubpath();
   p.fillPath(path, colour);
   p.setPen(QPen(colour.lighter(160), 1));
@@ -68,24 +62,14 @@ QImage up_arrow(const QColor& colour) {
   return image;
 }
 
+// An arrow pointing up (course pointer) with its tip at the top centre.
+QImage up_arrow(const QColor& colour) {
+  return pointer({36, 45}, {{18, 1}, {34, 20}, {23, 20}, {23, 43}, {13, 43}, {13, 20}, {2, 20}}, colour);
+}
+
 // An arrow pointing left (altitude pointer) with its tip at x 13, the scale's edge.
 QImage left_arrow(const QColor& colour) {
-  QImage image = canvas(45, 45, kSeeThrough);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  QPainterPath path;
-  path.moveTo(13, 22.5);
-  path.lineTo(30, 8);
-  path.lineTo(30, 17);
-  path.lineTo(43, 17);
-  path.lineTo(43, 28);
-  path.lineTo(30, 28);
-  path.lineTo(30, 37);
-  path.closeSubpath();
-  p.fillPath(path, colour);
-  p.setPen(QPen(colour.lighter(160), 1));
-  p.drawPath(path);
-  return image;
+  return pointer({45, 45}, {{13, 22.5}, {30, 8}, {30, 17}, {43, 17}, {43, 28}, {30, 28}, {30, 37}}, colour);
 }
 
 // The course scale: a line with ticks every 10 degrees (3.44 pixels a degree),
