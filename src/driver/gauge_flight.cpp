@@ -61,7 +61,7 @@ GaugeFlight::GaugeFlight(Program& program, QTextStream& out, std::function<QStri
 GaugeFlight::~GaugeFlight() = default;
 
 bool GaugeFlight::start() {
-  program_.ctx().hooks.Command33();
+  program_.ctx().hooks.Command28();  // the GPS button: with "GPS Gauge On" it starts the feed
   next_slots_ms_ = program_.clock().now_ms() + kSlotsEveryMs;
   return feed_->running();
 }
