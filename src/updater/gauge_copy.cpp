@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 
 namespace sv {
 
@@ -20,13 +21,13 @@ QString manual_copy_message(const QString& prog_dir) {
          prog_dir + QStringLiteral(" to your Flight Simulator\\Gauges directory.");
 }
 
-// Replaces the gauge through a temporary name, so a failed copy leaves the old one.
+// Replaces the gauge through a temporary name and one rename over the old
+// file, so a failure at any step leaves the old gauge in place.
 bool copy_over(const QString& source, const QString& target) {
   const QString temporary = target + ".new";
   QFile::remove(temporary);
   if (!QFile::copy(source, temporary)) return false;
-  QFile::remove(target);
-  if (QFile::rename(temporary, target)) return true;
+  if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0) return true;
   QFile::remove(temporary);
   return false;
 }

@@ -106,6 +106,7 @@ class TestUpdateCopy : public QObject {
     QVERIFY(gauge.message.contains("(svgps.gau) from " + tree.prog + " to your Flight Simulator\\Gauges"));
 
     registry.set_value(kSimulatorSection, kSimulatorPathValue, tree.sim);
+    test::write_file(tree.sim + "/Gauges/svgps.gau", "the old gauge");  // replaced in one step
     gauge = copy_gauge_to_sim(registry, tree.from, tree.prog);
     QVERIFY(gauge.ok);
     QCOMPARE(gauge.path, tree.sim + "/Gauges/svgps.gau");

@@ -4,6 +4,7 @@
 #include "efis/ui/efis_face.h"
 #include "efis/ui/efis_view.h"
 #include "efis/ui/info_panel_frame.h"
+#include "efis/ui/instrument_focus.h"
 #include "efis/ui/item_label.h"
 #include "mainwin/settings_form.h"
 #include "mainwin/ui/button_art.h"
@@ -28,7 +29,6 @@ constexpr int kWidth = 226;          // 3390 twips
 constexpr int kDisplayHeight = 200;  // 3000 twips
 constexpr int kPanelHeight = 65;     // 4355 - 3385 twips
 constexpr int kRedrawMs = 2000;
-constexpr int kFocusDelayMs = 400;
 constexpr QRect kFaceRect(-2, 10, 228, 190);  // (-24, 156) twips, 3420 x 2856
 constexpr int kReadoutRow = 14;
 constexpr int kBarHeight = 12;  // the colour legends start just below
@@ -227,9 +227,7 @@ void EfisWindow::closeEvent(QCloseEvent* event) {
 }
 
 void EfisWindow::changeEvent(QEvent* event) {
-  // Any activation or deactivation while the main window is not in its normal state hands the focus back.
-  if (event->type() == QEvent::ActivationChange && ctx_.hooks.main_window_state() != 0)
-    ctx_.hooks.arm_Timer2(kFocusDelayMs);
+  hand_focus_back_on_activation(ctx_, event);
   QWidget::changeEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #include "maps/ui/map_window.h"
 
 #include "efis/palette.h"
+#include "efis/ui/instrument_focus.h"
 #include "efis/ui/item_label.h"
 #include "mainwin/settings_form.h"
 #include "mainwin/ui/button_art.h"
@@ -23,7 +24,6 @@ namespace sv {
 namespace {
 
 constexpr int kBarHeight = 14;  // 210 twips
-constexpr int kFocusDelayMs = 400;
 constexpr int kBorderTwips = 385;  // outer height less the client area's
 
 QFont window_font(int pixels, bool bold) {
@@ -218,9 +218,7 @@ void MapWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MapWindow::changeEvent(QEvent* event) {
-  // Any activation or deactivation while the main window is not in its normal state hands the focus back.
-  if (event->type() == QEvent::ActivationChange && ctx_.hooks.main_window_state() != 0)
-    ctx_.hooks.arm_Timer2(kFocusDelayMs);
+  hand_focus_back_on_activation(ctx_, event);
   QWidget::changeEvent(event);
 }
 
