@@ -77,6 +77,9 @@ void BM_BuildGaugeReport(benchmark::State& state) {
   if (!f.store_weather(int(state.range(0)))) return state.SkipWithError("the weather rows cannot be stored");
   f.ctx.zaz.set_text(sv::Zaz::Text3, QStringLiteral("K7PS-Somewhere, GA"));
   sv::GaugeFeed& feed = f.program.gauge_feed();
+  // The gauge asks for the weather while the feed runs.
+  BenchArea area;
+  feed.Command33_Click();
   for (auto _ : state)
     if (!feed.BuildGaugeReport()) return state.SkipWithError("the weather cannot be read");
   if (!f.ctx.state.WxReportText.startsWith(QLatin1String("Current Weather for K7PS")))

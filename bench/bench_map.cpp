@@ -2,10 +2,12 @@
 // entries, every one within the map's box), painting it at the window's
 // 218 x 194, and one drawing of the shipped store around Atlanta.
 #include "bench_main.h"
+#include "mainwin/parms_file.h"
 #include "mainwin/program.h"
 #include "maps/map_painter.h"
 #include "maps/map_scene.h"
 #include "platform/manual_clock.h"
+#include "weather/import_commands.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -31,8 +33,8 @@ struct Map {
     sv::WaypointStore& store = ctx.state.waypoints;
     for (int i = 0; i < total; ++i)
       store.append(QStringLiteral("V"), QStringLiteral("STATION %1 (S%2)").arg(i).arg(i % 100),
-                   QStringLiteral("113.40"), 36.1 + 7.8 * ((i * 7919) % 1000) / 1000,
-                   -103.9 + 7.8 * ((i * 104729) % 1000) / 1000);
+                   QStringLiteral("113.40"), 36.1 + 7.8 * ((i * 7919LL) % 1000) / 1000,
+                   -103.9 + 7.8 * ((i * 104729LL) % 1000) / 1000);
   }
   void draw() { sv::buildMapScene(ctx, false, scene); }
 };
@@ -61,6 +63,12 @@ BENCHMARK(BM_PaintMap50kInside)->Unit(benchmark::kMillisecond);
 void BM_BuildMapShippedAtlanta(benchmark::State& state) {
   Map m(33.6292, -84.4352);  // the Atlanta VOR
   m.program.prepare();
+  m.ctx.state.parms = sv::read_parms(m.ctx.folder);
+  // The sample reports a new program folder gets, imported as the command line does.
+  m.ctx.state.wx.WxFile = m.home.filePath(QStringLiteral("metar.txt"));
+  m.ctx.state.wx.AutoWx = -1;
+  sv::update_weather(m.ctx);
+  m.ctx.state.wx.AutoWx = 0;
   m.ctx.zaz.set_text(sv::Zaz::Text8, QStringLiteral("0"));
   m.ctx.hooks.Load_Waypoints();
   for (auto _ : state) m.draw();

@@ -3,6 +3,7 @@
 #include "efis/efis_art.h"
 #include "efis/efis_scene.h"
 #include "efis/palette.h"
+#include "efis/stamp_cache.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -59,19 +60,25 @@ void paint_efis_scene(QPainter& p, const EfisScene& scene, const QRectF& target)
   p.setRenderHint(QPainter::Antialiasing, false);
   const QFont font = efis_font(target);
   p.setFont(font);
-  const double ascent = QFontMetricsF(font).ascent();
+  // One set of stamps per painting thread, kept from one redraw to the next.
+  thread_local StampCache stamps;
   const QRectF visible = target.adjusted(-2, -2, 2, 2);
   const double line_height = efis_text_px(target) * 1.4;
-  QRgb pen_colour = 1;  // not a colour any shape has: the first shape sets the pen
+  // Circles and texts are stamped and need no pen: only outlines and lines change it.
+  QRgb pen_colour = 1;  // not a colour any shape has: the first outline or line sets the pen
+  const auto use_pen = [&](QRgb colour) {
+    if (colour == pen_colour) return;
+    p.setPen(pixel_pen(colour));
+    pen_colour = colour;
+  };
   for (const SceneShape& s : scene.shapes) {
-    if (s.kind != SceneShape::Filled && s.colour != pen_colour) {
-      p.setPen(pixel_pen(s.colour));
-      pen_colour = s.colour;
-    }
     switch (s.kind) {
       case SceneShape::Outline: {
         const QRectF r(m.at(s.x1, s.y1), m.at(s.x2, s.y2));
-        if (r.intersects(visible)) p.drawRect(r);
+        if (r.intersects(visible)) {
+          use_pen(s.colour);
+          p.drawRect(r);
+        }
         break;
       }
       case SceneShape::Filled: p.fillRect(QRectF(m.at(s.x1, s.y1), m.at(s.x2, s.y2)), QColor(s.colour)); break;
@@ -79,14 +86,17 @@ void paint_efis_scene(QPainter& p, const EfisScene& scene, const QRectF& target)
         // The radius counts in units across, as the display's circles always have.
         const double r = s.x2 * m.sx();
         const QPointF c = m.at(s.x1, s.y1);
-        if (visible.adjusted(-r, -r, r, r).contains(c)) p.drawEllipse(c, r, r);
+        if (visible.adjusted(-r, -r, r, r).contains(c)) stamps.circle(p, c, r, s.colour);
         break;
       }
-      case SceneShape::Line: p.drawLine(m.at(s.x1, s.y1), m.at(s.x2, s.y2)); break;
+      case SceneShape::Line:
+        use_pen(s.colour);
+        p.drawLine(m.at(s.x1, s.y1), m.at(s.x2, s.y2));
+        break;
       case SceneShape::Text: {
         const QPointF at = m.at(s.x1, s.y1);
         if (at.x() < visible.right() && at.y() < visible.bottom() && at.y() > visible.top() - line_height)
-          p.drawText(QPointF(at.x(), at.y() + ascent), scene.text_of(s));
+          stamps.text(p, at, scene.text_of(s), font, s.colour);
         break;
       }
     }

@@ -305,6 +305,20 @@ class GaugeFeedTest : public QObject {
     QCOMPARE(f.feed.GaugeMarquee(), blanks(73) + QStringLiteral("Skyvane 12"));
   }
 
+  // The running feed keeps the database open between clicks: weather stored
+  // meanwhile by an import is in the next sentence.
+  void running_feed_reads_weather_stored_since() {
+    Feed f;
+    f.feed.Command33_Click();
+    QVERIFY(f.feed.running());
+    f.t.zaz.set_text(Zaz::Text3, QStringLiteral("KABC-Somewhere, GA"));
+    QVERIFY(f.feed.BuildGaugeReport());
+    QCOMPARE(f.t.state.WxReportText, QString());
+    QVERIFY(sv::test::store_rows(f.t.folder, {example_row()}));
+    QVERIFY(f.feed.BuildGaugeReport());
+    QVERIFY(f.t.state.WxReportText.startsWith(QLatin1String("Current Weather for KABC")));
+  }
+
   // The report box's hooks, while the feed runs.
   void report_box_hooks_rebuild_the_marquee() {
     Feed f;

@@ -4,6 +4,7 @@
 #include "test_context.h"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 
 using namespace sv;
@@ -37,6 +38,12 @@ class TestInstallUpdateEndToEnd : public QObject {
     QVERIFY(run.lines.contains("speech: espeak-ng found"));
     QCOMPARE(test::read_file(home.filePath("FS98/Gauges/svgps.gau")), test::read_file(update + "/svgps.gau"));
     QVERIFY(QFileInfo(home.filePath("sv98")).isExecutable());
+    // The installed program loads the feed library from its own folder, not from the build.
+    QProcess loader;
+    loader.start(QStringLiteral("ldd"), {home.filePath("sv98")});
+    QVERIFY(loader.waitForFinished());
+    const QString libraries = QString::fromLocal8Bit(loader.readAllStandardOutput());
+    QVERIFY2(libraries.contains("libsvfeed.so => " + home.filePath("libsvfeed.so")), qPrintable(libraries));
     QCOMPARE(test::read_file(home.filePath("check.txt")), QByteArray("My own list.\r\n"));
 
     const test::DriverRun settings = test::drive(home, {"settings"});

@@ -101,6 +101,12 @@ bool GaugeFeed::StartGaugeFeed() {
 void GaugeFeed::stop() {
   Timer10_->stop();
   Timer11_->stop();
+  weather_db_.reset();
+}
+
+Database* GaugeFeed::weather_db() {
+  if (!weather_db_ || !weather_db_->ok()) weather_db_ = std::make_unique<Database>(ctx_.folder);
+  return weather_db_->ok() ? weather_db_.get() : nullptr;
 }
 
 void GaugeFeed::Timer10_Timer() {
@@ -186,11 +192,12 @@ void GaugeFeed::Timer12_Timer() {
 
 bool GaugeFeed::BuildGaugeReport() {
   const QString id = ctx_.zaz.text(Zaz::Text3).left(4);
-  Database db(ctx_.folder);
-  if (!db.ok()) return false;
-  const int elevation = get_stn_elev(db, id);
+  Database* db = weather_db();
+  if (!db) return false;
+  const int elevation = get_stn_elev(*db, id);
   // A station without weather gets no sentence, never another station's.
-  const std::optional<WeatherRow> row = id.isEmpty() ? std::nullopt : WeatherTable(db).find(id);
+  const std::optional<WeatherRow> row = id.isEmpty() ? std::nullopt : WeatherTable(*db).find(id);
+  if (!running()) weather_db_.reset();  // asked while the feed is stopped: nothing to hold it for
   const Parms& parms = ctx_.state.parms;
   const QString sentence = row ? gauge_sentence(*row, elevation, parms.UOM, parms.UnlimitedVis) : QString();
   ctx_.state.WxReportText = sentence;

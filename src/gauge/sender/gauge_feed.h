@@ -11,6 +11,7 @@
 
 namespace sv {
 
+class Database;
 class FeedPort;
 struct Context;
 
@@ -59,11 +60,15 @@ class GaugeFeed {
  private:
   void send_line(int line, const QString& text, uint32_t colour);
   bool gauge_mode() const;
+  // The weather database, held open while the feed runs: a click on line 4
+  // then costs a lookup, not the opening of the file.
+  Database* weather_db();
 
   Context& ctx_;
   FeedPort& feed_;
   std::unique_ptr<Timer> Timer10_, Timer11_, Timer12_;
   QString GaugeMarquee_;
+  std::unique_ptr<Database> weather_db_;
 };
 
 }  // namespace sv
