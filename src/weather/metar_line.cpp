@@ -31,10 +31,22 @@ std::optional<int32_t> whole(QStringView text) {
   return v ? num::to_int32(*v) : std::nullopt;
 }
 
-// The temperature-group tests of the checkpoints.
-bool test_a(QStringView g) { return holds(g, "/") && !holds(g, "//") && !holds(g, "SM"); }
-bool test_b(QStringView g) { return holds(g, "/") && !holds(g, "R") && !holds(g, "//"); }
-bool test_c(QStringView g) { return holds(g, "/") && !holds(g, "//"); }
+// The temperature and dew point: "[M]dd/[M]dd", or "[M]dd/" and "[M]dd//"
+// without a dew point (a dew point garbled into digits still leaves the
+// temperature readable). A runway group (R06R/////, R24R/P2000N) or an
+// automatic station's slash group (//////TCU) is never taken for it.
+bool temperature_group(QStringView g) {
+  const qsizetype at = g.startsWith(u'M') ? 1 : 0;
+  if (g.size() < at + 3 || !g[at].isDigit() || !g[at + 1].isDigit() || g[at + 2] != u'/') return false;
+  for (const QChar c : g.mid(at + 3))
+    if (!c.isDigit() && c != u'M' && c != u'/') return false;
+  return true;
+}
+
+// The pressure: "A" or "Q" and its number (A3002, Q1008; A//// when missing).
+bool pressure_group(QStringView g) {
+  return g.size() >= 2 && (g[0] == u'A' || g[0] == u'Q') && (g[1].isDigit() || g[1] == u'/');
+}
 
 // Where the walk over the groups goes next.
 enum class Next { Temperature, Pressure, Complete };
@@ -124,12 +136,12 @@ class LineReader {
       return advance() ? Next::Complete : Next::Temperature;
     }
 
-    if (test_a(cur())) return Next::Temperature;
+    if (temperature_group(cur())) return Next::Temperature;
     if (advance()) return Next::Complete;
 
-    if (test_b(cur())) return Next::Temperature;
+    if (temperature_group(cur())) return Next::Temperature;
     if (holds(cur(), "/") && holds(cur(), "R") && advance()) return Next::Complete;  // one runway range
-    if (test_b(cur())) return Next::Temperature;
+    if (temperature_group(cur())) return Next::Temperature;
 
     while (!past() && !holds_any(cur(), {"VV", "SKC", "CLR", "FEW", "SCT", "BKN", "OVC", "/"})) {
       weather_group(cur());
@@ -138,24 +150,25 @@ class LineReader {
     if (past()) return Next::Complete;
 
     if (cur().right(3) == u"000" && advance()) return Next::Complete;
-    if (test_a(cur())) return Next::Temperature;
+    if (temperature_group(cur())) return Next::Temperature;
 
     double base1 = r_.layer1_base;
     cloud(cur(), base1, r_.layer1_coverage, true);
     r_.layer1_base = base1;
     if (advance()) return Next::Complete;
-    if (test_c(cur())) return Next::Temperature;
+    if (temperature_group(cur())) return Next::Temperature;
 
     double base2 = r_.layer2_base;
     cloud(cur(), base2, r_.layer2_coverage, false);
     r_.layer2_base = num::cint(base2);
     if (advance()) return Next::Complete;
-    if (test_c(cur())) return Next::Temperature;
+    if (temperature_group(cur())) return Next::Temperature;
 
+    // Further cloud layers and other groups up to the temperature or the pressure.
     if (cur().right(3) == u"///") cur().chop(3);
-    while (!past() && !holds_any(cur(), {"/", "A", "Q"}))
+    while (!past() && !temperature_group(cur()) && !pressure_group(cur()))
       if (advance()) return Next::Complete;
-    return holds_any(cur(), {"A", "Q"}) ? Next::Pressure : Next::Temperature;
+    return pressure_group(cur()) ? Next::Pressure : Next::Temperature;
   }
 
   void weather_group(QStringView g) {

@@ -3,6 +3,8 @@
 #include "shared/random.h"
 #include "weather/metar_line.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace sv;
@@ -94,6 +96,7 @@ class TestMetarLine : public QObject {
     QTest::newRow("every group missing") << "EGPC 241950Z /////KT //// ///////// ///// Q////"
                                          << "dir=0 spd=0 t=27 p=1000";
     QTest::newRow("broken temperature group") << "KXYZ 121853Z 27005KT 10SM FEW020 5/M2 A3000" << "t=27";
+    QTest::newRow("garbled dew point") << "MRLM 272200Z 31107KT 9999 FEW020 28/2 Q1012" << "t=28 p=1012";
     QTest::newRow("broken altimeter") << "KXYZ 121853Z 27005KT 10SM FEW020 15/05 A////" << "p=1000 t=15";
     QTest::newRow("broken wind speed") << "MRLM 141200Z 000O0KT 9999 FEW020 28/22 Q1012" << "dir=0 spd=0 t=28";
     QTest::newRow("fraction over 0") << "KXYZ 121853Z 27005KT 1/0SM FEW020 15/05 A3000" << "vis=1";
@@ -113,6 +116,87 @@ class TestMetarLine : public QObject {
     QVERIFY(r);
     QCOMPARE(r->station, line.startsWith(QLatin1String("METAR")) ? line.mid(6, 4) : line.left(4));
     check(*r, expected);
+  }
+
+  // Runway groups and the slash groups of automatic stations are never the
+  // temperature group; the temperature group is [M]dd/[M]dd, [M]dd/ or [M]dd//.
+  void temperature_and_pressure_of_metric_reports_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("temperature");
+    QTest::addColumn<double>("pressure");
+    QTest::newRow("three runway ranges, M00") << "LXXX 121200Z 09012KT 1200 R08/2000 R26/2000 R30/2000 DS VV012 12/M00 Q1010"
+                                              << 12 << 1010.0;
+    QTest::newRow("automatic station slash groups")
+        << "LXXX 121200Z 09012KT 9999 FEW028/// BKN033/// //////TCU 12/09 Q1010" << 12 << 1010.0;
+    QTest::newRow("runway of slashes") << "LXXX 121200Z 09012KT 0800 R06R///// FG BKN002 OVC010 05/04 Q1002" << 5 << 1002.0;
+    QTest::newRow("RVR with trend letter P2000N")
+        << "LXXX 121200Z 24008KT 1500 R24R/P2000N R24L/1800U BR OVC003 M02/M03 Q1030" << -2 << 1030.0;
+    QTest::newRow("runway state group") << "LXXX 121200Z 24008KT 9999 R07/0///72 SCT020 BKN040 03/01 Q0995" << 3 << 995.0;
+    QTest::newRow("temperature without dew point") << "KXYZ 121853Z 27005KT 10SM FEW020 SCT030 BKN040 15// A3000"
+                                                   << 15 << 3000 / 100.0 / 0.02953;
+    // Real reports of the shipped sample.
+    QTest::newRow("EGGD //////CB") << "EGGD 061920Z AUTO 14007KT 9999 SCT035/// //////CB 07/06 Q0997" << 7 << 997.0;
+    QTest::newRow("EDDK third layer of slashes")
+        << "EDDK 071350Z AUTO 25004KT 220V280 9999 3100 SHRA BKN036 BKN046 SCT///TCU 17/14 Q1013 BECMG NSW" << 17
+        << 1013.0;
+    QTest::newRow("LTFJ four RVR with trend letters")
+        << "LTFJ 112350Z 10003KT 070V160 3200 0500NE R06L/P1500N R24R/0600D R06R/P1500D R24L/0900N BCFG FEW001 "
+           "BKN030 08/07 Q1022 TEMPO 0500 FG VV001"
+        << 8 << 1022.0;
+    QTest::newRow("WSSS two RVR") << "WSSS 280900Z 26009KT 180V350 0600 R20R/1900D R20C/1600D +TSRA FEW008 SCT013CB "
+                                     "FEW015TCU 24/23 Q1010 BECMG FM0920 TL0930 3000 TSRA"
+                                  << 24 << 1010.0;
+    QTest::newRow("EGHI RVR without trend letter") << "EGHI 150650Z 06001KT 0500 R20/1000 FG VV/// 11/10 Q1003" << 11
+                                                   << 1003.0;
+    QTest::newRow("LOXZ cloud types") << "LOXZ 141420Z 08006KT 20KM VCSH FEW025SC SCT040SC BKN090AC 21/14 Q1015" << 21
+                                      << 1015.0;
+    QTest::newRow("LFPG M01/M01 after eight RVR")
+        << "LFPG 170830Z 00000KT 0350 R27L/0375N R09R/0175N R26R/0500D R08L/0400N R26L/0275D R08R/0250N R27R/0300N "
+           "R09L/0200N FG SCT000 M01/M01 Q1026 NOSIG"
+        << -1 << 1026.0;
+  }
+  void temperature_and_pressure_of_metric_reports() {
+    QFETCH(QString, line);
+    QFETCH(int, temperature);
+    QFETCH(double, pressure);
+    SequenceRandom random({0.5f});
+    const std::optional<MetarReport> r = parse_metar_line(line, random);
+    QVERIFY(r);
+    QCOMPARE(r->temperature, temperature);
+    QVERIFY2(std::abs(r->pressure - pressure) < 0.001, qPrintable(QString::number(r->pressure)));
+  }
+
+  // Every real report of the shipped sample that carries a well-formed
+  // temperature group gets that temperature, and the pressure of the pressure
+  // group after it (1000 mb without one).
+  void real_reports_get_their_temperature_and_pressure() {
+    QFile f(qEnvironmentVariable("SV_SOURCE_DATA") + QStringLiteral("/home/metar.txt"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QRegularExpression temperature(QStringLiteral("^(M?)(\\d\\d)/(M?\\d\\d|/?)$"));
+    const QRegularExpression pressure(QStringLiteral("^([AQ])(\\d{4})$"));
+    SystemRandom random(7);
+    int checked = 0;
+    for (const QByteArray& bytes : f.readAll().split('\n')) {
+      const QString line = QString::fromLatin1(bytes.trimmed());
+      const std::optional<MetarReport> r = parse_metar_line(line, random);
+      QStringList groups = line.split(u' ');
+      groups = groups.mid(0, groups.indexOf(QStringLiteral("RMK")) < 0 ? groups.size() : groups.indexOf(QStringLiteral("RMK")));
+      qsizetype at = 0;
+      while (at < groups.size() && !temperature.match(groups[at]).hasMatch()) ++at;
+      if (!r || at == groups.size()) continue;
+      const auto t = temperature.match(groups[at]);
+      const int want_t = (t.captured(1).isEmpty() ? 1 : -1) * t.captured(2).toInt();
+      double want_p = 1000.0;
+      for (qsizetype k = at + 1; k < groups.size(); ++k)
+        if (const auto p = pressure.match(groups[k]); p.hasMatch()) {
+          want_p = p.captured(1) == u"Q" ? p.captured(2).toInt() : p.captured(2).toInt() / 100.0 / 0.02953;
+          break;
+        }
+      QVERIFY2(r->temperature == want_t && std::abs(r->pressure - want_p) < 0.001,
+               qPrintable(QStringLiteral("%1 / %2: %3").arg(r->temperature).arg(r->pressure).arg(line)));
+      ++checked;
+    }
+    QVERIFY(checked > 150);
   }
 
   void lines_that_are_not_reports_data() {
