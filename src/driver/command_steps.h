@@ -5,17 +5,24 @@
 #include <QString>
 #include <QTextStream>
 #include <optional>
+#include <span>
+
+#include "shared/plan_records.h"
 
 namespace sv {
 
 struct Context;
 struct ProgramState;
 
+// A FILE argument: the path as the shell gives it when something is there; a
+// bare name that is not there is looked up in the program folder.
+QString resolve_file(const Context& ctx, const QString& arg);
+
 // The automatic import of a report file, as a file named on the command line
 // starts it; nothing when no import ran.
 std::optional<ImportOutcome> import_report_file(Context& ctx, const QString& path);
 
-// The plan weather entries, a line each: two blanks, the key, the 15 values.
-void print_plan_weather(QTextStream& out, const ProgramState& s);
+// Plan weather entries, a line each: two blanks, the key, the 15 values.
+void print_plan_weather(QTextStream& out, std::span<const PlanWxEntry> entries);
 
 }  // namespace sv

@@ -2,13 +2,13 @@
 // would, then the rows and the plan weather it holds.
 #include "driver/command_steps.h"
 #include "driver/driver.h"
+#include "driver/console_box.h"
 #include "driver/driver_commands.h"
 #include "mainwin/program.h"
 #include "planning/plan_editor.h"
 #include "platform/file_dialog.h"
 #include "shared/num.h"
 
-#include <QFileInfo>
 #include <functional>
 
 namespace sv {
@@ -39,7 +39,7 @@ void print_plan(QTextStream& out, const PlanEditor& editor, const ProgramState& 
     out << "  " << rows.FltPlnLst()[i] << " | " << num::str(rows.PlanLat(i)) << " | " << num::str(rows.PlanLon(i))
         << " | " << rows.AltLst()[i] << " | " << rows.SpdLst()[i] << '\n';
   out << "weather " << s.PlanWxCount << " entries\n";
-  print_plan_weather(out, s);
+  print_plan_weather(out, std::span(s.PlanWx).first(s.PlanWxCount));
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void print_plan(QTextStream& out, const PlanEditor& editor, const ProgramState& 
 int drive_edit_plan(Driven& d, const DriverArgs& args) {
   Context& ctx = d.program.ctx();
   PlanEditor editor(ctx);
-  const auto file = [&d](const QString& path) { d.files.answers = {QFileInfo(path).absoluteFilePath()}; };
+  const auto file = [&d, &ctx](const QString& arg) { d.files.answers = {resolve_file(ctx, arg)}; };
   const QHash<QString, std::function<void()>> plain{
       {"next", [&] { editor.find_next(); }},         {"add", [&] { editor.add(); }},
       {"insert", [&] { editor.insert(); }},          {"rep", [&] { editor.replace(); }},
@@ -92,7 +92,7 @@ int drive_edit_plan(Driven& d, const DriverArgs& args) {
     if (name == u"find" || step == u"next") d.out << "found " << editor.text(PlanEditor::FWAYP) << '\n';
   }
   print_plan(d.out, editor, ctx.state);
-  return 0;
+  return d.box.error_boxes() > 0 ? 1 : 0;
 }
 
 }  // namespace sv

@@ -1,11 +1,14 @@
 // Driver commands of the navigation database: the waypoint load, the name
 // search and the navaid and airport imports.
+#include "driver/command_steps.h"
+#include "driver/console_box.h"
 #include "driver/driver.h"
 #include "driver/driver_commands.h"
 #include "mainwin/parms_file.h"
 #include "mainwin/program.h"
 #include "mainwin/waypoint_search.h"
 #include "planning/navaid_import.h"
+#include "planning/region_file.h"
 #include "platform/database.h"
 #include "shared/num.h"
 #include "shared/text_file.h"
@@ -27,7 +30,7 @@ int import_file(Driven& d, const DriverArgs& args, ImportKind kind, const char* 
   }
   Context& ctx = d.program.ctx();
   Database db(ctx.folder);
-  const ImportResult result = import_wps_file(db, args.positional[0], kind, &ctx.state.waypoints);
+  const ImportResult result = import_wps_file(db, resolve_file(ctx, args.positional[0]), kind, &ctx.state.waypoints);
   if (!result.ok) {
     d.out << result.error << '\n';
     return 1;
@@ -55,12 +58,19 @@ int drive_load_waypoints(Driven& d, const DriverArgs& args) {
   }
   if (args.has(QStringLiteral("ptn"))) {
     // The pattern is looked for in the program folder by its bare name.
-    const QString file = args.text(QStringLiteral("ptn"));
+    const QString file = resolve_file(ctx, args.text(QStringLiteral("ptn")));
     const QString bare = QFileInfo(file).fileName();
-    if (bare != file) {
-      // Copied in whole or not at all; a copy onto itself changes nothing.
+    if (file != ctx.folder.path(bare)) {
+      // Copied in whole or not at all; another file of that name is replaced only when asked.
       QFile source(file);
-      if (!source.open(QIODevice::ReadOnly) || !text::write_bytes(ctx.folder.path(bare), source.readAll())) {
+      const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+      QFile existing(ctx.folder.path(bare));
+      const QByteArray there = existing.open(QIODevice::ReadOnly) ? existing.readAll() : bytes;
+      if (there != bytes && !d.box.yes()) {
+        d.out << "svdrive load-waypoints: the program folder holds another " << bare << "; --yes replaces it\n";
+        return 1;
+      }
+      if (!source.isOpen() || !text::write_bytes(ctx.folder.path(bare), bytes)) {
         d.out << "svdrive load-waypoints: cannot copy " << file << " into the program folder\n";
         return 1;
       }
@@ -80,7 +90,8 @@ int drive_load_waypoints(Driven& d, const DriverArgs& args) {
   for (int i = 1; i <= store.WaypCount; ++i) ++by_type[store.WaypText[i][0]];
   for (auto it = by_type.cbegin(); it != by_type.cend(); ++it) d.out << it.key() << ' ' << it.value() << '\n';
   d.out << "total " << store.WaypCount << '\n' << "status " << ctx.zaz.text(Zaz::Status) << '\n';
-  return store.WaypReady == -1 ? 0 : 1;
+  const bool region_refused = d.box.texts().contains(QLatin1String(kRegionFileError));
+  return store.WaypReady == -1 && !region_refused ? 0 : 1;
 }
 
 int drive_find(Driven& d, const DriverArgs& args) {
@@ -102,11 +113,13 @@ int drive_find(Driven& d, const DriverArgs& args) {
   ctx.zaz.set_text(Zaz::FWP, args.positional[0]);
   search.Command21_Click();
   print();
+  // Nothing found is a failure to the shell.
+  const bool found = search.next_enabled();
   for (int k = 0; k < more && search.next_enabled(); ++k) {
     search.Command22_Click();
     print();
   }
-  return 0;
+  return found ? 0 : 1;
 }
 
 int drive_import_navaids(Driven& d, const DriverArgs& args) {

@@ -9,7 +9,6 @@
 #include "platform/file_dialog.h"
 #include "shared/num.h"
 
-#include <QFileInfo>
 
 namespace sv {
 
@@ -20,7 +19,7 @@ int drive_load_plan(Driven& d, const DriverArgs& args) {
   }
   Context& ctx = d.program.ctx();
   startup_after_show(ctx, QString());
-  d.files.answers = {QFileInfo(args.positional[0]).absoluteFilePath()};
+  d.files.answers = {resolve_file(ctx, args.positional[0])};
   if (!load_plan(ctx)) return 1;
 
   const ProgramState& s = ctx.state;
@@ -30,8 +29,9 @@ int drive_load_plan(Driven& d, const DriverArgs& args) {
     d.out << "  " << ctx.zaz.WaypLst().value(i) << " | " << num::str(r.RouteLat[i]) << " | "
           << num::str(r.RouteLon[i]) << " | " << ctx.zaz.AltLst().value(i) << " | " << ctx.zaz.SpdLst().value(i)
           << '\n';
-  d.out << "weather " << s.PlanWxCount << " entries" << (s.PlanWxLoaded == -1 ? ", taken" : "") << '\n';
-  print_plan_weather(d.out, s);
+  // The plan's own weather, whether or not it was taken in place of the imported weather.
+  d.out << "weather " << s.RouteWx.size() << " entries" << (s.PlanWxLoaded == -1 ? ", taken" : "") << '\n';
+  print_plan_weather(d.out, s.RouteWx);
   d.out << "atc slots\n";
   for (int i = 0; i < kPlanAtcSlots; ++i) {
     const PlanAtcSlot& slot = s.PlanAtc[i];

@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include "driver/console_box.h"
 #include "mainwin/program.h"
 #include "platform/manual_clock.h"
 #include "platform/process_starter.h"
@@ -8,19 +9,6 @@
 namespace sv {
 
 namespace {
-
-// Prints each box and answers with its default button.
-class ConsoleMessageBox final : public MessageBox {
- public:
-  explicit ConsoleMessageBox(QTextStream& out) : out_(out) {}
-  int show(const QString& text, const QString& title, Buttons buttons, BoxStyle) override {
-    out_ << '[' << title << "] " << text << Qt::endl;
-    return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? kOk : kYes;
-  }
-
- private:
-  QTextStream& out_;
-};
 
 DriverArgs parse_args(const QStringList& args) {
   DriverArgs parsed;
@@ -38,7 +26,11 @@ DriverArgs parse_args(const QStringList& args) {
 }
 
 void usage(QTextStream& err) {
-  err << "usage: svdrive [--home DIR] COMMAND [ARGS]\n";
+  err << "usage: svdrive [--home DIR] [--yes] COMMAND [ARGS]\n"
+         "  --yes answers Yes to the questions whose Yes replaces or changes data (a plan's\n"
+         "  weather over the imported weather, an overwrite); without it they are answered No.\n"
+         "  A FILE is a path as the shell gives it; a bare name that is not there is looked\n"
+         "  up in the program folder.\n";
   for (const DriverCommand& c : driver_commands()) err << "  " << c.name << ' ' << c.usage << '\n';
   err.flush();
 }
@@ -51,7 +43,8 @@ std::optional<double> DriverArgs::number(const QString& name) const {
 }
 
 int run_driver(const QStringList& all_args, QTextStream& out, QTextStream& err) {
-  const QStringList args = ProgramFolder::without_home(all_args);
+  QStringList args = ProgramFolder::without_home(all_args);
+  const bool yes = args.removeAll(QStringLiteral("--yes")) > 0;
   if (args.isEmpty()) {
     usage(err);
     return 2;
@@ -70,14 +63,16 @@ int run_driver(const QStringList& all_args, QTextStream& out, QTextStream& err) 
   ScriptedFileDialog& files = *dialogs;
   auto starter = std::make_unique<RecordingProcessStarter>();
   RecordingProcessStarter& programs = *starter;
-  Program program(ProgramFolder::choose(all_args), std::move(clock), std::make_unique<ConsoleMessageBox>(out),
-                  [] {}, std::move(dialogs), std::move(starter));
+  auto console = std::make_unique<ConsoleMessageBox>(out, yes);
+  ConsoleMessageBox& box = *console;
+  Program program(ProgramFolder::choose(all_args), std::move(clock), std::move(console), [] {}, std::move(dialogs),
+                  std::move(starter));
   QString error;
   if (!program.prepare(&error)) {
     err << "svdrive: " << error << '\n';
     return 1;
   }
-  Driven driven{program, manual, out, files, programs};
+  Driven driven{program, manual, out, files, programs, box};
   const int status = command->run(driven, parse_args(args.mid(1)));
   out.flush();
   return status;

@@ -8,6 +8,7 @@
 
 namespace sv {
 
+class ConsoleMessageBox;
 class ManualClock;
 class Program;
 class RecordingProcessStarter;
@@ -36,6 +37,7 @@ struct Driven {
   QTextStream& out;
   ScriptedFileDialog& files;  // a command queues the files its file dialogs choose
   RecordingProcessStarter& programs;  // the programs the logic would have started
+  ConsoleMessageBox& box;             // the boxes shown so far
 };
 
 struct DriverCommand {

@@ -9,8 +9,6 @@
 #include "platform/file_dialog.h"
 #include "platform/manual_clock.h"
 
-#include <QFileInfo>
-
 namespace sv {
 
 bool FlightSetup::read(Driven& d, const DriverArgs& args, const QString& command) {
@@ -21,7 +19,7 @@ bool FlightSetup::read(Driven& d, const DriverArgs& args, const QString& command
     return false;
   }
   if (plan_) return true;
-  list_ = read_route_list(args.text(QStringLiteral("route")));
+  list_ = read_route_list(resolve_file(d.program.ctx(), args.text(QStringLiteral("route"))));
   if (list_.error.isEmpty()) return true;
   d.out << "svdrive " << command << ": " << list_.error << '\n';
   return false;
@@ -32,7 +30,7 @@ bool FlightSetup::load(Driven& d, const DriverArgs& args, const std::function<vo
   startup_after_show(ctx, QString());
   if (before_load) before_load();
   if (args.has(QStringLiteral("weather"))) {
-    const auto outcome = import_report_file(ctx, QFileInfo(args.text(QStringLiteral("weather"))).absoluteFilePath());
+    const auto outcome = import_report_file(ctx, resolve_file(ctx, args.text(QStringLiteral("weather"))));
     if (!outcome || outcome->end != ImportEnd::Loaded) {
       d.out << "svdrive " << command_ << ": the weather file was not imported\n";
       status_ = 1;
@@ -43,8 +41,8 @@ bool FlightSetup::load(Driven& d, const DriverArgs& args, const std::function<vo
     put_route(ctx, list_.points);
     return true;
   }
-  d.files.answers = {QFileInfo(args.text(QStringLiteral("plan"))).absoluteFilePath()};
-  status_ = 2;
+  d.files.answers = {resolve_file(ctx, args.text(QStringLiteral("plan")))};
+  status_ = 1;  // a plan that cannot be flown, not a wrong command line
   return load_plan(ctx);
 }
 

@@ -5,7 +5,9 @@
 #include "shared/context.h"
 #include "shared/file_slot.h"
 #include "shared/num.h"
+#include "shared/program_folder.h"
 #include "shared/program_state.h"
+#include "shared/text_file.h"
 #include "shared/zaz.h"
 
 namespace sv {
@@ -119,7 +121,13 @@ std::optional<BadBox> store_settings_form(const SettingsForm& f, Context& ctx) {
 }
 
 bool write_parms_or_tell(Context& ctx) {
-  if (ctx.slot.busy()) {
+  if (!ctx.folder.writable()) {
+    ctx.box.show(ctx.folder.read_only_text() + QStringLiteral(" The settings were not saved."),
+                 QLatin1String(kAppTitle), Buttons::Ok);
+    return false;
+  }
+  // A settings file marked read-only gets the same answer as a busy one.
+  if (ctx.slot.busy() || !text::may_write(ctx.folder.path(kParmsFile))) {
     ctx.box.show(QLatin1String(kParmsBusy), QLatin1String(kAppTitle), Buttons::Ok);
     return false;
   }

@@ -89,6 +89,8 @@ StartupOutcome startup_after_show(Context& ctx, const QString& command_line) {
     zaz.set_text(Zaz::Label19, command_line);
     s.wx.AutoWx = -1;
     ctx.hooks.Command3();
+    // Whatever came of it, a later Update Weather imports the file the user chooses.
+    s.wx.AutoWx = 0;
   }
   return out;
 }

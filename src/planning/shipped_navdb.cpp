@@ -3,7 +3,10 @@
 #include "planning/navaid_import.h"
 #include "planning/wps_table.h"
 #include "platform/database.h"
+#include "shared/program_folder.h"
 #include "shared/text_file.h"
+
+#include <QSqlError>
 
 namespace sv {
 
@@ -15,7 +18,12 @@ bool ensure_navigation_table(const ProgramFolder& folder, QString* error) {
   };
   if (!db.ok()) return failed(db.error());
   if (db.has_table(QLatin1String(kWpsTable))) return true;
-  Transaction tx(db);
+  if (db.read_only()) return failed(folder.read_only_text());
+  // Two programs starting at once on a new folder: the one that takes the
+  // write lock first fills the table, the other finds it there.
+  Transaction tx(db, Transaction::Lock::Immediate);
+  if (!tx.active()) return failed(db.sql().lastError().text());
+  if (db.has_table(QLatin1String(kWpsTable))) return true;
   for (const auto& [path, kind] : {std::pair{kShippedNavaids, ImportKind::Navaids},
                                    std::pair{kShippedAirports, ImportKind::Airports}}) {
     const auto lines = text::read_lines(QLatin1String(path));

@@ -9,6 +9,10 @@
 
 namespace sv {
 
+namespace {
+constexpr qsizetype kLikePatternLimit = 50000;  // bytes: the engine's longest LIKE pattern
+}  // namespace
+
 void wps_open(WpsCursor& cursor) {
   cursor.opened = true;
   cursor.position = WpsCursor::kBeforeFirst;
@@ -38,7 +42,10 @@ WpsFind wps_find_next(const ProgramFolder& folder, WpsCursor& cursor, QString* e
   QSqlQuery q = db.query(
       QStringLiteral("SELECT rowid, Name FROM WPS WHERE rowid > ? AND Name LIKE ? ESCAPE '\\' ORDER BY rowid"));
   q.addBindValue(cursor.position);
-  q.addBindValue(pattern.like_prefilter());
+  // The engine refuses a longer LIKE pattern as too complex; the pattern then
+  // decides on every row, so a very long text finds what any text would (nothing).
+  const QString prefilter = pattern.like_prefilter();
+  q.addBindValue(prefilter.toUtf8().size() < kLikePatternLimit ? prefilter : QStringLiteral("%"));
   if (!q.exec()) {
     const QString why = q.lastError().text();
     // A database without the table has nothing to find; any other failure is reported.

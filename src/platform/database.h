@@ -15,15 +15,21 @@ inline constexpr auto kDatabaseFile = "rwxdb.mdb";
 
 class Database {
  public:
-  // Opens (and creates when missing) the program folder's database.
+  enum class Access { ReadWrite, ReadOnly };
+
+  // Opens (and creates when missing) the program folder's database; read-only
+  // when the folder or the file is marked read-only (a shared install, a
+  // full disk), so that everything that reads still works.
   explicit Database(const ProgramFolder& folder);
   // Opens a database file by path (tests, tools).
-  explicit Database(const QString& path);
+  explicit Database(const QString& path, Access access = Access::ReadWrite);
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
   bool ok() const { return ok_; }
+  // Opened for reading only: every write fails.
+  bool read_only() const { return access_ == Access::ReadOnly; }
   const QString& error() const { return error_; }
   QSqlDatabase& sql() { return db_; }
 
@@ -36,7 +42,9 @@ class Database {
  private:
   friend class Transaction;
   void open(const QString& path);
+  bool connect(const QString& name, const QString& options);
   QString connection_;
+  Access access_ = Access::ReadWrite;
   QSqlDatabase db_;
   bool ok_ = false;
   QString error_;
@@ -46,7 +54,12 @@ class Database {
 // or leaves the previous content as it was.
 class Transaction {
  public:
-  explicit Transaction(Database& db);
+  // Deferred: the write lock is taken at the first write. Immediate: at the
+  // start, so what the transaction reads first stays true until it commits
+  // (another program cannot write in between); it waits up to `wait_ms` for
+  // another program's transaction to end.
+  enum class Lock { Deferred, Immediate };
+  explicit Transaction(Database& db, Lock lock = Lock::Deferred, int wait_ms = 30000);
   ~Transaction();
   // False when the transaction could not begin: nothing may be written then.
   bool active() const { return open_; }

@@ -1,5 +1,7 @@
 #include "shared/program_folder.h"
 
+#include "shared/text_file.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -40,11 +42,19 @@ QString ProgramFolder::path(const QString& name) const { return dir_ + u'/' + na
 
 bool ProgramFolder::exists(const QString& name) const { return QFileInfo::exists(path(name)); }
 
+bool ProgramFolder::writable() const { return text::folder_writable(dir_); }
+
+QString ProgramFolder::read_only_text() const {
+  return QStringLiteral("The program folder %1 cannot be written.").arg(QDir::toNativeSeparators(dir_));
+}
+
 bool ProgramFolder::prepare(QString* error) const {
   if (!QDir().mkpath(dir_)) {
     if (error) *error = QStringLiteral("The program folder %1 cannot be made.").arg(dir_);
     return false;
   }
+  // A folder that takes no new file (a shared install) is used as it stands.
+  if (!writable()) return true;
   QDirIterator it(kShippedHome, QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString from = it.next();

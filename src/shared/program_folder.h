@@ -19,10 +19,15 @@ class ProgramFolder {
   const QString& dir() const { return dir_; }
   QString path(const QString& name) const;
   bool exists(const QString& name) const;
+  // The folder takes new files: false for a shared install or a folder marked read-only.
+  bool writable() const;
+  // "The program folder DIR cannot be written." for the messages of what that stops.
+  QString read_only_text() const;
 
   // Makes the folder when missing and copies every shipped start file that the
-  // folder lacks; files already there are never touched. False with a reason
-  // when the folder cannot be made.
+  // folder lacks; files already there are never touched, and a folder that
+  // cannot be written is left as it is. False with a reason when the folder
+  // cannot be made.
   bool prepare(QString* error = nullptr) const;
 
  private:

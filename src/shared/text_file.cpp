@@ -1,6 +1,7 @@
 #include "shared/text_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -70,7 +71,33 @@ std::optional<QStringList> read_lines(const QString& path) {
   return split_lines(decode_1252(f.readAll()));
 }
 
+namespace {
+
+// Writable by its marks: the owner's write permission, and the system's own answer.
+bool marked_writable(const QByteArray& name) {
+  struct stat st {};
+  return ::stat(name.constData(), &st) == 0 && (st.st_mode & S_IWUSR) && ::access(name.constData(), W_OK) == 0;
+}
+
+}  // namespace
+
+bool folder_writable(const QString& dir) { return marked_writable(QFile::encodeName(dir)); }
+
+bool may_write(const QString& path, QString* why) {
+  const QFileInfo file(path);
+  if (file.exists() && !marked_writable(QFile::encodeName(path))) {
+    if (why) *why = QStringLiteral("%1 is read-only").arg(path);
+    return false;
+  }
+  if (!folder_writable(file.absolutePath())) {
+    if (why) *why = QStringLiteral("the folder %1 cannot be written").arg(file.absolutePath());
+    return false;
+  }
+  return true;
+}
+
 bool write_bytes(const QString& path, const QByteArray& bytes, QString* error) {
+  if (!may_write(path, error)) return false;
   // Our own temporary-file-and-rename: every short write counts as a failure
   // (a full disk must never leave a truncated file in place of the old one).
   const QByteArray target = QFile::encodeName(path);

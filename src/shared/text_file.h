@@ -17,9 +17,18 @@ QStringList split_lines(const QString& text);
 // Reads and splits a whole file; nothing when it cannot be opened.
 std::optional<QStringList> read_lines(const QString& path);
 
+// Whether a file at `path` may be written, as the platform marks files: an
+// existing file must not be read-only (no owner write permission) and its
+// folder must take new files. The marks hold even for a user whom the system
+// would let write anyway. False with the reason in `why`.
+bool may_write(const QString& path, QString* why = nullptr);
+// Whether the folder takes new files, by the same marks.
+bool folder_writable(const QString& dir);
+
 // Writes the lines, each ended by CR LF, to a temporary file beside `path` and
-// renames it into place, so a failure leaves the old file whole. False and a
-// reason in `error` when it fails.
+// renames it into place, so a failure leaves the old file whole. A file or
+// folder marked read-only is left alone. False and a reason in `error` when
+// it fails.
 bool write_lines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
 // Same for bytes already encoded.

@@ -8,6 +8,7 @@
 #include "shared/program_state.h"
 #include "shared/zaz.h"
 #include "weather/fix_metar_file.h"
+#include "weather/import_store.h"
 #include "weather/sa_import.h"
 
 #include <QFileInfo>
@@ -41,6 +42,9 @@ std::optional<ImportOutcome> update_weather(Context& ctx) {
       ctx.box.show(QStringLiteral("You must select a file."), QString(), Buttons::Ok);
       return std::nullopt;
     }
+    // Said before the report file is read (and perhaps repaired): the import
+    // could not store what it reads.
+    if (!ctx.folder.writable()) return database_error(ctx, ctx.folder.read_only_text());
     ImportOutcome outcome;
     if (ctx.zaz.sa_format) {
       outcome = import_sa(ctx).outcome;

@@ -4,7 +4,9 @@
 #include "platform/message_box.h"
 #include "shared/clock.h"
 #include "shared/context.h"
+#include "shared/program_folder.h"
 #include "shared/program_state.h"
+#include "shared/zaz.h"
 #include "shared/random.h"
 #include "weather/station_list_fill.h"
 #include "weather/weather_schema.h"
@@ -12,10 +14,18 @@
 
 namespace sv {
 
-ImportOutcome no_weather(Context& ctx) {
-  ctx.box.show(QString::fromLatin1(kNoWeatherMessage), QString(), Buttons::Ok);
+void import_failed_status(Context& ctx) {
+  ctx.zaz.set_text(Zaz::Status, ctx.state.stations.entries.isEmpty()
+                                    ? QStringLiteral("The weather import failed; no weather is loaded.")
+                                    : QStringLiteral("The weather import failed; the previous weather is in use."));
+}
+
+ImportOutcome no_weather(Context& ctx, const QString& more) {
+  const QString text = QString::fromLatin1(kNoWeatherMessage);
+  ctx.box.show(more.isEmpty() ? text : text + QStringLiteral("\n\n") + more, QString(), Buttons::Ok);
   ctx.state.wx.MsgAnswer = kNo;
   ctx.state.wx.NoWeather = 1;
+  import_failed_status(ctx);
   return {ImportEnd::NoWeather};
 }
 
@@ -25,11 +35,16 @@ ImportOutcome database_error(Context& ctx, const QString& why) {
                    .arg(why),
                QStringLiteral("Error!"), Buttons::Ok);
   ctx.state.wx.MsgAnswer = kNo;
+  import_failed_status(ctx);
   return {ImportEnd::DatabaseError};
 }
 
-bool begin_import(Context& ctx, Database& db) {
+bool begin_import(Context& ctx, Database& db, bool writes) {
   QString error;
+  if (writes && db.read_only()) {
+    database_error(ctx, ctx.folder.read_only_text());
+    return false;
+  }
   if (!db.ok() || !ensure_weather_schema(db, &error)) {
     database_error(ctx, db.ok() ? error : db.error());
     return false;
@@ -38,7 +53,7 @@ bool begin_import(Context& ctx, Database& db) {
   return true;
 }
 
-ImportOutcome store_import(Context& ctx, Database& db, const QList<WeatherRow>& rows) {
+ImportOutcome store_import(Context& ctx, Database& db, const QList<WeatherRow>& rows, DoneNotice notice) {
   std::optional<QList<StationRec>> stations;
   QString error;
   const Replaced replaced = replace_weather(db, rows, ctx.yield, &error, [&] {
@@ -50,7 +65,7 @@ ImportOutcome store_import(Context& ctx, Database& db, const QList<WeatherRow>& 
   if (replaced == Replaced::Failed) return database_error(ctx, error);
   if (replaced == Replaced::NotAccepted) return no_weather(ctx);
   const int n = static_cast<int>(rows.size());
-  fill_station_list(ctx, std::move(*stations), n);
+  fill_station_list(ctx, std::move(*stations), n, notice);
   ctx.yield();
   return {ImportEnd::Loaded, n};
 }

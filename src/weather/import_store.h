@@ -4,6 +4,7 @@
 // committed only when the rows give stations, so an import that fails or
 // finds no weather keeps the previous weather and station list.
 #include "weather/metar_import.h"
+#include "weather/station_list_fill.h"
 #include "weather/weather_row.h"
 
 #include <QList>
@@ -14,16 +15,20 @@ struct Context;
 class Database;
 
 // The start every weather import shares: the weather tables on the open
-// database, then the generator reseeded from the clock. False after the
-// database box when the database refuses.
-bool begin_import(Context& ctx, Database& db);
+// database, then the generator reseeded from the clock. An import that will
+// write needs a program folder that can be written. False after the
+// database box when the database refuses or cannot be written.
+bool begin_import(Context& ctx, Database& db, bool writes = true);
 
 // Stores the rows and fills the station list; the boxes come after the transaction has ended.
-ImportOutcome store_import(Context& ctx, Database& db, const QList<WeatherRow>& rows);
+ImportOutcome store_import(Context& ctx, Database& db, const QList<WeatherRow>& rows,
+                           DoneNotice notice = DoneNotice::StatusLine);
 
-// The "no weather" box (MsgAnswer 7, NoWeather 1).
-ImportOutcome no_weather(Context& ctx);
+// The "no weather" box (MsgAnswer 7, NoWeather 1), with `more` after it when given.
+ImportOutcome no_weather(Context& ctx, const QString& more = {});
 // The box for a database that refused; the previous weather is kept (MsgAnswer 7).
 ImportOutcome database_error(Context& ctx, const QString& why);
+// The status line after an import that loaded nothing new: which weather is in use.
+void import_failed_status(Context& ctx);
 
 }  // namespace sv

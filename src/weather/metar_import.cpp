@@ -63,8 +63,9 @@ void report_file_error(Context& ctx, const QString& description) {
 }
 
 void report_file_error(Context& ctx, const QString& description, const QString& file) {
-  ctx.box.show(description, QStringLiteral("Weather File %1  -- ERROR").arg(file), Buttons::Ok);
+  ctx.box.show(description, QStringLiteral("Weather File %1  -- ERROR").arg(file), Buttons::Ok, {Icon::Exclamation});
   ctx.state.wx.MsgAnswer = 0;
+  import_failed_status(ctx);
 }
 
 ImportOutcome import_metar(Context& ctx) {
@@ -72,7 +73,8 @@ ImportOutcome import_metar(Context& ctx) {
   wx.LastPrecip = 0;
   wx.NoWeather = 0;
   Database db(ctx.folder);
-  if (!begin_import(ctx, db)) return {ImportEnd::DatabaseError};
+  // The last weather is only read: it works in a program folder that cannot be written.
+  if (!begin_import(ctx, db, wx.UseLastWx != 1)) return {ImportEnd::DatabaseError};
 
   if (asks_first(ctx)) {
     const QString question = wx.UseLastWx == 1 ? QStringLiteral("Are you sure you want to use the last weather loaded?")

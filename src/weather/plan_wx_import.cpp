@@ -87,7 +87,7 @@ bool import_plan_wx(Context& ctx) {
     return false;
   }
   fill_station_list(ctx, std::move(stations), processed);
-  ctx.box.show(QStringLiteral("Done Processing %1 stations.").arg(processed), QString(), Buttons::Ok);
+  ctx.box.show(done_processing(processed), QString(), Buttons::Ok);
   ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
   ctx.hooks.Load_Waypoints();
   return true;

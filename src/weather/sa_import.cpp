@@ -130,14 +130,19 @@ SaImport import_sa(Context& ctx) {
     ctx.yield();
   }
 
+  // Without a valid row the previous weather stays, as after a METAR file without reports.
+  const QString errors = result.has_errors() ? result.summary() : QString();
   if (kept.isEmpty()) {
-    result.outcome = no_weather(ctx);
-  } else {
-    const StationInfoTable stations = StationInfoTable::load(db);
-    derive_layers(ctx, kept, &stations, kSaDerive);
-    result.outcome = store_import(ctx, db, kept);
+    result.outcome = no_weather(ctx, errors);
+    return result;
   }
-  if (result.has_errors()) ctx.zaz.set_text(Zaz::Status, result.summary());
+  const StationInfoTable stations = StationInfoTable::load(db);
+  derive_layers(ctx, kept, &stations, kSaDerive);
+  result.outcome = store_import(ctx, db, kept, DoneNotice::OwnBox);
+  if (result.outcome.end == ImportEnd::Loaded) {
+    const QString done = done_processing(result.outcome.rows);
+    ctx.box.show(errors.isEmpty() ? done : done + QStringLiteral("\n\n") + errors, QString(), Buttons::Ok);
+  }
   return result;
 }
 

@@ -25,8 +25,9 @@ struct SaImport {
 };
 
 // Asks first unless the command line is exactly "W" or "w". The report file
-// is the one chosen in the main window (all_zaz). With errors, the status
-// line shows the summary at the end.
+// is the one chosen in the main window (all_zaz). It ends with the box
+// "Done Processing N stations.", followed by the error summary when lines or
+// rows were left out; a file without a valid row keeps the previous weather.
 SaImport import_sa(Context& ctx);
 
 }  // namespace sv

@@ -43,13 +43,15 @@ std::optional<QList<StationRec>> read_select_stations(Database& db, const std::f
   return stations;
 }
 
-void fill_station_list(Context& ctx, QList<StationRec> stations, int rows) {
+QString done_processing(int rows) { return QStringLiteral("Done Processing %1 stations.").arg(rows); }
+
+void fill_station_list(Context& ctx, QList<StationRec> stations, int rows, DoneNotice notice) {
   WxImportFlags& wx = ctx.state.wx;
   ctx.state.stations.entries = std::move(stations);
   if (wx.UseLastWx == 1 || rows > 0) {
     ctx.hooks.set_Random_Timer_interval(60000);
-    if (wx.UseLastWx != 1 && wx.AutoWx == 0)
-      ctx.zaz.set_text(Zaz::Status, QStringLiteral("Done Processing %1 stations.").arg(rows));
+    if (notice == DoneNotice::StatusLine && wx.UseLastWx != 1 && wx.AutoWx == 0)
+      ctx.zaz.set_text(Zaz::Status, done_processing(rows));
   }
 }
 

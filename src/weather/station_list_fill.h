@@ -28,10 +28,18 @@ struct PositionReader {
   double lat_degrees_ = 0, lat_minutes_ = 0, lon_degrees_ = 0, lon_minutes_ = 0;
 };
 
-// Puts the stations in place of the list and finishes the METAR import:
-// arms the random variation when the import is a last-weather run or went
-// through `rows` rows, and outside those and automatic imports shows
-// "Done Processing N stations." on the status line.
-void fill_station_list(Context& ctx, QList<StationRec> stations, int rows);
+// Where an import says it is done: the METAR import on the status line (not
+// in a last-weather run or an automatic import); the SA and plan-weather
+// imports in a box of their own.
+enum class DoneNotice { StatusLine, OwnBox };
+
+// Puts the stations in place of the list and finishes the import: arms the
+// random variation when the import is a last-weather run or went through
+// `rows` rows, and says "Done Processing N stations." where `notice` says.
+void fill_station_list(Context& ctx, QList<StationRec> stations, int rows,
+                       DoneNotice notice = DoneNotice::StatusLine);
+
+// "Done Processing N stations."
+QString done_processing(int rows);
 
 }  // namespace sv

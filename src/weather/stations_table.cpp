@@ -41,4 +41,13 @@ int get_stn_elev(const ProgramFolder& folder, const QString& id) {
   return db.ok() ? get_stn_elev(db, id) : 0;
 }
 
+QStringList weather_without_station(Database& db) {
+  QSqlQuery q = db.query(QStringLiteral(
+      "SELECT ID FROM Weather WHERE ID NOT IN (SELECT ID FROM Stations) ORDER BY rowid"));
+  QStringList ids;
+  if (q.exec())
+    while (q.next()) ids.append(q.value(0).toString());
+  return ids;
+}
+
 }  // namespace sv

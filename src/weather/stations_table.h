@@ -4,6 +4,7 @@
 // at once for an import's derivation pass.
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace sv {
 
@@ -33,6 +34,10 @@ class StationInfoTable {
 // identifier the table does not hold or a database that cannot be opened.
 int get_stn_elev(const ProgramFolder& folder, const QString& id);
 int get_stn_elev(Database& db, const QString& id);
+
+// The Weather rows whose station the Stations table lacks, by identifier in
+// table order: reports the station list leaves out.
+QStringList weather_without_station(Database& db);
 
 // Identifiers compare as the database compares them: ASCII letters without regard to case.
 QString station_key(const QString& id);

@@ -76,7 +76,9 @@ bool ensure_weather_schema(Database& db, QString* error) {
     if (error) *error = why;
     return false;
   };
-  Transaction transaction(db);
+  // Taken with the write lock, so two programs starting at once make the tables once.
+  Transaction transaction(db, Transaction::Lock::Immediate);
+  if (complete()) return true;
   if (!db.has_table(QStringLiteral("Weather")) && !db.exec(weather_table_sql())) return fail(db.error());
   if (!db.has_table(QStringLiteral("Stations"))) {
     if (!db.exec(kStationsTable)) return fail(db.error());

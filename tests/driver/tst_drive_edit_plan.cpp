@@ -43,6 +43,13 @@ class TestDriveEditPlan : public QObject {
                                            "0 0 0 0 0 3000 100 0 78 30")));
   }
 
+  void a_step_that_fails_exits_1() {
+    QTemporaryDir home;
+    const test::DriverRun load = test::drive(home, {"edit-plan", "load=none.fpl"});
+    QCOMPARE(load.status, 1);
+    QVERIFY(load.lines.first().startsWith(QLatin1String("[Error!] The flight plan none.fpl cannot be loaded")));
+  }
+
   void an_unknown_step_is_refused() {
     QTemporaryDir home;
     const test::DriverRun step = test::drive(home, {"edit-plan", "fly"});

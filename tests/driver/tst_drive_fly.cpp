@@ -151,7 +151,7 @@ class TestDriveFly : public QObject {
 
   void flies_through_the_plans_own_weather() {
     QTemporaryDir home;
-    const Run r = fly(home, {"--plan", home.filePath(QStringLiteral("katl-kord-wx.fpl"))});
+    const Run r = fly(home, {"--plan", home.filePath(QStringLiteral("katl-kord-wx.fpl")), "--yes"});
     QCOMPARE(r.status, 0);
     QVERIFY(r.lines.contains(QStringLiteral("[] Done Processing 3 stations.")));
     QStringList closest = r.lines.filter(QLatin1String(" closest "));
@@ -165,7 +165,7 @@ class TestDriveFly : public QObject {
     QTemporaryDir home;
     const QString file = test::write_file(home.filePath(QStringLiteral("bad.fpl")), "A|34|-84|9000\r\n");
     const Run r = fly(home, {"--plan", file});
-    QCOMPARE(r.status, 2);
+    QCOMPARE(r.status, 1);  // a plan that cannot be flown, not a wrong command line
     QVERIFY(r.lines.last().contains(QLatin1String("bad.fpl cannot be loaded: line 1")));
     QCOMPARE(fly(home, {"--plan", file, "--route", file}).status, 2);
   }

@@ -33,14 +33,27 @@ class TestDriveLoadPlan : public QObject {
                                                "  3:  | 0 | "}));
   }
 
-  void prints_the_weather_it_takes() {
+  // The plan's weather would replace the imported weather: without --yes the
+  // question is answered No and the weather stays as it was.
+  void takes_the_plans_weather_only_when_told() {
     QTemporaryDir home;
-    const test::DriverRun run = test::drive(home, {"load-plan", home.filePath(QStringLiteral("katl-kord-wx.fpl"))});
-    QCOMPARE(run.status, 0);
-    const QString text = run.lines.join(u'\n') + u'\n';
+    QCOMPARE(test::drive(home, {"import-metar", "metar.txt"}).status, 0);
+    const QString plan = home.filePath(QStringLiteral("katl-kord-wx.fpl"));
+
+    const test::DriverRun kept = test::drive(home, {"load-plan", plan});
+    QCOMPARE(kept.status, 0);
+    QVERIFY(kept.lines.contains(QStringLiteral("  -> No (--yes answers Yes)")));
+    QVERIFY(kept.lines.contains(QStringLiteral("weather 3 entries")));
+    QVERIFY(kept.lines.filter(QLatin1String("Done Processing")).isEmpty());
+    QVERIFY(test::drive(home, {"weather", "KATL"}).lines.contains(QStringLiteral("ID=KATL")));
+
+    const test::DriverRun taken = test::drive(home, {"--yes", "load-plan", plan});
+    QCOMPARE(taken.status, 0);
+    const QString text = taken.lines.join(u'\n') + u'\n';
     QVERIFY2(text.contains(QLatin1String("[] Done Processing 3 stations.")), qPrintable(text));
     QVERIFY(text.contains(QLatin1String("weather 3 entries, taken\n  0000Hartsfield Jackson Atla (KATL) 33.6366666666667 "
                                         "-84.4280555555556 3 4000 6000 0 0 0 8 220 3000 10 0 78 30.02\n")));
+    QCOMPARE(test::drive(home, {"weather", "KATL"}).status, 1);  // the plan's stations replaced the reports'
   }
 };
 

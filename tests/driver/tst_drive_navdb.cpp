@@ -1,12 +1,15 @@
 #include "driver_run.h"
 #include "test_context.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace sv;
 
 namespace {
+
+constexpr auto kRegionError = "[Skyvane 98] There was an error loading your Custom Database file.";
 
 QStringList drive(const QTemporaryDir& home, const QStringList& args, int* status = nullptr) {
   const test::DriverRun r = test::drive(home, args);
@@ -50,6 +53,33 @@ class TestDriveNavdb : public QObject {
     for (const QString& l : found) airport = airport || l.startsWith(QStringLiteral("Hartsfield Jackson Atla (KATL)"));
     QVERIFY(airport);
     QCOMPARE(found.last(), QStringLiteral("No more matches."));
+    drive(home, {"find", "QQQQQQ"}, &status);
+    QCOMPARE(status, 1);  // nothing found
+  }
+
+  // A FILE is the path the shell gives; a bare name not there lies in the program folder.
+  void pattern_files_resolve_like_every_file_argument() {
+    QTemporaryDir home;
+    int status = -1;
+    drive(home, {"import-metar", "metar.txt"}, &status);
+    QCOMPARE(status, 0);
+    const QStringList missing = drive(home, {"load-waypoints", "--ptn", "none.ptn"}, &status);
+    QVERIFY(!missing.filter(QLatin1String(kRegionError)).isEmpty());
+    QCOMPARE(status, 1);  // after its error box
+
+    QTemporaryDir elsewhere;
+    const QString east = test::write_file(elsewhere.filePath(QStringLiteral("east.ptn")),
+                                          "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
+                                          "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    drive(home, {"load-waypoints", "--ptn", east}, &status);
+    QCOMPARE(status, 0);
+    QVERIFY(QFile::exists(home.filePath(QStringLiteral("east.ptn"))));  // copied in
+    drive(home, {"load-waypoints", "--ptn", "east.ptn"}, &status);   // the folder's own copy
+    QCOMPARE(status, 0);
+    test::write_file(east, "1\r\n");
+    drive(home, {"load-waypoints", "--ptn", east}, &status);  // would replace another east.ptn
+    QCOMPARE(status, 1);
+    QCOMPARE(test::read_file(home.filePath(QStringLiteral("east.ptn"))).left(3), QByteArray("0\r\n"));
   }
 
   void import_counts() {

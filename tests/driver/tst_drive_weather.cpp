@@ -1,7 +1,12 @@
 // The driver's weather commands on the shipped sample: import, one station's
 // row, the station list.
 #include "driver_run.h"
+#include "platform/database.h"
+#include "test_context.h"
 #include "weather/weather_row.h"
+
+#include <QFile>
+#include <QScopeGuard>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +25,8 @@ class TestDriveWeather : public QObject {
     QCOMPARE(imported.status, 0);
     QVERIFY(imported.lines.filter(QRegularExpression(QStringLiteral("^Done Processing \\d+ stations\\.$"))).size() == 1);
     QVERIFY(imported.lines.filter(QRegularExpression(QStringLiteral("^StationCount=\\d+$"))).size() == 1);
+    QVERIFY(imported.lines.contains(QStringLiteral("Reports of stations the station table lacks: 12 (KPOV KFCI ESUT "
+                                                   "LSZL KGXF CZSM SPJC SCAT BIBD SCVM SEQM LTFG)")));
 
     const Run row = drive(home, {"weather", "katl"});
     QCOMPARE(row.status, 0);
@@ -43,6 +50,28 @@ class TestDriveWeather : public QObject {
     QCOMPARE(f.mid(3), (QStringList{"HARTSFIELD-JACKSON ATLANTA", "GA", "United States"}));
 
     QCOMPARE(drive(home, {"weather", "QQQQ"}).status, 1);
+  }
+
+  // A program folder that cannot be written (a shared install): what reads
+  // works on the weather there is; an import says why it stops.
+  void a_read_only_folder_reads_and_refuses_imports() {
+    QTemporaryDir home;
+    QCOMPARE(drive(home, {"import-metar", "metar.txt"}).status, 0);
+    const QByteArray database = test::read_file(home.filePath(QLatin1String(kDatabaseFile)));
+    const QFile::Permissions was = QFile::permissions(home.path());
+    QVERIFY(QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(home.path(), was); });
+
+    QCOMPARE(drive(home, {"stations"}).lines.filter(QStringLiteral("KATL\t")).size(), 1);
+    QVERIFY(drive(home, {"weather", "KATL"}).lines.contains(QStringLiteral("ID=KATL")));
+    const Run waypoints = drive(home, {"load-waypoints"});
+    QCOMPARE(waypoints.status, 0);
+    QVERIFY(waypoints.lines.contains(QStringLiteral("status All waypoints loaded.")));
+
+    const Run refused = drive(home, {"import-metar", "metar.txt"});
+    QCOMPARE(refused.status, 1);
+    QVERIFY2(refused.lines.join(u' ').contains(QStringLiteral("cannot be written")), qPrintable(refused.lines.join(u'\n')));
+    QCOMPARE(test::read_file(home.filePath(QLatin1String(kDatabaseFile))), database);
   }
 
   void missing_file_fails() {

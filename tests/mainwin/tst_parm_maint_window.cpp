@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -148,6 +149,28 @@ class TestParmMaintWindow : public QObject {
     QVERIFY(!t.folder.exists(kParmsFile));
     QVERIFY(t.window->isVisible());
     QCOMPARE(QApplication::focusWidget(), t.edit("uv"));
+  }
+
+  // A settings file marked read-only answers as a busy one; a folder that
+  // cannot be written says so. Either way the file stays as it was.
+  void read_only_settings_are_left_alone() {
+    Settings t;
+    t.put(QString::fromLatin1(kParmsFile), "SwitchDist=3\r\n");
+    const QString file = t.folder.path(kParmsFile);
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    t.window->save_parms_Click();
+    QCOMPARE(t.box.texts(), QStringList{QLatin1String(kParmsBusy)});
+    QVERIFY(t.window->isVisible());
+    QCOMPARE(test::read_file(file), QByteArray("SwitchDist=3\r\n"));
+
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    const QFile::Permissions was = QFile::permissions(t.home.path());
+    QVERIFY(QFile::setPermissions(t.home.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(t.home.path(), was); });
+    t.box.shown.clear();
+    t.window->save_parms_Click();
+    QCOMPARE(t.box.texts(), QStringList{t.folder.read_only_text() + QStringLiteral(" The settings were not saved.")});
+    QCOMPARE(test::read_file(file), QByteArray("SwitchDist=3\r\n"));
   }
 
   void busy_file_slot_keeps_the_window_open() {

@@ -11,7 +11,6 @@
 
 #include <QFile>
 #include <QTest>
-#include <unistd.h>
 
 using namespace sv;
 
@@ -262,27 +261,29 @@ class TestPlanCommands : public QObject {
   }
 
   void failed_save_keeps_the_old_file_and_says_so_data() {
-    QTest::addColumn<bool>("read_only");
-    QTest::newRow("full disk") << false;
-    QTest::newRow("read-only folder") << true;
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("full disk") << "full disk";
+    QTest::newRow("read-only folder") << "read-only folder";
+    QTest::newRow("read-only plan file") << "read-only file";
   }
   void failed_save_keeps_the_old_file_and_says_so() {
-    QFETCH(bool, read_only);
+    QFETCH(QString, fault);
     Plans p;
     QVERIFY(p.load(kTwoPoints));
     const QString path = p.t.folder.path(QStringLiteral("out.fpl"));
     p.t.put(QStringLiteral("out.fpl"), "OLD|1|2|3|4\r\n");
     p.t.files.answers = {path};
     bool saved = true;
-    if (read_only) {
-      QFile::setPermissions(p.t.folder.dir(), QFile::ReadOwner | QFile::ExeOwner);
-      const bool refused = ::access(QFile::encodeName(p.t.folder.dir()).constData(), W_OK) != 0;
-      if (refused) saved = save_plan(p.t.ctx);
-      QFile::setPermissions(p.t.folder.dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-      if (!refused) QSKIP("this user writes into read-only folders; the full-disk row covers the failure");
-    } else {
+    if (fault == u"full disk") {
       test::WriteLimit limit(8);
       saved = save_plan(p.t.ctx);
+    } else {
+      // Marked read-only: honoured even for a user the system lets write anyway.
+      const QString marked = fault == u"read-only folder" ? p.t.folder.dir() : path;
+      const QFile::Permissions was = QFile::permissions(marked);
+      QFile::setPermissions(marked, QFile::ReadOwner | QFile::ExeOwner);
+      saved = save_plan(p.t.ctx);
+      QFile::setPermissions(marked, was);
     }
     QVERIFY(!saved);
     QFile f(path);

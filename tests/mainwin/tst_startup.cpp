@@ -81,10 +81,8 @@ class TestStartup : public QObject {
     if (import) {
       QCOMPARE(t.state.wx.WxFile, line);  // quotes stay part of it
       QCOMPARE(t.zaz.text(Zaz::Label19), line);
-      QCOMPARE(t.state.wx.AutoWx, int16_t(-1));
-    } else {
-      QCOMPARE(t.state.wx.AutoWx, int16_t(0));
     }
+    QCOMPARE(t.state.wx.AutoWx, int16_t(0));  // a later Update Weather imports the chosen file
   }
 
   void fsclouds_probe_data() {

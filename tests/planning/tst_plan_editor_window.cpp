@@ -173,7 +173,7 @@ class TestPlanEditorWindow : public QObject {
     QTemporaryDir fly_home;
     QString out_text;
     QTextStream out(&out_text), err(&out_text);
-    QCOMPARE(run_driver({"--home", fly_home.path(), "fly", "--plan", path}, out, err), 0);
+    QCOMPARE(run_driver({"--home", fly_home.path(), "--yes", "fly", "--plan", path}, out, err), 0);
     out.flush();
     const QStringList fly = out_text.split(u'\n', Qt::SkipEmptyParts);
     QStringList closest = fly.filter(QLatin1String(" closest "));

@@ -6,6 +6,8 @@
 #include "shared/zaz.h"
 
 #include <QTemporaryDir>
+#include <array>
+#include <thread>
 #include <QTest>
 
 using namespace sv;
@@ -50,6 +52,24 @@ class TestShippedNavdb : public QObject {
     QSqlQuery q = db.query(QStringLiteral("SELECT COUNT(*) FROM WPS"));
     QVERIFY(q.exec() && q.next());
     QCOMPARE(q.value(0).toInt(), store.WaypCount);  // "All" admits every row; the station list is empty
+  }
+
+  // Two programs starting at once on a new folder fill the table once.
+  void two_starts_at_once_fill_the_table_once() {
+    QTemporaryDir home;
+    const ProgramFolder folder(home.path());
+    std::array<bool, 2> made{};
+    {
+      std::thread first([&] { made[0] = ensure_navigation_table(folder); });
+      std::thread second([&] { made[1] = ensure_navigation_table(folder); });
+      first.join();
+      second.join();
+    }
+    QVERIFY(made[0] && made[1]);
+    Database db(folder);
+    QSqlQuery q = db.query(QStringLiteral("SELECT COUNT(*) FROM WPS"));
+    QVERIFY(q.exec() && q.next());
+    QCOMPARE(q.value(0).toInt(), 15604);
   }
 };
 

@@ -89,6 +89,17 @@ class TestWpsSearch : public QObject {
     QCOMPARE(wps_find_first(t.folder, c, QStringLiteral("\" OR \"\"=\"")), WpsFind::NotFound);
   }
 
+  // A text past the engine's longest LIKE pattern matches nothing, as any text no name holds.
+  void very_long_texts_search_like_short_ones() {
+    test::TestContext t;
+    test::put_wps(t.folder, {test::wps(QStringLiteral("LAX"), QStringLiteral("V"), 33, -118)});
+    WpsCursor& c = t.state.wps;
+    wps_open(c);
+    QString error;
+    QCOMPARE(wps_find_first(t.folder, c, QString(50000, u'L'), &error), WpsFind::NotFound);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+  }
+
   void missing_table_is_no_match() {
     test::TestContext t;
     WpsCursor& c = t.state.wps;

@@ -5,12 +5,17 @@
 #include "mainwin/program.h"
 #include "mainwin/startup.h"
 #include "platform/database.h"
+#include "platform/file_dialog.h"
+#include "platform/manual_clock.h"
 #include "shared/num.h"
 #include "test_context.h"
 #include "weather/import_commands.h"
 #include "weather/weather_table.h"
 #include "write_limit.h"
 
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace sv;
@@ -156,6 +161,7 @@ class TestMetarImport : public QObject {
     QCOMPARE(run.t.box.shown[0].title, QString());
     QCOMPARE(run.t.state.wx.MsgAnswer, int16_t(kNo));
     QCOMPARE(run.t.state.wx.NoWeather, int16_t(1));
+    QCOMPARE(run.status.last(), QStringLiteral("The weather import failed; the previous weather is in use."));
     QCOMPARE(run.weather_ids(), before);
     QCOMPARE(run.station_ids(), (QStringList{"EGLL", "KATL", "KMIA"}));
     QCOMPARE(run.reloads, reloads);
@@ -203,6 +209,62 @@ class TestMetarImport : public QObject {
     QCOMPARE(run.t.state.wx.MsgAnswer, int16_t(0));
     QCOMPARE(run.weather_ids().size(), 4);
     QCOMPARE(run.reloads, 1);
+  }
+
+  // A shared install or a folder marked read-only: what reads works on the
+  // weather there is; an import says why it cannot write and changes nothing.
+  void a_read_only_folder_reads_and_refuses_imports() {
+    Run run;
+    QVERIFY(run.automatic(kReports));
+    run.t.put(QStringLiteral("more.txt"), "KORD 121851Z 36010KT 10SM FEW040 05/M01 A3010\r\n");
+    const QFile::Permissions was = QFile::permissions(run.t.home.path());
+    QVERIFY(QFile::setPermissions(run.t.home.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(run.t.home.path(), was); });
+
+    QVERIFY(Database(run.t.folder).read_only());
+    run.t.state.stations.entries.clear();
+    QCOMPARE(use_last_weather(run.t.ctx).end, ImportEnd::Loaded);
+    QCOMPARE(run.station_ids(), (QStringList{"EGLL", "KATL", "KMIA"}));
+    Database db(run.t.folder);
+    QCOMPARE(WeatherTable(db).find(QStringLiteral("KATL"))->w0Dir, 280);
+
+    run.t.box.shown.clear();
+    run.t.state.wx.AutoWx = -1;
+    run.t.state.wx.WxFile = QStringLiteral("more.txt");
+    QCOMPARE(update_weather(run.t.ctx)->end, ImportEnd::DatabaseError);
+    QCOMPARE(run.t.box.shown.size(), 1);
+    QVERIFY(run.t.box.shown[0].text.contains(run.t.folder.read_only_text()));
+    QCOMPARE(run.weather_ids(), (QStringList{"EGLL", "ZZZZ", "KATL", "KMIA"}));
+    QCOMPARE(run.status.last(), QStringLiteral("The weather import failed; the previous weather is in use."));
+  }
+
+  // A start with a report file leaves no automatic mode behind: Load METAR
+  // and Update Weather then import the file the user chose.
+  void after_a_start_with_a_file_update_weather_imports_the_chosen_file() {
+    QTemporaryDir home;
+    auto dialog = std::make_unique<ScriptedFileDialog>();
+    ScriptedFileDialog& files = *dialog;
+    Program program(home.path(), std::make_unique<ManualClock>(), std::make_unique<ScriptedMessageBox>(), [] {},
+                    std::move(dialog));
+    QVERIFY(program.prepare());
+    Context& ctx = program.ctx();
+    auto& box = static_cast<ScriptedMessageBox&>(ctx.box);
+    startup_after_show(ctx, QStringLiteral("metar.txt"));
+    QVERIFY(ctx.state.stations.StationCount() > 100);
+    QCOMPARE(ctx.state.wx.AutoWx, int16_t(0));
+
+    files.answers = {test::write_file(home.filePath(QStringLiteral("chosen.txt")), kReports)};
+    load_metar(ctx);
+    QCOMPARE(update_weather(ctx)->end, ImportEnd::Loaded);
+    QCOMPARE(box.texts(), QStringList{QStringLiteral("Are you sure you want to modify the Weather Database?")});
+    QCOMPARE(ctx.state.stations.StationCount(), 3);
+
+    box.shown.clear();
+    files.answers = {test::write_file(home.filePath(QStringLiteral("picture.txt")), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16))};
+    load_metar(ctx);
+    QCOMPARE(update_weather(ctx)->end, ImportEnd::NoWeather);
+    QCOMPARE(box.texts().last(), QString::fromLatin1(kNoWeatherMessage));
+    QCOMPARE(ctx.state.stations.StationCount(), 3);
   }
 
   void another_import_running_is_refused() {

@@ -125,6 +125,11 @@ class TestSaImport : public QObject {
     QCOMPARE(r.result.outcome.end, ImportEnd::Loaded);
     QCOMPARE(r.result.outcome.rows, 3);
     QCOMPARE(r.result.summary(), QStringLiteral("0 Format Errors.  0 Conversion Errors.  0 Validation Errors."));
+    // It ends with its own box, no title or icon of its own; the status line is left alone.
+    QCOMPARE(r.t.box.shown.last().text, QStringLiteral("Done Processing 3 stations."));
+    QCOMPARE(r.t.box.shown.last().title, QString());
+    QCOMPARE(r.t.box.shown.last().style.icon, Icon::None);
+    QVERIFY(!r.t.zaz.text(Zaz::Status).startsWith(QLatin1String("Done")));
     const WeatherRow katp = r.row("KATP"), kbbf = r.row("KBBF"), katl = r.row("KATL");
     QCOMPARE(katp.Visibility, 9.0);
     QCOMPARE(kbbf.Visibility, 20.0);  // 10 and above gain 10
@@ -157,8 +162,8 @@ class TestSaImport : public QObject {
     QCOMPARE(r.result.format_errors, 5);
     QCOMPARE(r.result.conversion_errors, 1);
     QCOMPARE(r.result.validation_errors, 2);
-    QCOMPARE(r.t.zaz.text(Zaz::Status),
-             QStringLiteral("5 Format Errors.  1 Conversion Errors.  2 Validation Errors."));
+    QCOMPARE(r.t.box.shown.last().text,
+             QStringLiteral("Done Processing 1 stations.\n\n5 Format Errors.  1 Conversion Errors.  2 Validation Errors."));
     QCOMPARE(r.result.outcome.rows, 1);
     QCOMPARE(r.row("KATP").cl1CoverCode, QStringLiteral("BKN"));
     QCOMPARE(r.row("KATP").Visibility, 3.0);
@@ -197,6 +202,19 @@ class TestSaImport : public QObject {
     QCOMPARE(reloads, 1);
   }
 
+  // A file without a valid row keeps the weather there was, as a METAR import does.
+  void a_file_without_a_valid_row_keeps_the_weather_there_was() {
+    SaRun r;
+    r.run("KATP SA 1750 25 SCT 7 181/62/55/2010/012 \r\n");
+    r.run("KTTT SA 1750 25 SCT 7 181/151/55/2010/012 \r\n");
+    QCOMPARE(r.result.outcome.end, ImportEnd::NoWeather);
+    QVERIFY(r.t.box.shown.last().text.startsWith(QLatin1String(kNoWeatherMessage)));
+    QVERIFY(r.t.box.shown.last().text.endsWith(QLatin1String("0 Conversion Errors.  1 Validation Errors.")));
+    QCOMPARE(r.row("KATP").Pressure, 1018.1);
+    QCOMPARE(r.t.state.stations.StationCount(), 1);
+    QCOMPARE(r.t.zaz.text(Zaz::Status), QStringLiteral("The weather import failed; the previous weather is in use."));
+  }
+
   void a_missing_file_keeps_the_weather_there_was() {
     SaRun r;
     r.run("KATP SA 1750 25 SCT 7 181/62/55/2010/012 \r\n");
@@ -204,6 +222,7 @@ class TestSaImport : public QObject {
     r.result = import_sa(r.t.ctx);
     QCOMPARE(r.result.outcome.end, ImportEnd::FileError);
     QCOMPARE(r.t.box.shown.last().title, QStringLiteral("Weather File gone.txt  -- ERROR"));
+    QCOMPARE(r.t.box.shown.last().style.icon, Icon::Exclamation);
     QCOMPARE(r.t.state.wx.MsgAnswer, int16_t(0));
     QCOMPARE(r.row("KATP").Pressure, 1018.1);
     QCOMPARE(r.t.state.stations.StationCount(), 1);
