@@ -114,8 +114,9 @@ class PanelProgramsTest : public QObject {
     QProcess fly;
     fly.setProcessChannelMode(QProcess::MergedChannels);
     const QString plan = qEnvironmentVariable("SV_SOURCE_DATA") + QStringLiteral("/home/katl-kord-wx.fpl");
-    fly.start(QStringLiteral(SV_SVDRIVE), {"--home", home.path(), "fly", "--plan", plan, "--gauge", "--minutes", "10",
-                                            "--speedup", "30"});
+    // --yes: the plan's weather replaces the weather of the new folder.
+    fly.start(QStringLiteral(SV_SVDRIVE), {"--home", home.path(), "--yes", "fly", "--plan", plan, "--gauge",
+                                            "--minutes", "10", "--speedup", "30"});
     // The closest station is known from the first minute on.
     QByteArray flown;
     while (!flown.contains(" closest ") && fly.state() != QProcess::NotRunning && fly.waitForReadyRead(30000))
