@@ -109,6 +109,17 @@ const QList<DriverCommand>& driver_commands() {
                          "                      folder the registry names (or DIR, as if chosen), install, decline\n"
                          "                      the notes; print every file, the gauge, the speech check and boxes",
        drive_install_update},
+      {"get-metar", "URL [--no-import]\n"
+                    "                      Auto-Download as Get METAR does, on the program folder's int.cfg:\n"
+                    "                      print the status texts and progress, save zaz.txt and import it",
+       drive_get_metar},
+      {"metar-config", "(--entry NAME | --own) [--keys AC]\n"
+                       "                      save the Get METAR configuration and print int.cfg",
+       drive_metar_config},
+      {"browse", "URL [--follow K] --save FILE\n"
+                 "                      load the address in Get METAR's browser pane, follow its K-th link,\n"
+                 "                      save the page's text to FILE and print the URL box",
+       drive_browse},
   };
   return commands;
 }

@@ -5,6 +5,7 @@ namespace sv {
 struct Driven;
 struct DriverArgs;
 
+int drive_browse(Driven& d, const DriverArgs& args);
 int drive_fly(Driven& d, const DriverArgs& args);
 int drive_atc(Driven& d, const DriverArgs& args);
 int drive_gps(Driven& d, const DriverArgs& args);
@@ -13,6 +14,7 @@ int drive_edit_plan(Driven& d, const DriverArgs& args);
 int drive_efis_scene(Driven& d, const DriverArgs& args);
 int drive_map(Driven& d, const DriverArgs& args);
 int drive_find(Driven& d, const DriverArgs& args);
+int drive_get_metar(Driven& d, const DriverArgs& args);
 int drive_import_airports(Driven& d, const DriverArgs& args);
 int drive_import_metar(Driven& d, const DriverArgs& args);
 int drive_import_navaids(Driven& d, const DriverArgs& args);
@@ -20,6 +22,7 @@ int drive_load_plan(Driven& d, const DriverArgs& args);
 int drive_load_waypoints(Driven& d, const DriverArgs& args);
 int drive_report(Driven& d, const DriverArgs& args);
 int drive_report_lists(Driven& d, const DriverArgs& args);
+int drive_metar_config(Driven& d, const DriverArgs& args);
 int drive_settings(Driven& d, const DriverArgs& args);
 int drive_sim(Driven& d, const DriverArgs& args);
 int drive_stations(Driven& d, const DriverArgs& args);

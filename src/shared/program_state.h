@@ -3,6 +3,7 @@
 // share. One thread touches them, so there are no locks.
 #include "shared/atc_state.h"
 #include "shared/display_state.h"
+#include "shared/getmet_values.h"
 #include "shared/load_region.h"
 #include "shared/parms.h"
 #include "shared/plan_records.h"
@@ -32,6 +33,7 @@ struct ProgramState {
   DisplayState display;
   LoadRegion region;
   WpsCursor wps;
+  GetMetarValues getmet;
   QString CommandLine;        // the argument text after the program name
   // The closest station's weather as one sentence, written whole by the GPS
   // window and the gauge feed; the GPS window's weather line scrolls it.

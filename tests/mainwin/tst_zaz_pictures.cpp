@@ -137,7 +137,7 @@ class TestZazPictures : public QObject {
         {"Picture10", true},  {"Picture11", true},  {"Picture14", true},  {"Picture15", true},  {"Picture26", true},
         {"Picture3", true},   {"Picture4", true},   {"Picture5", true},   {"Picture8", true},   {"Picture28", true},
         {"Picture19", true},  {"Picture1", true},   {"Picture2", true},   {"Picture7", true},   {"Picture30", true},
-        {"Picture6", true},   {"Picture9", true},   {"Picture27", false},
+        {"Picture6", true},   {"Picture9", true},   {"Picture27", true},
     };
     for (auto [name, acts] : rows) QTest::newRow(name) << QString(QLatin1String(name)) << acts;
   }

@@ -2,17 +2,13 @@
 // The pictures of the main window, drawn in code: the raised buttons with
 // their labels, the clouds under a pale sky behind the window, and the
 // business jet of the career screen mask.
+#include "platform/ui/window_font.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
 
 namespace sv {
-
-// The main window's typeface: the classic sans serif of the original
-// desktop where it is installed, else the closest narrow sans serif.
-inline const QStringList kWindowFonts = {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
-                                         QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                                         QStringLiteral("Helvetica"), QStringLiteral("Sans Serif")};
 
 // A raised button of `size` pixels with its label, broken over two or three
 // lines where it does not fit on one.

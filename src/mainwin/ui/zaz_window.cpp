@@ -19,6 +19,7 @@
 #include "platform/ui/sim_window.h"
 #include "shared/twips.h"
 #include "weather/ui/custom_wx.h"
+#include "wxfetch/ui/getmet_ui.h"
 #include "wxfetch/ui/zaz_report_window.h"
 
 #include <QApplication>
@@ -133,6 +134,8 @@ void ZazWindow::build() {
   build_mask();
   instruments_ = new InstrumentWindows(program_, this);
   gps_host_ = new GpsWindowHost(program_, this, [this]() -> Blank1& { return instruments_->blank1(); });
+  // The Get METAR windows: "Internet Download" and the close at the program's end.
+  new GetMetarUi(program_.ctx(), this);
 
   Hooks& hooks = program_.ctx().hooks;
   hooks.set_main_enabled = [this, &zaz = program_.ctx().zaz](bool on) {

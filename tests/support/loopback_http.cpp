@@ -1,0 +1,75 @@
+#include "loopback_http.h"
+
+namespace sv::test {
+
+LoopbackHttp::LoopbackHttp() {
+  server_.listen(QHostAddress::LocalHost, 0);
+  connect(&server_, &QTcpServer::newConnection, this, [this] {
+    while (QTcpSocket* socket = server_.nextPendingConnection()) {
+      socket->setParent(this);
+      connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
+      connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+  });
+}
+
+QString LoopbackHttp::url(const QString& path) const {
+  return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
+}
+
+void LoopbackHttp::serve(const QString& path, const QByteArray& body, const QByteArray& type, int status) {
+  Response r;
+  r.status = status;
+  r.body = body;
+  r.content_type = type;
+  routes_.insert(path, r);
+}
+
+void LoopbackHttp::redirect(const QString& path, const QString& target) {
+  Response r;
+  r.status = 302;
+  r.location = target.toLatin1();
+  routes_.insert(path, r);
+}
+
+void LoopbackHttp::stall(const QString& path, const QByteArray& body, qint64 after) {
+  Response r;
+  r.body = body;
+  r.stall_after = after;
+  routes_.insert(path, r);
+}
+
+quint16 LoopbackHttp::closed_port() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  const quint16 port = probe.serverPort();
+  probe.close();
+  return port;
+}
+
+void LoopbackHttp::answer(QTcpSocket* socket) {
+  QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+  socket->setProperty("request", request);
+  if (!request.contains("\r\n\r\n")) return;
+  const QString path = QString::fromLatin1(request.split(' ').value(1));
+  hits_[path] += 1;
+  Response missing;
+  missing.status = 404;
+  missing.body = "not here";
+  const Response r = routes_.value(path, missing);
+  QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status < 400 ? " OK" : " Failed") + "\r\n";
+  head += "Content-Type: " + r.content_type + "\r\n";
+  head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
+  if (!r.location.isEmpty()) head += "Location: " + r.location + "\r\n";
+  head += "Connection: close\r\n\r\n";
+  socket->write(head);
+  if (r.stall_after >= 0) {
+    socket->write(r.body.left(r.stall_after));
+    held_.append(socket);
+    return;
+  }
+  socket->write(r.body);
+  socket->disconnectFromHost();
+}
+
+}  // namespace sv::test

@@ -1,0 +1,45 @@
+#pragma once
+// A small web server on 127.0.0.1 (an ephemeral port) for tests and
+// benchmarks: each path answers with a status, a content type, a body, a
+// redirect, or headers and part of the body and then nothing more.
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace sv::test {
+
+class LoopbackHttp : public QObject {
+  Q_OBJECT
+ public:
+  LoopbackHttp();
+
+  void serve(const QString& path, const QByteArray& body, const QByteArray& type = "text/plain", int status = 200);
+  void redirect(const QString& path, const QString& target);
+  // Headers and the first `after` bytes of the body, then nothing more.
+  void stall(const QString& path, const QByteArray& body, qint64 after);
+  QString url(const QString& path) const;
+  int hits(const QString& path) const { return hits_.value(path); }
+
+  // A port on 127.0.0.1 where nothing listens.
+  static quint16 closed_port();
+
+ private:
+  struct Response {
+    int status = 200;
+    QByteArray body;
+    QByteArray content_type = "text/plain";
+    QByteArray location;      // a redirect's target
+    qint64 stall_after = -1;  // send this much of the body, then hold the connection open
+  };
+  void answer(QTcpSocket* socket);
+
+  QTcpServer server_;
+  QHash<QString, Response> routes_;
+  QHash<QString, int> hits_;
+  QList<QPointer<QTcpSocket>> held_;
+};
+
+}  // namespace sv::test

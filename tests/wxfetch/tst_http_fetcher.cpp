@@ -1,0 +1,116 @@
+// The web fetcher against a server of the test's own on 127.0.0.1.
+#include "loopback_http.h"
+#include "wxfetch/http_fetcher.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace sv;
+using sv::test::LoopbackHttp;
+
+class TestHttpFetcher : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void body_arrives_byte_for_byte();
+  void redirect_gives_the_target();
+  void failures_data();
+  void failures();
+  void stalled_body_times_out();
+  void cancel_is_quiet();
+};
+
+void TestHttpFetcher::body_arrives_byte_for_byte() {
+  LoopbackHttp server;
+  const QByteArray body("METAR KATL 011200Z 27010KT\nKORD \xB0\x80 caf\xE9\n\n");
+  server.serve("/wx.txt", body);
+  HttpFetcher fetcher;
+  QSignalSpy receiving(&fetcher, &HttpFetcher::receiving);
+  QSignalSpy progress(&fetcher, &HttpFetcher::progress);
+  QSignalSpy finished(&fetcher, &HttpFetcher::finished);
+  QVERIFY(fetcher.start(server.url("/wx.txt")));
+  QVERIFY(finished.wait(5000));
+  QCOMPARE(finished.first().first().toByteArray(), body);
+  QCOMPARE(receiving.count(), 1);
+  QCOMPARE(progress.last().at(0).toLongLong(), body.size());
+  QCOMPARE(progress.last().at(1).toLongLong(), body.size());
+  QVERIFY(!fetcher.busy());
+}
+
+void TestHttpFetcher::redirect_gives_the_target() {
+  LoopbackHttp server;
+  server.redirect("/old", server.url("/new"));
+  server.serve("/new", "KATL 011200Z\r\n");
+  HttpFetcher fetcher;
+  QSignalSpy finished(&fetcher, &HttpFetcher::finished);
+  QVERIFY(fetcher.start(server.url("/old")));
+  QVERIFY(finished.wait(5000));
+  QCOMPARE(finished.first().first().toByteArray(), QByteArray("KATL 011200Z\r\n"));
+  QCOMPARE(fetcher.url().path(), QStringLiteral("/new"));
+}
+
+void TestHttpFetcher::failures_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("not found") << "/missing"
+                             << "404";
+  QTest::newRow("server error") << "/broken"
+                                << "500";
+  QTest::newRow("refused") << "refused"
+                           << "refused";
+  QTest::newRow("over the cap") << "/big"
+                                << "larger than 1 MB";
+}
+
+void TestHttpFetcher::failures() {
+  QFETCH(QString, path);
+  QFETCH(QString, reason);
+  LoopbackHttp server;
+  server.serve("/broken", "oops", "text/plain", 500);
+  server.serve("/big", QByteArray(1024 * 1024 + 1, 'x'));
+  HttpFetcher fetcher;
+  fetcher.set_limits(5000, 1024 * 1024);
+  QSignalSpy failed(&fetcher, &HttpFetcher::failed);
+  QSignalSpy finished(&fetcher, &HttpFetcher::finished);
+  const QString address = path == u"refused"
+                              ? QStringLiteral("http://127.0.0.1:%1/wx.txt").arg(LoopbackHttp::closed_port())
+                              : server.url(path);
+  QVERIFY(fetcher.start(address));
+  QVERIFY(failed.wait(5000));
+  QVERIFY2(failed.first().first().toString().contains(reason, Qt::CaseInsensitive),
+           qPrintable(failed.first().first().toString()));
+  QTest::qWait(50);
+  QCOMPARE(finished.count(), 0);
+  QCOMPARE(failed.count(), 1);
+}
+
+void TestHttpFetcher::stalled_body_times_out() {
+  LoopbackHttp server;
+  server.stall("/slow", "KATL 011200Z 27010KT", 4);
+  HttpFetcher fetcher;
+  fetcher.set_limits(300, HttpFetcher::kSizeCap);
+  QSignalSpy failed(&fetcher, &HttpFetcher::failed);
+  QVERIFY(fetcher.start(server.url("/slow")));
+  QVERIFY(failed.wait(5000));
+  QVERIFY(failed.first().first().toString().contains(QLatin1String("No data arrived")));
+}
+
+void TestHttpFetcher::cancel_is_quiet() {
+  LoopbackHttp server;
+  server.stall("/slow", "KATL 011200Z 27010KT", 4);
+  HttpFetcher fetcher;
+  fetcher.set_limits(100, HttpFetcher::kSizeCap);
+  QSignalSpy receiving(&fetcher, &HttpFetcher::receiving);
+  QSignalSpy failed(&fetcher, &HttpFetcher::failed);
+  QSignalSpy finished(&fetcher, &HttpFetcher::finished);
+  QVERIFY(fetcher.start(server.url("/slow")));
+  QVERIFY(receiving.wait(5000));
+  fetcher.cancel();
+  QVERIFY(!fetcher.busy());
+  QTest::qWait(250);  // past the timeout: nothing more may arrive
+  QCOMPARE(failed.count(), 0);
+  QCOMPARE(finished.count(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestHttpFetcher)
+#include "tst_http_fetcher.moc"
