@@ -5,18 +5,16 @@
 #include <QGuiApplication>
 #include <memory>
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   // Painting a picture and laying out Get METAR's pages need the graphics
   // side of Qt; without a display it works offscreen.
   bool paints = false;
   for (int i = 1; i < argc; ++i)
-    for (const char *word : {"--png", "get-metar", "metar-config", "browse"})
+    for (const char* word : {"--png", "get-metar", "metar-config", "browse"})
       paints = paints || qstrcmp(argv[i], word) == 0;
-  if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   std::unique_ptr<QCoreApplication> app =
-      paints ? std::make_unique<QGuiApplication>(argc, argv)
-             : std::make_unique<QCoreApplication>(argc, argv);
+      paints ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
   QTextStream out(stdout);
   QTextStream err(stderr);
   return sv::run_driver(app->arguments().mid(1), out, err);
