@@ -10,6 +10,7 @@
 #include "mainwin/ui/button_art.h"
 #include "platform/sim_link.h"
 #include "platform/sim_window_host.h"
+#include "platform/ui/window_font.h"
 #include "shared/clock.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
@@ -32,14 +33,6 @@ constexpr int kRedrawMs = 2000;
 constexpr QRect kFaceRect(-2, 10, 228, 190);  // (-24, 156) twips, 3420 x 2856
 constexpr int kReadoutRow = 14;
 constexpr int kBarHeight = 12;  // the colour legends start just below
-
-QFont window_font(int pixels, bool bold) {
-  QFont f(kWindowFonts.first());
-  f.setFamilies(kWindowFonts);
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
 
 struct ReadoutPlace {
   const char* name;
