@@ -9,6 +9,7 @@
 #include "maps/ui/map_panel_frame.h"
 #include "maps/ui/map_view.h"
 #include "platform/sim_window_host.h"
+#include "platform/ui/window_font.h"
 #include "shared/clock.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
@@ -25,14 +26,6 @@ namespace {
 
 constexpr int kBarHeight = 14;  // 210 twips
 constexpr int kBorderTwips = 385;  // outer height less the client area's
-
-QFont window_font(int pixels, bool bold) {
-  QFont f(kWindowFonts.first());
-  f.setFamilies(kWindowFonts);
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
 
 // Left edges of the thirteen items in twips, in the bar's item order.
 constexpr std::array<int, MapBar::kItemCount> kItemLeft = {120,  330,  540,  780,  1080, 1305, 1560,
