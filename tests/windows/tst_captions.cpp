@@ -3,6 +3,8 @@
 // overlaps no other. A new window joins the walk with one row in kWindows.
 #include "caption_fit.h"
 #include "feed_name.h"
+#include "loopback_http.h"
+#include "scripted_dial_up.h"
 #include "gauge/host/panel_host.h"
 #include "gauge/host/ui/panel_window.h"
 #include "gpsatc/gps2.h"
@@ -28,13 +30,21 @@
 #include "platform/file_dialog.h"
 #include "platform/manual_clock.h"
 #include "platform/ui/sim_window.h"
+#include "shared/text_file.h"
 #include "shared/zaz.h"
 #include "weather/import_commands.h"
 #include "weather/ui/custom_wx.h"
+#include "wxfetch/get_metar.h"
+#include "wxfetch/getmet_services.h"
+#include "wxfetch/ui/config_window.h"
+#include "wxfetch/ui/getmet_ui.h"
+#include "wxfetch/ui/getmet_window.h"
+#include "wxfetch/ui/metedit_window.h"
 #include "wxfetch/ui/zaz_report_window.h"
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +61,8 @@ struct World {
   ManualClock* clock = nullptr;
   std::unique_ptr<Program> program;
   std::unique_ptr<ZazWindow> main;  // kept for the windows that live in it
+  std::unique_ptr<test::LoopbackHttp> web;  // the Get METAR windows' web server
+  std::unique_ptr<GetMetarUi> getmet;       // and their services
 
   World() {
     auto c = std::make_unique<ManualClock>();
@@ -172,6 +184,52 @@ std::unique_ptr<QWidget> moving_map(World& w) {
   return window;
 }
 
+// The Get METAR windows' services on the scripted dial-up connection, their
+// addresses served by the test's own web server.
+GetMetarUi& getmet_ui(World& w) {
+  w.web = std::make_unique<test::LoopbackHttp>();
+  w.getmet = std::make_unique<GetMetarUi>(w.ctx(), nullptr, std::make_unique<test::ScriptedDialUp>(*w.clock),
+                                          std::make_unique<RecordingUrlOpener>());
+  return *w.getmet;
+}
+
+// Runs the event loop until `done` holds or the logic has been quiet for 5 s.
+template <typename Done>
+void wait_for(GetMetar& logic, Done done) {
+  QSignalSpy changes(&logic, &GetMetar::changed);
+  while (!done() && changes.wait(5000)) {
+  }
+}
+
+// The Get METAR window halfway through a 10 MB download: the status line, the
+// bytes received of the total and the lamps side by side.
+std::unique_ptr<QWidget> getmet_receiving(World& w) {
+  GetMetarUi& ui = getmet_ui(w);
+  w.web->stall(QStringLiteral("/metar/cycles/23Z.TXT"), QByteArray(10'000'000, 'M'), 65536);
+  text::write_bytes(w.ctx().folder.path(QStringLiteral("int.cfg")),
+                    w.web->url(QStringLiteral("/metar/cycles/23Z.TXT")).toLatin1() + "\r\nnone\r\nyes\r\nA\r\nC\r\n");
+  ui.show_getmet();
+  GetMetar& logic = *ui.services().getmet();
+  logic.Command2_Click();
+  wait_for(logic, [&logic] { return logic.view().bytes.contains(QLatin1String(" of ")); });
+  return std::unique_ptr<QWidget>(ui.getmet_window());
+}
+
+// The Get METAR window's browser pane on a page of links.
+std::unique_ptr<QWidget> getmet_browsing(World& w) {
+  GetMetarUi& ui = getmet_ui(w);
+  w.web->serve(QStringLiteral("/"), "<html><body><h3>METAR cycle files</h3><ul>"
+                                    "<li><a href=\"00Z.TXT\">00Z.TXT</a> 1,204,311 bytes</li>"
+                                    "<li><a href=\"01Z.TXT\">01Z.TXT</a> 1,198,027 bytes</li></ul></body></html>",
+               "text/html");
+  ui.show_getmet();
+  GetMetar& logic = *ui.services().getmet();
+  logic.set_Combo1(w.web->url(QStringLiteral("/")));
+  logic.Command9_Click();
+  wait_for(logic, [&logic] { return !logic.pane().loading() && !logic.pane().location().isEmpty(); });
+  return std::unique_ptr<QWidget>(ui.getmet_window());
+}
+
 using Make = std::function<std::unique_ptr<QWidget>(World&)>;
 
 template <typename Window>
@@ -207,6 +265,11 @@ const WindowCase kWindows[] = {
     {"EFIS", efis_window},
     {"Moving Map", moving_map},
     {"Select Map", plain<MapSelectWindow>()},
+    {"Get METAR", getmet_receiving},
+    {"Get METAR browsing", getmet_browsing},
+    {"Get METAR configuration",
+     [](World& w) { return std::make_unique<ConfigWindow>(getmet_ui(w).services()); }},
+    {"MET-Edit", [](World& w) { return std::make_unique<MeteditWindow>(getmet_ui(w).services()); }},
     {"panel", [](World&) -> std::unique_ptr<QWidget> {
        QString error;
        auto host = PanelHost::open(QStringLiteral(SV_GAUGE_FILE), &error, {});
