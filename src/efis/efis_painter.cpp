@@ -122,10 +122,12 @@ void paint_efis_readouts(QPainter& p, const EfisScene& scene, const QRectF& targ
   };
   const QRectF box(m.at(layout.heading_box.left(), layout.heading_box.top()),
                    m.at(layout.heading_box.right(), layout.heading_box.bottom()));
-  p.fillRect(box, Qt::black);
   p.setPen(pixel_pen(kPalette[10]));
-  p.drawRect(box);
-  p.drawText(box, Qt::AlignCenter, scene.heading);
+  if (layout.paint_heading) {
+    p.fillRect(box, Qt::black);
+    p.drawRect(box);
+    p.drawText(box, Qt::AlignCenter, scene.heading);
+  }
   text(layout.inner_left, scene.range_inner);
   text(layout.inner_right, scene.range_inner);
   text(layout.outer_left, scene.range_outer);

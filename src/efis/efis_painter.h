@@ -22,6 +22,7 @@ struct EfisLayout {
   QPointF wind_speed{11, 11};
   QPointF ete{69.5, 89};
   bool paint_ete = true;  // false where the window shows the time en route in a control of its own
+  bool paint_heading = true;  // false where the window's heading box is a control of its own
 };
 
 // Display units to pixels of the target.

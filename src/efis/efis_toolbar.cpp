@@ -33,16 +33,20 @@ void EfisToolbar::unlight(std::initializer_list<Item> items) {
   for (Item i : items) lit_[i] = false;
 }
 
-void EfisToolbar::load() {
+void EfisToolbar::load(bool topmost) {
   DisplayState& d = ctx_.state.display;
+  unlight({kA, kN, kW, kC, kP});
+  lit_[kV] = true;
   lit_[kAP] = ctx_.zaz.text(Zaz::Label16) == u"Yes";
   lit_[kM] = false;
   d.Zoom = 5;
   d.reset_overlays();
   ctx_.state.windows.TopmostState = false;
-  window_.set_topmost(true);
-  ctx_.state.windows.TopmostState = true;
-  lit_[kT] = true;
+  if (topmost) {
+    window_.set_topmost(true);
+    ctx_.state.windows.TopmostState = true;
+    lit_[kT] = true;
+  }
   changed();
 }
 
@@ -118,12 +122,12 @@ void EfisToolbar::Command3_Click() {
 }
 
 // One of W, N, V, A: its own flag switches, the others go off.
-void EfisToolbar::overlay(bool DisplayState::*flag) {
+void EfisToolbar::overlay(bool DisplayState::*flag, bool redraw) {
   DisplayState& d = ctx_.state.display;
   const bool on = !(d.*flag);
   d.Show_W = d.Show_N = d.Show_V = d.Show_A = d.Show_C = d.Show_P = false;
   d.*flag = on;
-  window_.redraw();
+  if (redraw) window_.redraw();
 }
 
 void EfisToolbar::Command4_Click() { overlay(&DisplayState::Show_W); }
@@ -133,12 +137,12 @@ void EfisToolbar::Command7_Click() { overlay(&DisplayState::Show_A); }
 
 void EfisToolbar::Command13_Click() {
   window_.close_panel();
-  overlay(&DisplayState::Show_C);
+  overlay(&DisplayState::Show_C, window_.c_and_p_redraw);
 }
 
 void EfisToolbar::Command14_Click() {
   window_.close_panel();
-  overlay(&DisplayState::Show_P);
+  overlay(&DisplayState::Show_P, window_.c_and_p_redraw);
 }
 
 void EfisToolbar::Command8_Click() {

@@ -26,6 +26,7 @@ class EfisToolbar {
     std::function<void()> redraw;           // draw now
     std::function<void()> close_panel;      // the information panel closes
     std::function<void(bool)> set_topmost;  // made topmost or not
+    bool c_and_p_redraw = true;             // false: "C" and "P" show at the next redraw tick
   };
 
   EfisToolbar(Context& ctx, Window window);
@@ -35,8 +36,8 @@ class EfisToolbar {
   void set_lit(Item item, bool on);
 
   // The load's part: zoom step 5, the VOR overlay, the designed colours, A/P
-  // as the main window has it, and the window made topmost.
-  void load();
+  // as the main window has it, and the window made topmost (or not).
+  void load(bool topmost = true);
   // The unload's part: the overlay toggles back to the VOR overlay.
   void unload();
 
@@ -65,7 +66,7 @@ class EfisToolbar {
   std::function<void()> changed = [] {};
 
  private:
-  void overlay(bool DisplayState::*flag);
+  void overlay(bool DisplayState::*flag, bool redraw = true);
   void unlight(std::initializer_list<Item> items);
 
   Context& ctx_;

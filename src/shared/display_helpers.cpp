@@ -70,6 +70,20 @@ void send_to_gps_lock(Context& ctx, int index) {
   leg.HoldSpd = 0;
 }
 
+bool send_from_active(Context& ctx, int index) {
+  const WaypointStore& store = ctx.state.waypoints;
+  if (index < 1 || index > store.WaypCount) return false;
+  ActiveLeg& leg = ctx.state.leg;
+  leg.PrevWpt = {leg.ActiveLat, leg.ActiveLon};
+  leg.PrevName = ctx.zaz.text(Zaz::FWAYP);
+  ctx.zaz.set_text(Zaz::FWAYP, store.WaypText[index][1]);  // runs the main window's change handling
+  leg.ActiveLat = store.WaypPos[index][0];
+  leg.ActiveLon = store.WaypPos[index][1];
+  leg.HoldAlt = 0;
+  leg.HoldSpd = 0;
+  return true;
+}
+
 int pick_nearest(const DisplayState& display, double x, double y) {
   double best = 9999;
   int pick = 0;

@@ -38,6 +38,10 @@ int mag_heading(double true_hdg, double var);
 // starting at the aircraft; both holds are cleared and the route is left as
 // it is. Nothing for an index outside the store.
 void send_to_gps_lock(Context& ctx, int index);
+// The "S" item of the EFIS windows inside the simulator: store entry `index`
+// becomes the active point and the old active point the leg's origin; both
+// holds are cleared. An index outside the store changes nothing (false).
+bool send_from_active(Context& ctx, int index);
 
 // The store index of the symbol of the last drawing nearest to (x, y),
 // however far: of equally near ones the first drawn. Reads at most the rows

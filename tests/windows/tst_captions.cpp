@@ -11,6 +11,8 @@
 #include "gpsatc/gps_atc.h"
 #include "gpsatc/ui/gps2_window.h"
 #include "efis/ui/efis_window.h"
+#include "efis/ui/panel_efis_window.h"
+#include "efis/ui/special_efis_window.h"
 #include "gpsatc/ui/signin_window.h"
 #include "mainwin/parms_file.h"
 #include "mainwin/plan_commands.h"
@@ -41,6 +43,7 @@
 #include "wxfetch/ui/getmet_window.h"
 #include "wxfetch/ui/metedit_window.h"
 #include "wxfetch/ui/zaz_report_window.h"
+#include "wxfetch/weather_tickers.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -228,6 +231,49 @@ std::unique_ptr<QWidget> getmet_browsing(World& w) {
   logic.Command9_Click();
   wait_for(logic, [&logic] { return !logic.pane().loading() && !logic.pane().location().isEmpty(); });
   return std::unique_ptr<QWidget>(ui.getmet_window());
+// The Special EFIS near Atlanta with long read-outs, after its first redraw
+// tick, its ticker on the longest line of the closest station's report.
+std::unique_ptr<QWidget> special_efis(World& w) {
+  Context& ctx = w.ctx();
+  ctx.state.parms = read_parms(ctx.folder);
+  ctx.state.parms.Spec_Efis = 1;
+  use_sample_weather(ctx);
+  ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
+  ctx.hooks.Load_Waypoints();
+  long_readouts(w);
+  ctx.zaz.set_text(Zaz::HRS, QStringLiteral("12"));
+  ctx.zaz.set_text(Zaz::MIN, QStringLiteral("59"));
+  auto window = std::make_unique<SpecialEfisWindow>(ctx, w.program->weather_tickers(), w.program->window_host(), nullptr);
+  window->efis().Form_Load();
+  window->efis().Timer2().stop();
+  window->efis().redraw_Timer();
+  w.program->weather_tickers().Efis1_Report();
+  w.clock->advance(4 * 4000);  // title, skies, winds, temperature
+  return window;
+}
+
+// The Panel EFIS with its handles shown and the top line on the summary of a long name.
+std::unique_ptr<QWidget> panel_efis(World& w) {
+  Context& ctx = w.ctx();
+  ctx.state.parms = read_parms(ctx.folder);
+  ctx.state.parms.Spec_Efis = 2;
+  use_sample_weather(ctx);
+  ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
+  ctx.hooks.Load_Waypoints();
+  long_readouts(w);
+  auto window = std::make_unique<PanelEfisWindow>(ctx, w.program->weather_tickers(), w.program->window_host(), nullptr);
+  window->efis().Form_Load();
+  window->efis().redraw_Timer();
+  window->efis().Image2_MouseDown();
+  return window;
+}
+
+// The Panel EFIS with its top line in the label bar's place.
+std::unique_ptr<QWidget> panel_efis_line(World& w) {
+  auto window = panel_efis(w);
+  auto& panel = dynamic_cast<PanelEfisWindow&>(*window);
+  panel.efis().Label11_MouseUp();
+  return window;
 }
 
 using Make = std::function<std::unique_ptr<QWidget>(World&)>;
@@ -270,6 +316,9 @@ const WindowCase kWindows[] = {
     {"Get METAR configuration",
      [](World& w) { return std::make_unique<ConfigWindow>(getmet_ui(w).services()); }},
     {"MET-Edit", [](World& w) { return std::make_unique<MeteditWindow>(getmet_ui(w).services()); }},
+    {"Special EFIS", special_efis},
+    {"Panel EFIS", panel_efis},
+    {"Panel EFIS top line", panel_efis_line},
     {"panel", [](World&) -> std::unique_ptr<QWidget> {
        QString error;
        auto host = PanelHost::open(QStringLiteral(SV_GAUGE_FILE), &error, {});

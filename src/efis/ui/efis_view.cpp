@@ -30,6 +30,8 @@ void EfisView::mousePressEvent(QMouseEvent* event) {
   emit pressed(event->button() == Qt::RightButton, UnitMap{rect()}.units(event->position()));
 }
 
+void EfisView::mouseReleaseEvent(QMouseEvent*) { emit released(); }
+
 void EfisView::mouseDoubleClickEvent(QMouseEvent*) { emit double_clicked(); }
 
 }  // namespace sv

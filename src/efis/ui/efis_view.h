@@ -20,11 +20,13 @@ class EfisView : public QWidget {
 
  signals:
   void pressed(bool right_button, QPointF units);
+  void released();
   void double_clicked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:

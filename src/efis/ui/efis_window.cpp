@@ -1,5 +1,6 @@
 #include "efis/ui/efis_window.h"
 
+#include "efis/efis_readouts.h"
 #include "efis/palette.h"
 #include "efis/ui/efis_face.h"
 #include "efis/ui/efis_view.h"
@@ -43,8 +44,6 @@ struct ReadoutPlace {
 constexpr ReadoutPlace kReadouts[] = {
     {"WName", 3, 150}, {"DIR", 3, 150 + kReadoutRow},   {"DSt", 3, 150 + 2 * kReadoutRow},
     {"gs", 158, 150},  {"ete", 158, 150 + kReadoutRow}, {"Wind", 158, 150 + 2 * kReadoutRow}};
-
-QString two_digits(const QString& text) { return text.rightJustified(2, u'0'); }
 
 }  // namespace
 
@@ -182,17 +181,13 @@ void EfisWindow::redraw_efis() {
 
 void EfisWindow::redraw_Timer() {
   redraw_efis();
-  const Zaz& zaz = ctx_.zaz;
-  const QString& active = zaz.text(Zaz::FWAYP);
-  if (active.isEmpty()) return;
-  readout("WName")->setText(active.left(11));
-  readout("DIR")->setText(QStringLiteral("H:") + zaz.text(Zaz::Hdg));
-  readout("DSt")->setText(QStringLiteral("NM:") + zaz.text(Zaz::Dist));
-  readout("gs")->setText(QStringLiteral("GS:") + zaz.text(Zaz::TAS));
-  readout("ete")->setText(
-      zaz.text(Zaz::HRS).isEmpty()
-          ? QStringLiteral("ETA: N/A")
-          : QStringLiteral("ETA: %1:%2").arg(two_digits(zaz.text(Zaz::HRS)), two_digits(zaz.text(Zaz::MIN))));
+  const auto r = efis_readouts(ctx_.zaz);
+  if (!r) return;
+  readout("WName")->setText(r->WName);
+  readout("DIR")->setText(r->DIR);
+  readout("DSt")->setText(r->DSt);
+  readout("gs")->setText(r->gs);
+  readout("ete")->setText(r->ete);
 }
 
 void EfisWindow::Form_MouseDown(bool right_button, double x, double y) {

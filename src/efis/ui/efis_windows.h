@@ -1,9 +1,12 @@
 #pragma once
-// Puts the floating EFIS into the program: the main window's "show" and
-// "unload" of it and the colours of its "T" and "M" items, on the widget
-// window host that places it. One window at a time; the hooks go quiet when
-// this goes.
+// Puts the EFIS windows into the program: the main window's "show" and
+// "unload" of the floating EFIS and the colours of its "T" and "M" items, and
+// the "show" of the Special and Panel EFIS (made inside the simulator's window
+// when it is open, at their saved places), on the widget window host that
+// places them. One window of each at a time; the hooks go quiet when this goes.
 #include "efis/ui/efis_window.h"
+#include "efis/ui/panel_efis_window.h"
+#include "efis/ui/special_efis_window.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,20 +14,25 @@
 namespace sv {
 
 struct Context;
+class WeatherTickers;
 class WidgetWindowHost;
 
 class EfisWindows : public QObject {
   Q_OBJECT
  public:
-  EfisWindows(Context& ctx, WidgetWindowHost& host, QObject* parent);
+  EfisWindows(Context& ctx, WeatherTickers& tickers, WidgetWindowHost& host, QObject* parent);
   ~EfisWindows() override;
 
   // The open window; null while it is closed.
   EfisWindow* floating() const { return floating_.data(); }
+  SpecialEfisWindow* special() const { return special_.data(); }
+  PanelEfisWindow* panel() const { return panel_.data(); }
 
  private:
   Context& ctx_;
   QPointer<EfisWindow> floating_;
+  QPointer<SpecialEfisWindow> special_;
+  QPointer<PanelEfisWindow> panel_;
 };
 
 }  // namespace sv

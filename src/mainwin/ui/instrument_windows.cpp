@@ -33,7 +33,7 @@ InstrumentWindows::InstrumentWindows(Program& program, QWidget* main) : QObject(
     if (blank1_) blank1_->close();
   };
   hooks.arm_Blank1_close = [this] { blank1().arm_close(); };
-  new EfisWindows(program.ctx(), *host_, this);
+  new EfisWindows(program.ctx(), program.weather_tickers(), *host_, this);
   new MapWindows(program.ctx(), *host_, this);
 }
 

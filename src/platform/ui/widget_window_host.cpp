@@ -33,7 +33,8 @@ void WidgetWindowHost::embed(InstrumentWindow w, int16_t sim) {
   }
   QWidget* parent = sim_window(sim);
   if (!parent) return;  // no simulator window: the window stays on the desktop
-  const QPoint at = parent->mapFromGlobal(win->pos());
+  // A window made inside the simulator's window already keeps its place there.
+  const QPoint at = win->parentWidget() == parent ? win->pos() : parent->mapFromGlobal(win->pos());
   const bool shown = win->isVisible();
   win->setParent(parent, Qt::Widget);
   win->move(QPoint(std::clamp(at.x(), 0, std::max(0, parent->width() - win->width())),

@@ -1,0 +1,66 @@
+#include "efis/ui/in_sim_frame.h"
+
+#include "efis/palette.h"
+#include "efis/ui/event_label.h"
+
+#include <QWidget>
+
+namespace sv {
+
+Qt::WindowFlags in_sim_window_flags(QWidget* sim) {
+  if (sim) return Qt::Widget;
+  return Qt::Window | Qt::FramelessWindowHint | Qt::Tool;
+}
+
+InSimWindow bind_in_sim_window(QWidget* w, std::function<void()> refresh) {
+  InSimWindow b;
+  b.rect = [w] { return w->geometry(); };
+  b.set_rect = [w](const QRect& r) { w->setGeometry(r); };
+  b.refresh = std::move(refresh);
+  b.close = [w] { w->close(); };
+  return b;
+}
+
+void paint_black(QWidget* w) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  pal.setColor(QPalette::WindowText, QColor(kLit));
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+QFont in_sim_font(int pixels, bool bold) {
+  QFont f;
+  f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                 QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), QStringLiteral("Sans Serif")});
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
+QString item_control_name(EfisToolbar::Item item) {
+  if (item < EfisToolbar::kLabelBarItems) return QStringLiteral("Label7_%1").arg(int(item));
+  if (item == EfisToolbar::kE) return QStringLiteral("Label10");
+  if (item == EfisToolbar::kM) return QStringLiteral("Label11");
+  return QStringLiteral("Label13");
+}
+
+EventLabel* make_heading_box(QWidget* frame, const QRect& place) {
+  auto* box = new EventLabel(frame, frame);
+  box->setObjectName(QStringLiteral("TxtHdg"));
+  box->setFont(in_sim_font(9, true));
+  box->setAlignment(Qt::AlignCenter);
+  box->setText(QStringLiteral("000"));
+  box->setGeometry(place);
+  box->setCursor(Qt::SizeAllCursor);
+  return box;
+}
+
+void bind_heading_box(EventLabel* box, InSimEfis& efis) {
+  QObject::connect(box, &EventLabel::pressed, box,
+                   [&efis](bool right, QPointF u) { efis.TxtHdg_MouseDown(right, u.x(), u.y()); });
+  QObject::connect(box, &EventLabel::moved, box, [&efis](QPointF u) { efis.TxtHdg_MouseMove(u.x(), u.y()); });
+  QObject::connect(box, &EventLabel::released, box, [&efis](bool right) { efis.TxtHdg_MouseUp(right); });
+}
+
+}  // namespace sv
