@@ -2,14 +2,19 @@
 // entries, 5,000 of them around the aircraft) and a 2,000-row route, one with
 // 300 cloud symbols, painting the densest of them at 800 x 800, a pick over a
 // full picking table, and the allocations a drawing makes once warmed up.
+// The windows inside the simulator: a Special EFIS redraw tick (drawing,
+// read-outs, line and the window painted at 235 x 216), a Panel EFIS tick
+// painted at 800 x 800, and one step of a held Panel resize handle.
 #include "bench_main.h"
 #include "efis/efis_painter.h"
 #include "efis/efis_scene.h"
+#include "efis/ui/panel_efis_window.h"
+#include "efis/ui/special_efis_window.h"
 #include "mainwin/program.h"
 #include "platform/manual_clock.h"
 #include "shared/display_helpers.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -134,6 +139,54 @@ void BM_PickNearest3000(benchmark::State& state) {
 }
 BENCHMARK(BM_PickNearest3000)->Unit(benchmark::kMicrosecond);
 
+// One redraw tick of a window inside the simulator (drawing, read-outs, line)
+// and the whole window painted, over the full store.
+template <typename Window>
+void in_sim_tick(benchmark::State& state, int spec_efis, QSize size) {
+  Display d;
+  d.fill_store(50000, 5000);
+  d.fill_route(2000);
+  d.ctx.state.parms.Spec_Efis = static_cast<int16_t>(spec_efis);
+  Window w(d.ctx, d.program.weather_tickers(), d.program.window_host(), nullptr);
+  w.efis().Form_Load();
+  w.efis().redraw_timer().stop();
+  w.resize(size);
+  w.show();
+  QImage img(w.size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    w.efis().redraw_Timer();
+    w.render(&img);
+  }
+  state.counters["hits"] = d.ctx.state.display.HitCount;
+}
+
+void BM_SpecialEfisTick(benchmark::State& state) { in_sim_tick<sv::SpecialEfisWindow>(state, 1, QSize(235, 216)); }
+BENCHMARK(BM_SpecialEfisTick)->Unit(benchmark::kMillisecond);
+
+void BM_PanelEfisTick800(benchmark::State& state) { in_sim_tick<sv::PanelEfisWindow>(state, 2, QSize(800, 800)); }
+BENCHMARK(BM_PanelEfisTick800)->Unit(benchmark::kMillisecond);
+
+// One 100 ms step of the held "Width" handle: the window one pixel wider or
+// narrower and its controls placed again.
+void BM_PanelResizeStep(benchmark::State& state) {
+  Display d;
+  d.ctx.state.parms.Spec_Efis = 2;
+  sv::PanelEfisWindow w(d.ctx, d.program.weather_tickers(), d.program.window_host(), nullptr);
+  w.efis().Form_Load();
+  w.efis().redraw_timer().stop();
+  w.show();
+  auto& clock = static_cast<sv::ManualClock&>(d.program.clock());
+  bool grow = true;
+  for (auto _ : state) {
+    w.efis().Label15_MouseDown(grow);
+    clock.advance(sv::PanelEfis::kStepMs);
+    w.efis().handle_MouseUp();
+    grow = !grow;
+  }
+  state.counters["width"] = w.width();
+}
+BENCHMARK(BM_PanelResizeStep)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 // Every heap allocation of the process is counted, Qt's strings' among them:
@@ -159,4 +212,4 @@ void* realloc(void* p, std::size_t size) {
 void free(void* p) { __libc_free(p); }
 }
 
-int main(int argc, char** argv) { return bench::run_benchmarks<QGuiApplication>(argc, argv); }
+int main(int argc, char** argv) { return bench::run_benchmarks<QApplication>(argc, argv); }

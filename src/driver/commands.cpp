@@ -87,10 +87,13 @@ const QList<DriverCommand>& driver_commands() {
       {"efis-scene", "--lat A --lon B --hdg H [--magvar V] [--tas KT] [--zoom Z] [--window floating|special|panel]\n"
                      "                      [--show A|V|N|W|C|P] [--fplan] [--plan FILE.fpl | --route FILE] [--wind DIR/SPD]\n"
                      "                      [--pick X,Y [--tune N1|N2|ADF]] [--png FILE]\n"
+                     "                      [--station ID --seconds N [--send]]\n"
                      "                      load the waypoint store, place the simulated aircraft and draw one EFIS\n"
                      "                      display: heading, range figures, wind, time en route, one line per\n"
                      "                      symbol and route point; a pick prints the information panel, a tuning\n"
-                     "                      each radio value with its simulated time, --png paints it",
+                     "                      each radio value with its simulated time, --png paints it; --seconds runs\n"
+                     "                      the Special or Panel EFIS that long (the closest station --station) and\n"
+                     "                      prints each write of its line as t=MS TEXT, --send presses \"S\" after the pick",
        drive_efis_scene},
       {"map", "--lat A --lon B [--hdg H] [--magvar V] [--zoom Z] [--show A|V|N|W|C|P] [--plan FILE.fpl]\n"
               "                      [--pick X,Y | --pick @TEXT] [--send] [--tune N1|N2|ADF] [--png FILE [--size WxH]]\n"

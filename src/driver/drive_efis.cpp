@@ -4,6 +4,7 @@
 #include "driver/display_setup.h"
 #include "driver/driver.h"
 #include "driver/driver_commands.h"
+#include "driver/efis_timeline.h"
 #include "driver/route_list.h"
 #include "efis/efis_art.h"
 #include "efis/efis_painter.h"
@@ -152,6 +153,10 @@ int drive_efis_scene(Driven& d, const DriverArgs& args) {
     out << "svdrive efis-scene: --show takes one of A, V, N, W, C, P\n";
     return 2;
   }
+
+  // The Special and Panel EFIS run as windows on simulated time.
+  if (args.has(QStringLiteral("seconds")) && *variant != EfisVariant::Floating)
+    return run_efis_timeline(d, args, *variant);
 
   EfisWindowState window;
   window.variant = *variant;

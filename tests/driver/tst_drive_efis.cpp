@@ -1,5 +1,6 @@
 #include "driver_run.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +44,45 @@ class TestDriveEfis : public QObject {
     const qsizetype tuned = r.lines.indexOf(QStringLiteral("0 ms upd_Nav1OBS(270)"));
     QVERIFY2(tuned >= 0, qPrintable(r.lines.join(u'|')));
     QCOMPARE(r.lines.value(tuned + 1), QStringLiteral("1000 ms upd_nav1(5776)"));
+  }
+
+  // The shipped sample weather: the Special EFIS over Seattle starts Seattle's
+  // report 10 s after it opens, one line every 4 s, then clears it.
+  void special_ticker_on_shipped_data() {
+    QTemporaryDir home;
+    QCOMPARE(test::drive(home, {"import-metar", home.filePath(QStringLiteral("metar.txt"))}).status, 0);
+    const test::DriverRun r = test::drive(home, {"efis-scene", "--lat", "47.45", "--lon", "-122.31", "--hdg", "0",
+                                                 "--window", "special", "--station", "KSEA", "--seconds", "40"});
+    QCOMPARE(r.status, 0);
+    QStringList writes;
+    for (const QString& l : r.lines)
+      if (l.startsWith(u"t=")) writes << l;
+    QVERIFY2(writes.size() >= 3, qPrintable(r.lines.join(u'|')));
+    QCOMPARE(writes.first(), QStringLiteral("t=14000 KSEA REPORT"));
+    for (int i = 1; i < writes.size(); ++i)
+      QVERIFY2(writes[i].startsWith(QStringLiteral("t=%1 ").arg(14000 + 4000 * i)), qPrintable(writes[i]));
+    QCOMPARE(writes.last(), QStringLiteral("t=38000 "));
+  }
+
+  // The Panel EFIS picks the first drawn object at time 0 and "S" makes it the target.
+  void panel_pick_and_send() {
+    QTemporaryDir home;
+    QCOMPARE(test::drive(home, {"import-metar", home.filePath(QStringLiteral("metar.txt"))}).status, 0);
+    const QStringList at{"--lat", "33.6291", "--lon", "-84.0", "--hdg", "270", "--window", "panel"};
+    const test::DriverRun scene = test::drive(home, QStringList{"efis-scene"} + at);
+    const QStringList obj = starting(scene.lines, QStringLiteral("obj")).value(0).split(u' ');
+    QCOMPARE(obj.size(), 5);  // type, index, x, y, label
+    const test::DriverRun r = test::drive(
+        home, QStringList{"efis-scene"} + at + QStringList{"--pick", obj[2] + u',' + obj[3], "--send", "--seconds", "8"});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(starting(r.lines, QStringLiteral("picked")), QStringList{obj[1]});
+    QCOMPARE(starting(r.lines, QStringLiteral("before")).first(), QStringLiteral("FWAYP "));
+    const QString target = starting(r.lines, QStringLiteral("after")).first();
+    QVERIFY2(target.startsWith(QLatin1String("FWAYP ")) && target.size() > 6, qPrintable(target));
+    const QStringList writes = r.lines.filter(QRegularExpression(QStringLiteral("^t=")));
+    QVERIFY2(writes.value(0).startsWith(QLatin1String("t=0 ")) && writes.value(0).contains(QLatin1String(" DIS:")),
+             qPrintable(r.lines.join(u'|')));
+    QVERIFY(writes.contains(QStringLiteral("t=7000 ")));  // the pick clears after 7 s
   }
 
   void bad_options() {

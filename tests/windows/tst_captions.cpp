@@ -231,6 +231,8 @@ std::unique_ptr<QWidget> getmet_browsing(World& w) {
   logic.Command9_Click();
   wait_for(logic, [&logic] { return !logic.pane().loading() && !logic.pane().location().isEmpty(); });
   return std::unique_ptr<QWidget>(ui.getmet_window());
+}
+
 // The Special EFIS near Atlanta with long read-outs, after its first redraw
 // tick, its ticker on the longest line of the closest station's report.
 std::unique_ptr<QWidget> special_efis(World& w) {

@@ -2,6 +2,7 @@
 
 #include "efis/palette.h"
 #include "efis/ui/event_label.h"
+#include "platform/ui/window_font.h"
 
 #include <QWidget>
 
@@ -29,15 +30,6 @@ void paint_black(QWidget* w) {
   w->setAutoFillBackground(true);
 }
 
-QFont in_sim_font(int pixels, bool bold) {
-  QFont f;
-  f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                 QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), QStringLiteral("Sans Serif")});
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
-
 QString item_control_name(EfisToolbar::Item item) {
   if (item < EfisToolbar::kLabelBarItems) return QStringLiteral("Label7_%1").arg(int(item));
   if (item == EfisToolbar::kE) return QStringLiteral("Label10");
@@ -48,7 +40,7 @@ QString item_control_name(EfisToolbar::Item item) {
 EventLabel* make_heading_box(QWidget* frame, const QRect& place) {
   auto* box = new EventLabel(frame, frame);
   box->setObjectName(QStringLiteral("TxtHdg"));
-  box->setFont(in_sim_font(9, true));
+  box->setFont(window_font(9, true));
   box->setAlignment(Qt::AlignCenter);
   box->setText(QStringLiteral("000"));
   box->setGeometry(place);

@@ -2,11 +2,10 @@
 // What the two EFIS windows inside the simulator share on screen: their
 // window kind (a frameless child of the simulator's window, or a frameless
 // desktop window without a task-bar entry when there is none), the binding
-// of their logic to the widget, their type, and the heading box.
+// of their logic to the widget, and the heading box.
 #include "efis/efis_toolbar.h"
 #include "efis/in_sim_efis.h"
 
-#include <QFont>
 #include <QRect>
 #include <Qt>
 #include <functional>
@@ -21,7 +20,6 @@ Qt::WindowFlags in_sim_window_flags(QWidget* sim);
 // The logic's window calls on the widget: its geometry, `refresh` and close().
 InSimWindow bind_in_sim_window(QWidget* w, std::function<void()> refresh);
 void paint_black(QWidget* w);
-QFont in_sim_font(int pixels, bool bold);
 // "Label7_0" .. "Label7_9", "Label10", "Label11", "Label13".
 QString item_control_name(EfisToolbar::Item item);
 

@@ -6,6 +6,7 @@
 #include "efis/ui/in_sim_frame.h"
 #include "efis/ui/instrument_focus.h"
 #include "efis/ui/item_label.h"
+#include "platform/ui/window_font.h"
 
 #include <QCloseEvent>
 
@@ -60,7 +61,7 @@ PanelEfisWindow::PanelEfisWindow(Context& ctx, WeatherTickers& tickers, SimWindo
 
   line_ = new EventLabel(this, this);
   line_->setObjectName(QStringLiteral("Text1"));
-  line_->setFont(in_sim_font(9, false));
+  line_->setFont(window_font(9, false));
   line_->hide();
   connect(line_, &EventLabel::clicked, this, [this] { efis_.Text1_Click(); });
   connect(view_, &EfisView::pressed, this, [this](bool right, QPointF u) { efis_.Form_MouseDown(right, u.x(), u.y()); });
@@ -85,7 +86,7 @@ void PanelEfisWindow::build_label_bar() {
     auto* label = new ItemLabel(QLatin1String(kCaptions[i]), this);
     label->setObjectName(item_control_name(item));
     const bool big = item == EfisToolbar::kPlus || item == EfisToolbar::kMinus;
-    label->setFont(in_sim_font(big ? 12 : 9, true));
+    label->setFont(window_font(big ? 12 : 9, true));
     fit_caption(label);
     widths[i] = label->width();
     items_[i] = label;
@@ -110,7 +111,7 @@ void PanelEfisWindow::build_handles() {
   const auto make = [this](const char* name, const QString& caption) {
     auto* label = new ItemLabel(caption, this);
     label->setObjectName(QLatin1String(name));
-    label->setFont(in_sim_font(9, true));
+    label->setFont(window_font(9, true));
     label->set_colour(kLit);
     fit_caption(label);
     return label;

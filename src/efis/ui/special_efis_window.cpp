@@ -7,6 +7,7 @@
 #include "efis/ui/event_label.h"
 #include "efis/ui/in_sim_frame.h"
 #include "efis/ui/item_label.h"
+#include "platform/ui/window_font.h"
 
 #include <QCloseEvent>
 
@@ -58,7 +59,7 @@ SpecialEfisWindow::SpecialEfisWindow(Context& ctx, WeatherTickers& tickers, SimW
   heading_ = make_heading_box(this, kHeadingBox);
   ticker_ = new EventLabel(this, this);
   ticker_->setObjectName(QStringLiteral("Text1"));
-  ticker_->setFont(in_sim_font(9, false));
+  ticker_->setFont(window_font(9, false));
   ticker_->setGeometry(kTicker);
 
   connect(view_, &EfisView::pressed, this, [this](bool right, QPointF u) { efis_.Form_MouseDown(right, u.x(), u.y()); });
@@ -78,7 +79,7 @@ void SpecialEfisWindow::build_label_bar() {
     auto* label = new ItemLabel(send ? QStringLiteral("S") : EfisToolbar::caption(place.item), this);
     label->setObjectName(send ? QStringLiteral("Label10") : item_control_name(place.item));
     const bool big = place.item == EfisToolbar::kPlus || place.item == EfisToolbar::kMinus;
-    label->setFont(in_sim_font(big ? 12 : 9, true));
+    label->setFont(window_font(big ? 12 : 9, true));
     label->setGeometry(place.x, kItemTop - (big ? 2 : 0), place.width, kItemHeight + (big ? 2 : 0));
     items_[place.item] = label;
     const int i = place.item;
@@ -103,7 +104,7 @@ void SpecialEfisWindow::build_readouts() {
     for (int row = 0; row < 3; ++row) {
       auto* label = new EventLabel(this, this);
       label->setObjectName(QLatin1String(kNames[side][row]));
-      label->setFont(in_sim_font(9, false));
+      label->setFont(window_font(9, false));
       label->setAlignment(side == 1 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
       label->setGeometry(window.x() + 2, window.y() + row * kReadoutRow, window.width() - 4, kReadoutRow);
       connect(label, &EventLabel::released, this, [this] { efis_.focus_back(); });
