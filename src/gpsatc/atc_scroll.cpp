@@ -55,7 +55,7 @@ void AtcScroll::scroll_message(int step) {
       // The window may have closed while the line was heard: nothing is left to show.
       if (gps_ != spoken_on || !gps_) return;
       ctx_.state.atc.AtcSpoken = 1;
-      gps_->set_caption(GpsLabels::Label1, QString());
+      if (!speaker_->last_failed()) gps_->set_caption(GpsLabels::Label1, QString());
       scroll_message(step);
     });
     return;

@@ -23,6 +23,8 @@ class LineSpeaker {
   // The end of a voice flight (the GPS window's unload): the two ATC
   // characters are let go; the checklist character stays.
   virtual void release_atc_voices() {}
+  // The last line could not be spoken: it scrolls as text instead.
+  virtual bool last_failed() const { return false; }
 };
 
 class SilentSpeaker final : public LineSpeaker {

@@ -1,0 +1,107 @@
+#include "gpsatc/voice_sequence.h"
+
+#include "platform/audio/radio_sounds.h"
+#include "platform/audio/sound_player.h"
+#include "platform/audio/speech.h"
+#include "platform/audio/wav_file.h"
+#include "shared/clock.h"
+
+#include <QDir>
+#include <algorithm>
+
+namespace sv {
+
+VoiceSequence::VoiceSequence(Clock& clock, SpeechEngine& speech, SoundPlayer& sounds, QString sound_dir)
+    : clock_(clock),
+      speech_(speech),
+      sounds_(sounds),
+      sound_dir_(std::move(sound_dir)),
+      steps_(clock),
+      generation_(std::make_shared<int>(0)) {}
+
+VoiceSequence::~VoiceSequence() = default;
+
+void VoiceSequence::add_key() {
+  steps_.add([this] {
+    on_step(QStringLiteral("key Q"));
+    press_sound_key();
+  });
+}
+
+void VoiceSequence::add_sound(const char* name) {
+  const QString path = QDir(sound_dir_).filePath(QLatin1String(name));
+  const int length = std::max(0, wav_length_ms(path));
+  steps_.add(
+      [this, name, path] {
+        on_step(QStringLiteral("sound %1").arg(QLatin1String(name)));
+        sounds_.play(path);
+      },
+      length);
+}
+
+void VoiceSequence::add_speak(const QString& character, const QString& text, int pause_ms) {
+  steps_.add(
+      [this, character, text] {
+        on_step(QStringLiteral("speak %1").arg(speakable_text(text)));
+        rendered_ = false;
+        length_ms_ = 0;
+        asked_at_ = clock_.now_ms();
+        no_wav_limit_ms_ = kNoWavBaseMs + int(text.size()) * 100;
+        const int line = ++*generation_;
+        std::weak_ptr<int> gen = generation_;
+        speech_.render(character, text, [this, gen, line, character](const SpokenLine& spoken) {
+          const auto alive = gen.lock();
+          if (!alive || *alive != line) return;  // a later line, or the sequence is gone
+          rendered_ = true;
+          on_spoken(character, spoken);
+          if (!spoken.ok) {
+            // Nothing to hear: the line scrolls instead, and the end of the sequence runs.
+            failed_ = true;
+            return;
+          }
+          length_ms_ = spoken.length_ms;
+          spoke_at_ = clock_.now_ms();
+          sounds_.play(spoken.wav);
+        });
+      },
+      pause_ms);
+}
+
+bool VoiceSequence::still_speaking() const {
+  const qint64 now = clock_.now_ms();
+  if (!rendered_) return now < asked_at_ + no_wav_limit_ms_;
+  if (failed_) return false;
+  return now < spoke_at_ + length_ms_;
+}
+
+void VoiceSequence::speak(const QString& character, const QString& text, std::function<void()> done) {
+  steps_.clear();
+  failed_ = false;
+  const bool checklist = character == QLatin1String(kChecklistVoice);
+  if (!checklist) {
+    add_key();
+    steps_.add([this, character] { on_step(QStringLiteral("move %1").arg(character)); });
+  }
+  steps_.add([this, character] { on_step(QStringLiteral("show %1").arg(character)); }, checklist ? 0 : kRadioPauseMs);
+  if (!checklist) add_sound(kSquelchSound);
+  add_speak(character, text, checklist ? kChecklistPauseMs : kRadioPauseMs);
+  steps_.add([this, character] { on_step(QStringLiteral("hide %1").arg(character)); });
+  // The wait for the end checks its own limits; the step's limit is only a backstop.
+  steps_.add(TimedSteps::Step{[] {}, 0, [this] { return still_speaking(); }, 24 * 3600 * 1000});
+  if (!checklist) {
+    add_sound(kClickSound);
+    add_key();
+  }
+  steps_.add([this, done = std::move(done)] {
+    ++*generation_;  // a render that never answered is forgotten
+    done();
+  });
+  steps_.start();
+}
+
+void VoiceSequence::release_atc_voices() {
+  speech_.release(QLatin1String(kAtcVoice1));
+  speech_.release(QLatin1String(kAtcVoice2));
+}
+
+}  // namespace sv

@@ -1,0 +1,152 @@
+// The spoken line as timed steps on simulated time: the order of the steps,
+// the waits, the limits when speech never ends or fails, and the scroll and
+// other timers around it.
+#include "atc_fixture.h"
+#include "gpsatc/voice_sequence.h"
+#include "platform/audio/sound_player.h"
+#include "platform/audio/speech.h"
+#include "shared/program_state.h"
+
+#include <QTest>
+
+using namespace sv;
+using test::AtcFixture;
+
+namespace {
+
+struct Voiced {
+  AtcFixture f;
+  RecordingSpeech speech;
+  RecordingSoundPlayer sounds;
+  VoiceSequence voice{f.t.clock, speech, sounds, QStringLiteral("/nowhere")};
+  QStringList steps;
+  int keys = 0;
+  Voiced() {
+    for (auto c : {kAtcVoice1, kAtcVoice2, kChecklistVoice}) speech.load(QLatin1String(c));
+    voice.on_step = [this](const QString& s) { steps << s.left(12); };
+    voice.press_sound_key = [this] { ++keys; };
+    f.gps.scroll().set_speaker(voice);
+    f.atc().VoiceOn = 1;
+    f.atc().AtcVoice = 1;
+  }
+  // The first message of the dialogue reaches the scroll and is handed to the voice.
+  void first_message() {
+    f.window().Label3_MouseUp();
+    f.tick();
+    f.t.clock.advance(AtcScroll::kScrollMs);
+  }
+};
+
+}  // namespace
+
+class TestVoiceSequence : public QObject {
+  Q_OBJECT
+ private slots:
+  void controller_line_in_order_with_its_waits() {
+    Voiced v;
+    v.speech.length_ms = 3000;
+    v.first_message();
+    QCOMPARE(v.steps, (QStringList{"key Q", "move jim", "show jim"}));
+    v.f.t.clock.advance(VoiceSequence::kRadioPauseMs);
+    QCOMPARE(v.steps.mid(3), (QStringList{"sound hash2.", "speak . ATC "}));
+    // Hidden after 2 s; the speech itself lasts 3 s, so the end waits one more second.
+    v.f.t.clock.advance(VoiceSequence::kRadioPauseMs);
+    QCOMPARE(v.steps.last(), QStringLiteral("hide jim"));
+    QVERIFY(!v.f.labels().visible(GpsLabels::Label3));
+    QVERIFY2(v.f.gps.scroll().running(), "Timer3 reads as enabled while the line is spoken");
+    v.f.t.clock.advance(1000 + TimedSteps::kPollMs);
+    QCOMPARE(v.steps.mid(6), (QStringList{"sound click2", "key Q"}));
+    QCOMPARE(v.keys, 2);
+    QCOMPARE(v.sounds.played.size(), 3);  // squelch, speech, click
+    QCOMPARE(v.sounds.played[1], QStringLiteral("0001-jim.wav"));
+    v.f.t.clock.advance(AtcScroll::kScrollMs);
+    QVERIFY2(v.f.labels().visible(GpsLabels::Label3), "the reply shows once heard");
+    QVERIFY(v.f.labels().caption(GpsLabels::Label1).isEmpty());
+    QCOMPARE(v.f.atc().AtcSpoken, int16_t(0));
+  }
+
+  void voice_off_scrolls_and_repeat_is_silent() {
+    Voiced v;
+    v.f.atc().VoiceOn = 0;
+    v.first_message();
+    v.f.scroll_out();
+    QVERIFY(v.steps.isEmpty());
+    QVERIFY(v.f.labels().visible(GpsLabels::Label3));
+    // Voice on, a repeat of line 1 (already spoken) scrolls silently and still arms Auto Roger.
+    v.f.atc().VoiceOn = 1;
+    v.f.t.state.parms.AutoR = 1;
+    v.f.window().Label3_MouseUp();
+    v.f.window().Label1_MouseUp(kGpsRight);
+    v.f.atc().AtcSpoken = 1;
+    v.f.scroll_out();
+    QVERIFY(v.steps.isEmpty());
+    QVERIFY(v.f.gps.scroll().Timer5().running());
+  }
+
+  void checklist_line_has_no_radio() {
+    Voiced v;
+    bool done = false;
+    v.speech.length_ms = 500;
+    v.voice.speak(QLatin1String(kChecklistVoice), QStringLiteral("Flaps ... set"), [&] { done = true; });
+    QCOMPARE(v.steps, (QStringList{"show alex", "speak Flaps "}));
+    v.f.t.clock.advance(VoiceSequence::kChecklistPauseMs);
+    QCOMPARE(v.steps.last(), QStringLiteral("hide alex"));
+    QVERIFY(done);
+    QCOMPARE(v.keys, 0);
+    QCOMPARE(v.sounds.played, QStringList{"0001-alex.wav"});
+  }
+
+  void speech_that_never_ends_gives_up() {
+    Voiced v;
+    v.speech.hold = true;
+    bool done = false;
+    const QString text(100, u'a');
+    v.voice.speak(QLatin1String(kAtcVoice2), text, [&] { done = true; });
+    v.f.t.clock.advance(2 * VoiceSequence::kRadioPauseMs);
+    QVERIFY(!done);
+    // No WAV: the limit is 5 s and a second for every 10 characters after the line was asked for.
+    v.f.t.clock.advance(VoiceSequence::kNoWavBaseMs + 10000 - VoiceSequence::kRadioPauseMs + TimedSteps::kPollMs);
+    QVERIFY(done);
+    QCOMPARE(v.keys, 2);
+    QCOMPARE(v.sounds.played.size(), 2);  // squelch and click
+    v.speech.finish();  // a late answer plays nothing
+    QCOMPARE(v.sounds.played.size(), 2);
+  }
+
+  void failed_speech_scrolls_silently() {
+    Voiced v;
+    v.speech.fail = QStringLiteral("espeak-ng is not installed.");
+    v.first_message();
+    const QString line = v.f.labels().caption(GpsLabels::Label1);
+    // Dialogue ticks meanwhile start nothing new.
+    const int messages = v.f.messages.size();
+    for (int i = 0; i < 20; ++i) {
+      v.f.tick();
+      v.f.t.clock.advance(200);
+    }
+    QCOMPARE(v.f.messages.size(), messages);
+    QCOMPARE(v.keys, 2);
+    QVERIFY(v.steps.contains("sound click2"));
+    QVERIFY2(v.f.labels().caption(GpsLabels::Label1).size() < line.size(), "the line scrolls as text");
+    v.f.scroll_out();
+    QVERIFY(v.f.labels().visible(GpsLabels::Label3));
+  }
+
+  void other_timers_tick_while_spoken() {
+    Voiced v;
+    v.speech.length_ms = 3000;
+    auto timer = v.f.t.clock.make_timer();
+    int ticks = 0;
+    timer->on_timeout = [&] { ++ticks; };
+    timer->start(50);
+    v.first_message();
+    v.f.t.clock.advance(1000);
+    QVERIFY(v.voice.busy());
+    QCOMPARE(ticks, 1000 / 50 + 1);
+    v.f.window().Label1_MouseUp(kGpsRight);  // a click is taken meanwhile
+    QVERIFY(v.voice.busy());
+  }
+};
+
+QTEST_GUILESS_MAIN(TestVoiceSequence)
+#include "tst_voice_sequence.moc"
