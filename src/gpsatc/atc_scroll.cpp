@@ -21,11 +21,14 @@ bool pilot_must_answer(const QString& caption) {
 }  // namespace
 
 AtcScroll::AtcScroll(Context& ctx)
-    : ctx_(ctx), speaker_(&silent()), timer3_(ctx.clock.make_timer()), timer5_(ctx.clock.make_timer()) {
+    : ctx_(ctx), speaker_(&silent()), timer3_(ctx.clock.make_timer()), timer5_(ctx.clock.make_timer()),
+      timer9_(ctx.clock.make_timer()) {
   timer3_->on_timeout = [this] { Timer3_Timer(); };
   timer5_->on_timeout = [this] { Timer5_Timer(); };
+  timer9_->on_timeout = [this] { Timer9_Timer(); };
   timer3_->stop();
   timer5_->stop();
+  timer9_->stop();
 }
 
 AtcScroll::~AtcScroll() = default;
@@ -47,23 +50,27 @@ void AtcScroll::Timer3_Timer() {
 void AtcScroll::scroll_message(int step) {
   AtcDialogue& atc = ctx_.state.atc;
   if (atc.VoiceOn == 1 && atc.AtcSpoken == 0) {
-    speaking_ = true;
-    const QString character = QLatin1String(atc.AtcVoice == 1 ? kAtcVoice1 : kAtcVoice2);
-    GpsLabels* spoken_on = gps_;
-    speaker_->speak(character, gps_->caption(GpsLabels::Label1), [this, spoken_on, step] {
-      speaking_ = false;
-      // The window may have closed while the line was heard: nothing is left to show.
-      if (gps_ != spoken_on || !gps_) return;
-      ctx_.state.atc.AtcSpoken = 1;
-      if (!speaker_->last_failed()) gps_->set_caption(GpsLabels::Label1, QString());
-      scroll_message(step);
-    });
+    speak_line(atc.AtcVoice == 1 ? kAtcVoice1 : kAtcVoice2, [this, step] { scroll_message(step); });
     return;
   }
   const QString& line = gps_->caption(GpsLabels::Label1);
   const qsizetype n = line.size() - step;
   if (n <= 0) end_message();
   else gps_->set_caption(GpsLabels::Label1, line.right(n));
+}
+
+void AtcScroll::speak_line(const char* character, std::function<void()> then) {
+  speaking_ = true;
+  GpsLabels* spoken_on = gps_;
+  speaker_->speak(QLatin1String(character), gps_->caption(GpsLabels::Label1), [this, spoken_on, then] {
+    speaking_ = false;
+    // The window may have closed while the line was heard: nothing is left to show.
+    if (gps_ != spoken_on || !gps_) return;
+    ctx_.state.atc.AtcSpoken = 1;
+    // A line that could not be heard scrolls as text instead.
+    if (!speaker_->last_failed()) gps_->set_caption(GpsLabels::Label1, QString());
+    then();
+  });
 }
 
 void AtcScroll::end_message() {
@@ -91,6 +98,34 @@ void AtcScroll::scroll_weather(int step) {
     timer3_->stop();
   } else {
     gps_->set_caption(GpsLabels::Label5, line.right(n));
+  }
+}
+
+// A checklist line; it ends without a reply. After the window has closed the
+// tick only stops the timer: the line has nowhere to go.
+void AtcScroll::Timer9_Timer() {
+  if (!gps_) {
+    timer9_->stop();
+    return;
+  }
+  if (speaking_) return;
+  scroll_checklist(ctx_.state.parms.FastScr == 1 ? 2 : 1);
+}
+
+void AtcScroll::scroll_checklist(int step) {
+  AtcDialogue& atc = ctx_.state.atc;
+  if (atc.VoiceOn == 1 && atc.AtcSpoken == 0) {
+    speak_line(kChecklistVoice, [this, step] { scroll_checklist(step); });
+    return;
+  }
+  const QString& line = gps_->caption(GpsLabels::Label1);
+  const qsizetype n = line.size() - step;
+  if (n <= 0) {
+    atc.AtcSpoken = 0;
+    timer9_->stop();
+    gps_->set_caption(GpsLabels::Label1, QString());
+  } else {
+    gps_->set_caption(GpsLabels::Label1, line.right(n));
   }
 }
 

@@ -3,8 +3,9 @@
 // ZAZ.Timer3 speaks (with the voice on) and scrolls the ATC message line, or
 // outside career mode the weather line, and at the end of a message shows the
 // reply label; ZAZ.Timer5 ("Auto Roger") takes a plain reply away again four
-// seconds later and hands the focus back to the simulator. Both do nothing
-// while no GPS window is open.
+// seconds later and hands the focus back to the simulator; ZAZ.Timer9 speaks
+// (with the voice on) and scrolls a checklist line. All do nothing while no
+// GPS window is open.
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,7 @@ class AtcScroll {
 
   Timer& Timer3() { return *timer3_; }
   Timer& Timer5() { return *timer5_; }
+  Timer& Timer9() { return *timer9_; }
   // Arms ZAZ.Timer3 (a message, a repeat or the weather line is ready).
   void start(int ms);
   bool running() const;
@@ -41,6 +43,7 @@ class AtcScroll {
   // One tick of each timer.
   void Timer3_Timer();
   void Timer5_Timer();
+  void Timer9_Timer();
 
   // Gives the focus back to the simulator as Auto Roger does.
   std::function<void()> focus_back = [] {};
@@ -52,12 +55,16 @@ class AtcScroll {
   void scroll_message(int step);
   void end_message();
   void scroll_weather(int step);
+  // Speaks line 1 with the character, then goes on with `then` (unless the window has gone).
+  void speak_line(const char* character, std::function<void()> then);
+  void scroll_checklist(int step);
 
   Context& ctx_;
   LineSpeaker* speaker_;
   GpsLabels* gps_ = nullptr;
   std::unique_ptr<Timer> timer3_;
   std::unique_ptr<Timer> timer5_;
+  std::unique_ptr<Timer> timer9_;
   bool speaking_ = false;  // a line is being spoken: the scroll waits
 };
 

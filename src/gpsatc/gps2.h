@@ -71,10 +71,10 @@ class Gps2 : public QObject {
   void menu_Click(GpsLabels::Id id);
   void checklist_MouseUp(GpsLabels::Id id, int button);
 
-  // Checklists: the items of "check.txt" and the one shown (the speech
-  // issue's checklist row works on them).
+  // Checklists: the items of "check.txt" (at most 151 lines) and the one shown.
   std::array<QString, kChecklistItems> ChecklistItems;
   int16_t ChecklistIndex = 0;
+  void LoadChecklist();
 
   // What the window itself does: stand on top of other windows, and give
   // the keyboard back to the simulator (special: SetFocus inside its window).
@@ -82,8 +82,6 @@ class Gps2 : public QObject {
   std::function<void(bool special)> refocus_sim = [](bool) {};
   // The window closes (its own "Close GPS"); the owner runs the unload.
   std::function<void()> close = [] {};
-  // The checklist row's labels, filled by the speech issue.
-  std::function<void(GpsLabels::Id, int button)> on_checklist = [](GpsLabels::Id, int) {};
 
  signals:
   // The unload has run: the window goes.
@@ -96,6 +94,8 @@ class Gps2 : public QObject {
   void weather_request();
   void ap_update();
   bool scrolling() const;
+  void show_checklist_item();
+  void set_checklist_row(bool shown);
 
   Context& ctx_;
   AtcEngine& engine_;

@@ -244,6 +244,4 @@ void Gps2::ap_update() {
   labels_.set_fore(GpsLabels::Label12, zaz.check(Zaz::UPDHDG) ? kGpsBright : kGpsDark);
 }
 
-void Gps2::checklist_MouseUp(GpsLabels::Id id, int button) { on_checklist(id, button); }
-
 }  // namespace sv

@@ -78,20 +78,17 @@ void VoiceSequence::speak(const QString& character, const QString& text, std::fu
   steps_.clear();
   failed_ = false;
   const bool checklist = character == QLatin1String(kChecklistVoice);
-  if (!checklist) {
-    add_key();
-    steps_.add([this, character] { on_step(QStringLiteral("move %1").arg(character)); });
-  }
-  steps_.add([this, character] { on_step(QStringLiteral("show %1").arg(character)); }, checklist ? 0 : kRadioPauseMs);
+  add_key();
+  if (!checklist) steps_.add([this, character] { on_step(QStringLiteral("move %1").arg(character)); });
+  steps_.add([this, character] { on_step(QStringLiteral("show %1").arg(character)); },
+             checklist ? kChecklistPauseMs : kRadioPauseMs);
   if (!checklist) add_sound(kSquelchSound);
-  add_speak(character, text, checklist ? kChecklistPauseMs : kRadioPauseMs);
+  add_speak(character, text, kRadioPauseMs);
   steps_.add([this, character] { on_step(QStringLiteral("hide %1").arg(character)); });
   // The wait for the end checks its own limits; the step's limit is only a backstop.
   steps_.add(TimedSteps::Step{[] {}, 0, [this] { return still_speaking(); }, 24 * 3600 * 1000});
-  if (!checklist) {
-    add_sound(kClickSound);
-    add_key();
-  }
+  if (!checklist) add_sound(kClickSound);
+  add_key();
   steps_.add([this, done = std::move(done)] {
     ++*generation_;  // a render that never answered is forgotten
     done();

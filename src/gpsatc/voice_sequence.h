@@ -3,8 +3,8 @@
 // and other timers keep ticking meanwhile. A controller line: the sound key to
 // the simulator (its own sound goes quiet), the character comes on, a squelch,
 // the line, the character goes, the wait for the end of the speech, a click
-// and the sound key again. A checklist line: the character, the line and the
-// wait, no radio sounds. Every wait is the WAV's own length on the clock with
+// and the sound key again. A checklist line: the same without the move and
+// the radio sounds, a shorter first pause. Every wait is the WAV's own length on the clock with
 // a limit, since the sound system may never report an end.
 #include "gpsatc/line_speaker.h"
 #include "shared/timed_steps.h"
@@ -23,7 +23,7 @@ struct SpokenLine;
 class VoiceSequence final : public LineSpeaker {
  public:
   static constexpr int kRadioPauseMs = 2000;      // before the squelch and before the character goes
-  static constexpr int kChecklistPauseMs = 1000;  // before the checklist character goes
+  static constexpr int kChecklistPauseMs = 1000;  // a checklist line: before the line
   static constexpr int kNoWavBaseMs = 5000;       // without a WAV: this plus a second for every 10 characters
 
   // `sound_dir` holds the radio sounds (the program folder).

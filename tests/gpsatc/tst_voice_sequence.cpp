@@ -86,13 +86,18 @@ class TestVoiceSequence : public QObject {
   void checklist_line_has_no_radio() {
     Voiced v;
     bool done = false;
-    v.speech.length_ms = 500;
+    v.speech.length_ms = 2500;
     v.voice.speak(QLatin1String(kChecklistVoice), QStringLiteral("Flaps ... set"), [&] { done = true; });
-    QCOMPARE(v.steps, (QStringList{"show alex", "speak Flaps "}));
+    QCOMPARE(v.steps, (QStringList{"key Q", "show alex"}));
     v.f.t.clock.advance(VoiceSequence::kChecklistPauseMs);
+    QCOMPARE(v.steps.last(), QStringLiteral("speak Flaps "));
+    v.f.t.clock.advance(VoiceSequence::kRadioPauseMs);
     QCOMPARE(v.steps.last(), QStringLiteral("hide alex"));
+    QVERIFY(!done);
+    v.f.t.clock.advance(500 + TimedSteps::kPollMs);
     QVERIFY(done);
-    QCOMPARE(v.keys, 0);
+    QCOMPARE(v.keys, 2);
+    QCOMPARE(v.steps.size(), 5);
     QCOMPARE(v.sounds.played, QStringList{"0001-alex.wav"});
   }
 

@@ -1,0 +1,48 @@
+#pragma once
+// The call-sign window "ATC_Set" as logic: the pilot types a call sign,
+// confirms it with O.K., chooses the voice options and starts the flight with
+// Begin Flight, which sets the voice flags, makes the three characters ready
+// and opens the GPS window in ATC mode. A window (ui/) mirrors the controls.
+#include <QString>
+#include <functional>
+
+namespace sv {
+
+struct Context;
+class SpeechEngine;
+
+inline constexpr auto kCallSignHint =
+    "Please enter a call sign. Examples are \"Skyline 321\" or \"Northway 88\".";
+inline constexpr auto kNoSpeech =
+    "Voice ATC needs the speech synthesiser espeak-ng (Debian package espeak-ng), which could not be started: %1 "
+    "This flight goes on without voice.";
+
+class AtcSet {
+ public:
+  AtcSet(Context& ctx, SpeechEngine& speech);
+
+  // The controls, as the window shows them.
+  QString Text1;
+  bool Check1 = false;  // "Use Voice ATC"
+  bool Check2 = false;  // "Use Departure Voice #2"
+  bool Check3 = false;  // "Use non-career flight mode"
+  bool Check2_enabled = false;
+  bool Command1_enabled = false;  // O.K.
+  bool Command2_enabled = false;  // Begin Flight
+
+  void Text1_Change(const QString& text);
+  void Check1_Click(bool ticked);
+  void Command1_Click();
+  void Command2_Click();
+
+  // Begin Flight is over: the window goes.
+  std::function<void()> unload = [] {};
+
+ private:
+  bool load_characters();
+
+  Context& ctx_;
+  SpeechEngine& speech_;
+};
+
+}  // namespace sv
