@@ -2,6 +2,8 @@
 #include "mainwin/program.h"
 #include "mainwin/ui/zaz_window.h"
 #include "platform/app_registration.h"
+#include "platform/audio/espeak_speech.h"
+#include "platform/audio/qt_sound_player.h"
 #include "platform/process_starter.h"
 #include "platform/registry.h"
 #include "platform/qt_clock.h"
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
   // The update installer finds this installation and its simulator here.
   sv::Registry registry;
   sv::register_installation(registry, program.ctx().folder.dir());
+  const sv::VoiceTable voices = sv::VoiceTable::read(program.ctx().folder.path(QLatin1String(sv::kVoicesFile)));
+  program.set_voice(std::make_unique<sv::EspeakSpeech>(voices), std::make_unique<sv::QtSoundPlayer>());
   sv::ZazWindow window(program);
   box.set_parent(&window);
   dialog.set_parent(&window);

@@ -17,8 +17,10 @@ const QList<DriverCommand>& driver_commands() {
               "                      every 5 s the course, altitude and colour slots",
        drive_fly},
       {"atc", "--plan FILE.fpl | --route FILE [--weather METARFILE] [--callsign TEXT] [--non-career]\n"
-              "                      [--uom U|M|F] [--auto-roger] [--minutes N]\n"
-              "                      a career ATC flight with the voice off: the aircraft starts at rest on the\n"
+              "                      [--uom U|M|F] [--auto-roger] [--minutes N] [--voice [--voice2] [--wav-dir DIR]]\n"
+              "                      (--voice: each line is spoken with espeak-ng, its steps printed, its\n"
+              "                      speech kept as DIR/NNNN-VOICE.wav)\n"
+              "                      a career ATC flight: the aircraft starts at rest on the\n"
               "                      first point and a scripted pilot answers the controller; prints each\n"
               "                      state change, message, reply and click, then the rating",
        drive_atc},
@@ -123,6 +125,14 @@ const QList<DriverCommand>& driver_commands() {
                  "                      load the address in Get METAR's browser pane, follow its K-th link,\n"
                  "                      save the page's text to FILE and print the URL box",
        drive_browse},
+      {"say", "TEXT [--voice jim|mike|alex] --wav FILE\n"
+              "                      render the line with espeak-ng as the ATC would speak it and print the\n"
+              "                      voice, the text spoken and the length in ms",
+       drive_say},
+      {"checklist", "STEP... [--voice]\n"
+                    "                      work the GPS window's checklist row (steps open next previous repeat\n"
+                    "                      close) and print the line each step shows (--voice: spoken by alex)",
+       drive_checklist},
   };
   return commands;
 }

@@ -1,23 +1,30 @@
 // svdrive atc: a career ATC flight on simulated time. The aircraft stands on
-// the plan's first point; the flight begins with the voice off and a scripted
+// the plan's first point; the flight begins (with the voice off unless asked) and a scripted
 // pilot clicks each reply the controller shows (Auto Roger takes the plain
 // ones), couples the autopilot once cleared for departure, asks for landing in
 // the pattern, stops short of the destination once cleared to land and closes
 // the flight for its rating.
 #include "driver/driver.h"
 #include "driver/driver_commands.h"
+#include "driver/driver_speech.h"
 #include "driver/flight_setup.h"
 #include "gpsatc/atc_engine.h"
 #include "gpsatc/atc_scroll.h"
 #include "gpsatc/gps2.h"
 #include "gpsatc/gps_atc.h"
+#include "gpsatc/line_speaker.h"
+#include "gpsatc/voice_sequence.h"
 #include "mainwin/nav_loop.h"
 #include "mainwin/program.h"
 #include "mainwin/route_commands.h"
 #include "mainwin/switch_toggles.h"
+#include "platform/audio/sound_player.h"
 #include "platform/manual_clock.h"
 #include "shared/great_circle.h"
 #include "shared/num.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace sv {
 
@@ -106,6 +113,42 @@ void park_on_first_point(Program& program) {
   program.aircraft().place(first.lat, first.lon, heading, 0, 0);
 }
 
+// Begin Flight with the voice on: the three characters through espeak-ng, each
+// step told, each spoken line kept in `wav_dir`. False (and told) when speech
+// cannot start: the flight goes on silent.
+bool voice_on(Driven& d, const DriverArgs& args, std::function<QString()> elapsed) {
+  QTextStream& out = d.out;
+  Program& program = d.program;
+  if (EspeakSpeech::find_program().isEmpty()) {
+    out << "no voice: speech needs espeak-ng (Debian package espeak-ng), which is not installed\n";
+    return false;
+  }
+  program.set_voice(std::make_unique<DriverSpeech>(program.ctx().folder), std::make_unique<SilentSoundPlayer>());
+  for (const char* name : {kAtcVoice1, kAtcVoice2, kChecklistVoice}) {
+    QString error;
+    if (!program.speech().load(QLatin1String(name), &error)) {
+      out << "no voice: " << error << '\n';
+      return false;
+    }
+  }
+  VoiceSequence& voice = program.voice();
+  voice.on_step = [&out, elapsed](const QString& step) { out << elapsed() << ' ' << step << '\n'; };
+  const QString dir = args.text(QStringLiteral("wav-dir"));
+  if (!dir.isEmpty()) QDir().mkpath(dir);
+  voice.on_spoken = [&out, dir, count = 0](const QString& character, const SpokenLine& line) mutable {
+    if (!line.ok) {
+      out << "not spoken: " << line.error << '\n';
+      return;
+    }
+    ++count;
+    if (dir.isEmpty()) return;
+    const QString name = QDir(dir).filePath(QStringLiteral("%1-%2.wav").arg(count, 4, 10, QChar(u'0')).arg(character));
+    QFile::remove(name);
+    if (!QFile::copy(line.wav, name)) out << "not saved: " << name << '\n';
+  };
+  return true;
+}
+
 }  // namespace
 
 int drive_atc(Driven& d, const DriverArgs& args) {
@@ -139,11 +182,12 @@ int drive_atc(Driven& d, const DriverArgs& args) {
 
   // Begin Flight, with the voice off.
   s.atc.CallSign = args.text(QStringLiteral("callsign"), QStringLiteral("Skyvane 98"));
-  s.atc.VoiceOn = 0;
   s.atc.NonCareer = args.has(QStringLiteral("non-career")) ? 1 : 0;
   set_auto_switch(ctx.zaz, true);
   GpsAtc& gps = d.program.gps_atc();
   const auto elapsed = flight_elapsed(d);
+  s.atc.VoiceOn = args.has(QStringLiteral("voice")) && voice_on(d, args, elapsed) ? 1 : 0;
+  s.atc.AtcVoice = args.has(QStringLiteral("voice2")) ? 1 : 2;
   gps.scroll().on_start = [&] {
     const QString text = gps.window()->labels().caption(GpsLabels::Label1).mid(kScrollLead);
     if (!text.trimmed().isEmpty()) out << elapsed() << " message " << text << '\n';

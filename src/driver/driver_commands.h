@@ -32,5 +32,7 @@ int drive_weather(Driven& d, const DriverArgs& args);
 int drive_feed_show(Driven& d, const DriverArgs& args);
 int drive_gauge_dump(Driven& d, const DriverArgs& args);
 int drive_install_update(Driven& d, const DriverArgs& args);
+int drive_say(Driven& d, const DriverArgs& args);
+int drive_checklist(Driven& d, const DriverArgs& args);
 
 }  // namespace sv

@@ -2,7 +2,9 @@
 
 #include "gauge/sender/feed_port.h"
 #include "gauge/sender/gauge_feed.h"
+#include "gpsatc/atc_scroll.h"
 #include "gpsatc/gps_atc.h"
+#include "gpsatc/voice_sequence.h"
 #include "mainwin/auto_radio.h"
 #include "mainwin/change_handlers.h"
 #include "mainwin/instrument_switch.h"
@@ -13,6 +15,8 @@
 #include "planning/region_file.h"
 #include "planning/shipped_navdb.h"
 #include "planning/waypoint_load.h"
+#include "platform/audio/sound_player.h"
+#include "platform/audio/speech.h"
 #include "platform/database.h"
 #include "platform/sim_window_host.h"
 #include "weather/import_commands.h"
@@ -58,6 +62,7 @@ Program::Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_
   hooks_.Command5 = [this] { use_last_weather(ctx_); };
   hooks_.write_parms = [this] { return write_parms_or_tell(ctx_); };
   gps_atc_ = std::make_unique<GpsAtc>(ctx_);
+  set_voice(std::make_unique<RecordingSpeech>(), std::make_unique<SilentSoundPlayer>());
   weather_tickers_ = std::make_unique<WeatherTickers>(ctx_);
   hooks_.Command30 = [this] { Command30_Click(ctx_, *weather_tickers_); };
   hooks_.Show_Station_Report = [this] { Show_Station_Report(ctx_); };
@@ -86,6 +91,16 @@ Program::Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_
 void Program::set_window_host(std::unique_ptr<SimWindowHost> host) {
   instruments_->set_host(*host);
   host_ = std::move(host);
+}
+
+void Program::set_voice(std::unique_ptr<SpeechEngine> speech, std::unique_ptr<SoundPlayer> sounds) {
+  auto voice = std::make_unique<VoiceSequence>(*clock_, *speech, *sounds, folder_.path(QString()));
+  // "Q" turns the simulator's own sound off while the controller speaks, and on again.
+  voice->press_sound_key = [this] { aircraft_.key_down('Q'); };
+  gps_atc_->scroll().set_speaker(*voice);
+  voice_ = std::move(voice);
+  speech_ = std::move(speech);
+  sounds_ = std::move(sounds);
 }
 
 bool Program::prepare(QString* error) {

@@ -29,6 +29,9 @@ class InstrumentSwitch;
 class SimWindowHost;
 class FeedPort;
 class GaugeFeed;
+class SoundPlayer;
+class SpeechEngine;
+class VoiceSequence;
 class WaypointLoad;
 class WaypointSearch;
 class WeatherTickers;
@@ -63,6 +66,11 @@ class Program {
   SimWindowHost& window_host() { return *host_; }
   void set_window_host(std::unique_ptr<SimWindowHost> host);
   GaugeFeed& gauge_feed() { return *gauge_feed_; }
+  // The voice ATC's speech and sounds: recorded, nothing heard, until the
+  // program window (espeak-ng, Qt Multimedia) or the driver puts in its own.
+  void set_voice(std::unique_ptr<SpeechEngine> speech, std::unique_ptr<SoundPlayer> sounds);
+  SpeechEngine& speech() { return *speech_; }
+  VoiceSequence& voice() { return *voice_; }
 
  private:
   ProgramState state_;
@@ -83,6 +91,10 @@ class Program {
   std::unique_ptr<AutoRadio> auto_radio_;
   NavLoop nav_;
   std::unique_ptr<WeatherTimers> weather_timers_;
+  // Before the GPS window, whose unload lets the voices go.
+  std::unique_ptr<SpeechEngine> speech_;
+  std::unique_ptr<SoundPlayer> sounds_;
+  std::unique_ptr<VoiceSequence> voice_;
   std::unique_ptr<GpsAtc> gps_atc_;
   std::unique_ptr<WeatherTickers> weather_tickers_;
   // One connection held for the program's life: SQLite then keeps its

@@ -47,6 +47,12 @@ void SimAircraft::set_connected(bool on) {
   emit changed();
 }
 
+void SimAircraft::key_down(int key) {
+  ++keys_down_;
+  if (key == 'Q') sound_on_ = !sound_on_;
+  emit changed();
+}
+
 double SimAircraft::get_curr_lat() { return connected_ ? lat_ : kNotConnected; }
 double SimAircraft::get_curr_lon() { return connected_ ? lon_ : kNotConnected; }
 

@@ -70,6 +70,10 @@ class SimAircraft final : public QObject, public SimLink {
   void set_connected(bool on);
   bool connected() const { return connected_; }
   void set_magvar(double degrees) { magvar_ = degrees; }
+  // A key sent to the simulator's window: "Q" turns the simulator's sound off and on.
+  void key_down(int key);
+  bool sound_on() const { return sound_on_; }
+  int keys_down() const { return keys_down_; }
   // Moves the aircraft on by the given seconds (its timer calls this).
   void advance(double seconds);
 
@@ -149,6 +153,8 @@ class SimAircraft final : public QObject, public SimLink {
 
   std::unique_ptr<Timer> timer_;
   bool connected_ = true;
+  bool sound_on_ = true;
+  int keys_down_ = 0;
   double lat_ = 0, lon_ = 0, alt_ = 0, hdg_ = 0, tas_ = 0, magvar_ = 0;
   SimWeather wx_;
   SimRadios radios_;

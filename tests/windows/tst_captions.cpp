@@ -9,6 +9,7 @@
 #include "gauge/host/ui/panel_window.h"
 #include "gpsatc/gps2.h"
 #include "gpsatc/gps_atc.h"
+#include "gpsatc/ui/atc_set_window.h"
 #include "gpsatc/ui/gps2_window.h"
 #include "efis/ui/efis_window.h"
 #include "efis/ui/panel_efis_window.h"
@@ -327,6 +328,7 @@ const WindowCase kWindows[] = {
        if (!host) qFatal("%s", qPrintable(error));
        return std::make_unique<PanelWindow>(std::move(host));
      }},
+    {"call sign", [](World& w) { return std::make_unique<AtcSetWindow>(w.ctx(), w.program->speech()); }},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "gpsatc/gps2.h"
 #include "gpsatc/gps_atc.h"
+#include "gpsatc/ui/atc_set_window.h"
 #include "gpsatc/ui/gps2_window.h"
 #include "mainwin/program.h"
 #include "mainwin/ui/blank1.h"
@@ -18,6 +19,11 @@ GpsWindowHost::GpsWindowHost(Program& program, QWidget* main, std::function<Blan
   gps.on_open = [this](Gps2& w) { opened(w); };
   gps.make_topmost = [this] { make_topmost(); };
   gps.refocus_sim = [this](bool) { refocus_sim(); };
+  // The call-sign window of a career flight; its Begin Flight opens the GPS window.
+  program_.ctx().hooks.show_ATC_Set = [this] {
+    AtcSetWindow set(program_.ctx(), program_.speech(), main_);
+    set.exec();
+  };
   if (!shared_blank1_)
     program_.ctx().hooks.arm_Blank1_close = [this] {
       if (blank1_) blank1_->arm_close();
@@ -29,6 +35,7 @@ GpsWindowHost::~GpsWindowHost() {
   gps.on_open = [](Gps2&) {};
   gps.make_topmost = [] {};
   gps.refocus_sim = [](bool) {};
+  program_.ctx().hooks.show_ATC_Set = [] {};
   delete window_;
   if (!shared_blank1_) {
     program_.ctx().hooks.arm_Blank1_close = [] {};

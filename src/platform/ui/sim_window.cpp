@@ -95,9 +95,10 @@ void SimWindow::refresh() {
             .arg(QString::number(w.pressure, 'f', 2), num::str(w.visibility));
   weather_->setText(wx);
   const SimRadios& r = a.radios();
-  radios_->setText(QStringLiteral("NAV1  %1  OBS %2\nNAV2  %3  OBS %4\nADF   %5\nEFIS  %6")
+  radios_->setText(QStringLiteral("NAV1  %1  OBS %2\nNAV2  %3  OBS %4\nADF   %5\nEFIS  %6\nSound %7")
                        .arg(bcd_text(r.nav1), num::str(r.obs1), bcd_text(r.nav2), num::str(r.obs2),
-                            bcd_text(r.adf), r.efis != 0 ? QStringLiteral("on") : QStringLiteral("off")));
+                            bcd_text(r.adf), r.efis != 0 ? QStringLiteral("on") : QStringLiteral("off"),
+                            a.sound_on() ? QStringLiteral("on") : QStringLiteral("off")));
   if (connected_->isChecked() != a.connected()) connected_->setChecked(a.connected());
 }
 
