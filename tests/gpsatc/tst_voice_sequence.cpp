@@ -1,6 +1,7 @@
 // The spoken line as timed steps on simulated time: the order of the steps,
 // the waits, the limits when speech never ends or fails, and the scroll and
-// other timers around it.
+// other timers around it, and which character speaks before and after the
+// hand-off.
 #include "atc_fixture.h"
 #include "gpsatc/voice_sequence.h"
 #include "platform/audio/sound_player.h"
@@ -150,6 +151,31 @@ class TestVoiceSequence : public QObject {
     QCOMPARE(ticks, 1000 / 50 + 1);
     v.f.window().Label1_MouseUp(kGpsRight);  // a click is taken meanwhile
     QVERIFY(v.voice.busy());
+  }
+
+  void speaking_character_swaps_at_hand_off_data() {
+    QTest::addColumn<int>("atc_voice");
+    QTest::addColumn<QString>("departure");
+    QTest::addColumn<QString>("destination");
+    QTest::newRow("1") << 1 << "jim" << "mike";
+    QTest::newRow("2") << 2 << "mike" << "jim";
+    QTest::newRow("0") << 0 << "mike" << "mike";  // the swap makes any value other than 2 into 2
+  }
+  void speaking_character_swaps_at_hand_off() {
+    QFETCH(int, atc_voice);
+    QFETCH(QString, departure);
+    QFETCH(QString, destination);
+    Voiced v;
+    v.f.readouts("40.32", "-87.9047", "10");  // within the destination's airspace: the hand-off comes first
+    v.f.atc().AtcVoice = int16_t(atc_voice);
+    v.f.window().Label3_MouseUp();
+    v.f.tick_and_answer();
+    v.f.tick_and_answer();
+    QCOMPARE(v.f.messages.size(), 2);
+    QCOMPARE(v.speech.said.size(), 2);
+    QCOMPARE(v.speech.said[0].character, departure);
+    QVERIFY(v.speech.said[1].text.contains(QLatin1String("This is KORD Control")));
+    QCOMPARE(v.speech.said[1].character, destination);
   }
 };
 
