@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -54,8 +56,25 @@ void BM_SequenceWork(benchmark::State& state) {
 }
 BENCHMARK(BM_SequenceWork)->Unit(benchmark::kMicrosecond);
 
+// The largest gap between ticks of a 50 ms timer while `run` keeps the event
+// loop going until it quits it.
+qint64 largest_tick_gap(const std::function<void(QEventLoop&)>& run) {
+  qint64 largest = 0;
+  QEventLoop loop;
+  QTimer ticker;
+  QElapsedTimer since;
+  ticker.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&ticker, &QTimer::timeout, [&] { largest = std::max(largest, since.restart()); });
+  since.start();
+  ticker.start(50);
+  run(loop);
+  loop.exec();
+  return largest;
+}
+
 // A controller line spoken on the real clock with the real speech while a 50 ms
-// timer ticks; the counter is the largest gap between two ticks.
+// timer ticks: the largest gap between two ticks, and beside it the largest gap
+// of the same timer over the same time with nothing spoken (the machine's share).
 void BM_TimerGapWhileSpoken(benchmark::State& state) {
   if (sv::EspeakSpeech::find_program().isEmpty()) {
     state.SkipWithError("espeak-ng is not installed");
@@ -66,22 +85,23 @@ void BM_TimerGapWhileSpoken(benchmark::State& state) {
   speech.load(QStringLiteral("jim"));
   sv::SilentSoundPlayer sounds;
   sv::VoiceSequence voice(clock, speech, sounds, QStringLiteral("/nowhere"));
-  qint64 largest = 0;
+  qint64 spoken = 0;
+  qint64 idle = 0;
   for (auto _ : state) {
-    QEventLoop loop;
-    QTimer ticker;
-    QElapsedTimer since;
-    ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-      largest = std::max(largest, since.restart());
-    });
-    since.start();
-    ticker.start(50);
-    voice.speak(QStringLiteral("jim"), kMessage, [&] { loop.quit(); });
-    loop.exec();
-    ticker.stop();
+    QElapsedTimer took;
+    took.start();
+    spoken = std::max(spoken, largest_tick_gap([&](QEventLoop& loop) {
+                        voice.speak(QStringLiteral("jim"), kMessage, [&] { loop.quit(); });
+                      }));
+    const int length = int(took.elapsed());
+    state.PauseTiming();
+    idle = std::max(idle, largest_tick_gap([&](QEventLoop& loop) {
+                      QTimer::singleShot(length, &loop, &QEventLoop::quit);
+                    }));
+    state.ResumeTiming();
   }
-  state.counters["largest_gap_ms"] = double(largest);
+  state.counters["largest_gap_ms"] = double(spoken);
+  state.counters["idle_gap_ms"] = double(idle);
 }
 BENCHMARK(BM_TimerGapWhileSpoken)->Unit(benchmark::kMillisecond)->Iterations(1);
 
