@@ -8,6 +8,7 @@
 #include "mainwin/route_commands.h"
 #include "platform/database.h"
 #include "platform/file_dialog.h"
+#include "shared/num.h"
 #include "weather/station_list_fill.h"
 
 #include <QFileInfo>
@@ -38,6 +39,14 @@ bool load_display_store(Driven& d, const DriverArgs& args, const QString& comman
     send_route(ctx);
   }
   return true;
+}
+
+std::optional<QPointF> pick_point(const QString& text) {
+  const QStringList xy = text.split(u',');
+  const auto x = num::parse(xy.value(0));
+  const auto y = num::parse(xy.value(1));
+  if (xy.size() != 2 || !x || !y) return std::nullopt;
+  return QPointF(*x, *y);
 }
 
 bool show_only(DisplayState& d, const QString& letter) {

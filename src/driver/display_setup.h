@@ -3,9 +3,11 @@
 // the waypoint store loaded as the main window loads it (with the stations
 // that have weather), a plan loaded and sent or a route list sent, and the
 // overlay letter of --show.
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <optional>
 
 namespace sv {
 
@@ -33,6 +35,9 @@ void print_panel(QTextStream& out, const Panel& panel, const char* weather_key) 
   for (int i = 0; i < 4; ++i)
     if (panel.weather_shown[i]) out << weather_key << ' ' << panel.weather[i] << '\n';
 }
+
+// "X,Y" in display units; nothing unless both are numbers.
+std::optional<QPointF> pick_point(const QString& text);
 
 // The overlay a letter selects (A, V, N, W, C, P), every other off; false for another letter.
 bool show_only(DisplayState& display, const QString& letter);

@@ -169,15 +169,13 @@ int drive_efis_scene(Driven& d, const DriverArgs& args) {
   print_scene(out, ctx, scene);
 
   if (args.has(QStringLiteral("pick"))) {
-    const QStringList xy = args.text(QStringLiteral("pick")).split(u',');
-    const auto x = num::parse(xy.value(0));
-    const auto y = num::parse(xy.value(1));
-    if (xy.size() != 2 || !x || !y) {
+    const auto at = pick_point(args.text(QStringLiteral("pick")));
+    if (!at) {
       out << "svdrive efis-scene: --pick takes X,Y in display units\n";
       return 2;
     }
     InfoPanel panel(ctx);
-    if (!panel.Form_MouseDown(true, *x, *y, display.Show_P || window.flight_plan_view)) {
+    if (!panel.Form_MouseDown(true, at->x(), at->y(), display.Show_P || window.flight_plan_view)) {
       out << "pick none\n";
     } else {
       print_panel(out, panel, "brief");

@@ -1,5 +1,6 @@
 #include "driver/efis_timeline.h"
 
+#include "driver/display_setup.h"
 #include "driver/driver.h"
 #include "efis/panel_efis.h"
 #include "efis/special_efis.h"
@@ -34,14 +35,11 @@ int run_efis_timeline(Driven& d, const DriverArgs& args, EfisVariant variant) {
   }
   std::optional<QPointF> pick;
   if (args.has(QStringLiteral("pick"))) {
-    const QStringList xy = args.text(QStringLiteral("pick")).split(u',');
-    const auto x = num::parse(xy.value(0));
-    const auto y = num::parse(xy.value(1));
-    if (xy.size() != 2 || !x || !y) {
+    pick = pick_point(args.text(QStringLiteral("pick")));
+    if (!pick) {
       out << "svdrive efis-scene: --pick takes X,Y in display units\n";
       return 2;
     }
-    pick = QPointF(*x, *y);
   }
   if (args.has(QStringLiteral("station"))) ctx.zaz.set_text(Zaz::Text3, args.text(QStringLiteral("station")));
 

@@ -1,5 +1,6 @@
 #include "efis/pick_texts.h"
 
+#include "efis/weather_brief.h"
 #include "shared/num.h"
 #include "shared/parms.h"
 #include "weather/weather_row.h"
@@ -10,19 +11,6 @@ namespace {
 
 constexpr int kPickName = 10;
 constexpr int kSummaryName = 11;
-constexpr double kMetricHeight = 0.30497;
-constexpr double kMetricDistance = 1.6;
-
-// " SCT@1200" and the like; empty for a coverage past overcast. A coverage
-// below 4 counts as scattered: the first layer's caller keeps 0 and below out.
-QString layer(int32_t coverage, int32_t base, int elevation, double height_factor) {
-  const char* word = nullptr;
-  if (coverage < 4) word = " SCT@";
-  else if (coverage < 8) word = " BKN@";
-  else if (coverage == 8) word = " OVC@";
-  if (!word) return {};
-  return QLatin1String(word) + QString::number(num::int_floor((base - elevation) * height_factor));
-}
 
 }  // namespace
 
@@ -50,15 +38,16 @@ QString distance_text(double distance_nm, double bearing) {
 }
 
 QString special_brief(const WeatherRow& row, int elevation, const Parms& parms) {
-  const bool metric = parms.UOM == u"M" || parms.UOM == u"F";
-  const double height_factor = metric ? kMetricHeight : 1;
-  const double distance_factor = metric ? kMetricDistance : 1;
+  const BriefFactors f = brief_factors(parms);
+  const auto layer = [&](int32_t coverage, int32_t base) {
+    return brief_layer(coverage, base, elevation, f.height, QLatin1String("@"));
+  };
   QString b = QStringLiteral("CLD1:");
   if (row.Cl1Coverage == 0) b += QStringLiteral(" CLEAR.");
-  else if (row.Cl1Coverage > 0) b += layer(row.Cl1Coverage, row.cl1Base, elevation, height_factor);
-  if (row.Cl2Coverage != 0) b += QStringLiteral("  CLD2:") + layer(row.Cl2Coverage, row.cl2Base, elevation, height_factor);
+  else if (row.Cl1Coverage > 0) b += layer(row.Cl1Coverage, row.cl1Base);
+  if (row.Cl2Coverage != 0) b += QStringLiteral("  CLD2:") + layer(row.Cl2Coverage, row.cl2Base);
   const double vis = row.Visibility > parms.UnlimitedVis ? parms.UnlimitedVis : row.Visibility;
-  b += QStringLiteral("  VIS:") + QString::number(num::int_floor(vis * distance_factor));
+  b += QStringLiteral("  VIS:") + QString::number(num::int_floor(vis * f.distance));
   return b;
 }
 

@@ -10,37 +10,38 @@
 
 namespace sv {
 
-namespace {
-
-// " SCT @ 2500" and the like; empty for a coverage outside the three words.
-QString layer(int coverage, int32_t base, int elevation, double height_factor) {
-  const char* word = nullptr;
-  if (coverage < 4) word = " SCT @ ";
-  else if (coverage < 8) word = " BKN @ ";
-  else if (coverage == 8) word = " OVC @ ";
-  if (!word) return {};
-  return QLatin1String(word) + QString::number(num::int_floor(height_factor * (base - elevation)));
+BriefFactors brief_factors(const Parms& parms) {
+  const bool metric = parms.UOM == u"M" || parms.UOM == u"F";
+  return metric ? BriefFactors{0.30497, 1.6} : BriefFactors{};
 }
 
-}  // namespace
+QString brief_layer(int32_t coverage, int32_t base, int elevation, double height_factor, QLatin1String at) {
+  const char* word = nullptr;
+  if (coverage < 4) word = " SCT";
+  else if (coverage < 8) word = " BKN";
+  else if (coverage == 8) word = " OVC";
+  if (!word) return {};
+  return QLatin1String(word) + at + QString::number(num::int_floor(height_factor * (base - elevation)));
+}
 
 WeatherBrief weather_brief(const WeatherRow& row, int station_elevation_ft, const Parms& parms) {
+  const BriefFactors f = brief_factors(parms);
   const bool metric = parms.UOM == u"M" || parms.UOM == u"F";
-  const double height_factor = metric ? 0.30497 : 1;
-  const double distance_factor = metric ? 1.6 : 1;
   const QLatin1String unit(metric ? " km" : " mi");
-  const int e = station_elevation_ft;
+  const auto layer = [&](int32_t coverage, int32_t base) {
+    return brief_layer(coverage, base, station_elevation_ft, f.height, QLatin1String(" @ "));
+  };
 
   WeatherBrief b;
   b[0] = QStringLiteral("C1:");
   if (row.Cl1Coverage == 0) b[0] += QStringLiteral(" clear.");
-  else if (row.Cl1Coverage > 0) b[0] += layer(row.Cl1Coverage, row.cl1Base, e, height_factor);
+  else if (row.Cl1Coverage > 0) b[0] += layer(row.Cl1Coverage, row.cl1Base);
   b[1] = row.Cl2Coverage == 0 ? QStringLiteral("C2: None")
-                              : QStringLiteral("C2:") + layer(row.Cl2Coverage, row.cl2Base, e, height_factor);
+                              : QStringLiteral("C2:") + layer(row.Cl2Coverage, row.cl2Base);
   b[2] = QStringLiteral("Wind:%1 kts @ %2").arg(row.w0Spd).arg(row.w0Dir);
   const int temp = parms.UOM == u"U" ? row.t0Deg : num::celsius(row.t0Deg);
   const double vis = row.Visibility > parms.UnlimitedVis ? parms.UnlimitedVis : row.Visibility;
-  b[3] = QStringLiteral("Temp:%1 Vis:%2%3").arg(temp).arg(num::int_floor(vis * distance_factor)).arg(unit);
+  b[3] = QStringLiteral("Temp:%1 Vis:%2%3").arg(temp).arg(num::int_floor(vis * f.distance)).arg(unit);
   return b;
 }
 

@@ -234,19 +234,25 @@ std::unique_ptr<QWidget> getmet_browsing(World& w) {
   return std::unique_ptr<QWidget>(ui.getmet_window());
 }
 
-// The Special EFIS near Atlanta with long read-outs, after its first redraw
-// tick, its ticker on the longest line of the closest station's report.
-std::unique_ptr<QWidget> special_efis(World& w) {
+// The waypoint store near Atlanta with the sample weather and long read-outs,
+// for an EFIS window inside the simulator.
+void in_sim_display(World& w, int spec_efis) {
   Context& ctx = w.ctx();
   ctx.state.parms = read_parms(ctx.folder);
-  ctx.state.parms.Spec_Efis = 1;
+  ctx.state.parms.Spec_Efis = static_cast<int16_t>(spec_efis);
   use_sample_weather(ctx);
   ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
   ctx.hooks.Load_Waypoints();
   long_readouts(w);
-  ctx.zaz.set_text(Zaz::HRS, QStringLiteral("12"));
-  ctx.zaz.set_text(Zaz::MIN, QStringLiteral("59"));
-  auto window = std::make_unique<SpecialEfisWindow>(ctx, w.program->weather_tickers(), w.program->window_host(), nullptr);
+}
+
+// The Special EFIS after its first redraw tick, its ticker on a long line of
+// the closest station's report.
+std::unique_ptr<QWidget> special_efis(World& w) {
+  in_sim_display(w, 1);
+  w.ctx().zaz.set_text(Zaz::HRS, QStringLiteral("12"));
+  w.ctx().zaz.set_text(Zaz::MIN, QStringLiteral("59"));
+  auto window = std::make_unique<SpecialEfisWindow>(w.ctx(), w.program->weather_tickers(), w.program->window_host(), nullptr);
   window->efis().Form_Load();
   window->efis().Timer2().stop();
   window->efis().redraw_Timer();
@@ -257,14 +263,8 @@ std::unique_ptr<QWidget> special_efis(World& w) {
 
 // The Panel EFIS with its handles shown and the top line on the summary of a long name.
 std::unique_ptr<QWidget> panel_efis(World& w) {
-  Context& ctx = w.ctx();
-  ctx.state.parms = read_parms(ctx.folder);
-  ctx.state.parms.Spec_Efis = 2;
-  use_sample_weather(ctx);
-  ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
-  ctx.hooks.Load_Waypoints();
-  long_readouts(w);
-  auto window = std::make_unique<PanelEfisWindow>(ctx, w.program->weather_tickers(), w.program->window_host(), nullptr);
+  in_sim_display(w, 2);
+  auto window = std::make_unique<PanelEfisWindow>(w.ctx(), w.program->weather_tickers(), w.program->window_host(), nullptr);
   window->efis().Form_Load();
   window->efis().redraw_Timer();
   window->efis().Image2_MouseDown();

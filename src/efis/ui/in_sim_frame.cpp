@@ -22,12 +22,16 @@ InSimWindow bind_in_sim_window(QWidget* w, std::function<void()> refresh) {
   return b;
 }
 
-void paint_black(QWidget* w) {
+void set_up_in_sim_window(QWidget* w, const char* name, QSize size) {
+  w->setObjectName(QLatin1String(name));
+  w->setWindowTitle(QStringLiteral("EFIS"));
+  w->setAttribute(Qt::WA_DeleteOnClose);
   QPalette pal = w->palette();
   pal.setColor(QPalette::Window, Qt::black);
   pal.setColor(QPalette::WindowText, QColor(kLit));
   w->setPalette(pal);
   w->setAutoFillBackground(true);
+  w->resize(size);
 }
 
 QString item_control_name(EfisToolbar::Item item) {

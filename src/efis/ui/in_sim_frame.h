@@ -19,7 +19,8 @@ class EventLabel;
 Qt::WindowFlags in_sim_window_flags(QWidget* sim);
 // The logic's window calls on the widget: its geometry, `refresh` and close().
 InSimWindow bind_in_sim_window(QWidget* w, std::function<void()> refresh);
-void paint_black(QWidget* w);
+// The window's name, caption "EFIS", design size, black ground with green text; it goes when closed.
+void set_up_in_sim_window(QWidget* w, const char* name, QSize size);
 // "Label7_0" .. "Label7_9", "Label10", "Label11", "Label13".
 QString item_control_name(EfisToolbar::Item item);
 

@@ -45,11 +45,7 @@ PanelEfisWindow::PanelEfisWindow(Context& ctx, WeatherTickers& tickers, SimWindo
     : QWidget(sim, in_sim_window_flags(sim)),
       ctx_(ctx),
       efis_(ctx, tickers, host, bind_in_sim_window(this, [this] { refresh(); })) {
-  setObjectName(QStringLiteral("EFIS2"));
-  setWindowTitle(QStringLiteral("EFIS"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  paint_black(this);
-  resize(PanelEfis::kWidth, PanelEfis::kHeight);
+  set_up_in_sim_window(this, "EFIS2", QSize(PanelEfis::kWidth, PanelEfis::kHeight));
 
   view_ = new EfisView(efis_.scene(), variant_points(EfisVariant::Panel).row, this);
   view_->set_own_face(true);

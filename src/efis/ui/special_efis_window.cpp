@@ -35,11 +35,7 @@ constexpr ItemPlace kItems[] = {{EfisToolbar::kA, 10, 13},     {EfisToolbar::kV,
 
 SpecialEfisWindow::SpecialEfisWindow(Context& ctx, WeatherTickers& tickers, SimWindowHost& host, QWidget* sim)
     : QWidget(sim, in_sim_window_flags(sim)), efis_(ctx, tickers, host, bind_in_sim_window(this, [this] { refresh(); })) {
-  setObjectName(QStringLiteral("EFIS1"));
-  setWindowTitle(QStringLiteral("EFIS"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  paint_black(this);
-  resize(SpecialEfis::kWidth, SpecialEfis::kHeight);
+  set_up_in_sim_window(this, "EFIS1", QSize(SpecialEfis::kWidth, SpecialEfis::kHeight));
 
   view_ = new EfisView(efis_.scene(), variant_points(EfisVariant::Special).row, this);
   view_->setGeometry(rect());
