@@ -8,13 +8,18 @@
 #include "efis/ui/item_label.h"
 #include "efis/ui/panel_efis_window.h"
 #include "efis/ui/special_efis_window.h"
+#include "mainwin/program.h"
 #include "mainwin/ui/blank1.h"
+#include "mainwin/ui/zaz_window.h"
+#include "platform/manual_clock.h"
 #include "platform/ui/sim_window.h"
 #include "test_context.h"
 #include "wxfetch/weather_tickers.h"
 
 #include <QMouseEvent>
+#include <QApplication>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace sv;
@@ -125,6 +130,55 @@ class TestInSimEfisWindows : public QObject {
     const QList<double> after = places();
     for (int i = 0; i < kPanelBarControls; ++i) QVERIFY(std::abs(after[i] - before[i]) < 0.5);
     w->close();
+  }
+
+  // The program's "Efis1" and "Efis2" commands, with the simulator's window open.
+  void commands_open_the_windows_inside_the_simulator_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("Special") << 1;
+    QTest::newRow("Panel") << 2;
+  }
+  void commands_open_the_windows_inside_the_simulator() {
+    QFETCH(int, kind);
+    QTemporaryDir home;
+    auto clock = std::make_unique<ManualClock>();
+    ManualClock& time = *clock;
+    Program program(home.path(), std::move(clock), std::make_unique<ScriptedMessageBox>());
+    ZazWindow main(program);
+    main.show();
+    QWidget sim;
+    sim.setObjectName(QLatin1String(kSimWindowClass));
+    sim.resize(800, 600);
+    sim.show();
+    Context& ctx = program.ctx();
+    ctx.zaz.set_text(Zaz::Text8, QStringLiteral("1"));  // the waypoint store is loaded
+    ctx.state.parms.Spec_Efis = static_cast<int16_t>(kind);
+    ctx.state.parms.ETOP = 1500;
+    ctx.state.parms.ELFT = 3000;
+    ctx.state.parms.E2_TOP = 600;
+    ctx.state.parms.E2_LFT = 900;
+    ctx.state.parms.E2_HGT = 4500;
+    ctx.state.parms.E2_WTH = 6000;
+    const auto blank1_up = [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Blank1*>(w)) return true;
+      return false;
+    };
+    ctx.hooks.open_efis();
+    QWidget* efis = sim.findChild<QWidget*>(kind == 1 ? QStringLiteral("EFIS1") : QStringLiteral("EFIS2"));
+    QVERIFY(efis && efis->isVisible());
+    QCOMPARE(efis->geometry(), kind == 1 ? QRect(200, 100, 235, 216) : QRect(60, 40, 400, 300));
+    QCOMPARE(ctx.state.windows.PanelEfisOpen, int16_t(1));
+    QVERIFY(blank1_up());
+    auto* box = efis->findChild<EventLabel*>(QStringLiteral("TxtHdg"));
+    const QPoint at = box->mapToGlobal(box->rect().center());
+    mouse(box, QEvent::MouseButtonPress, Qt::RightButton, at);
+    if (kind == 1) mouse(box, QEvent::MouseButtonRelease, Qt::RightButton, at);
+    QCOMPARE(ctx.state.windows.PanelEfisOpen, int16_t(0));
+    time.advance(1000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!blank1_up());
+    QVERIFY(!sim.findChild<QWidget*>(kind == 1 ? QStringLiteral("EFIS1") : QStringLiteral("EFIS2")));
   }
 
   void blank1_closes_a_second_after_the_last_window_unless_the_gps_is_open_data() {
