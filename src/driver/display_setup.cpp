@@ -1,5 +1,6 @@
 #include "driver/display_setup.h"
 
+#include "driver/command_steps.h"
 #include "driver/driver.h"
 #include "driver/route_list.h"
 #include "mainwin/parms_file.h"
@@ -10,8 +11,6 @@
 #include "platform/file_dialog.h"
 #include "shared/num.h"
 #include "weather/station_list_fill.h"
-
-#include <QFileInfo>
 
 namespace sv {
 
@@ -26,11 +25,11 @@ bool load_display_store(Driven& d, const DriverArgs& args, const QString& comman
   ctx.hooks.Load_Waypoints();
 
   if (args.has(QStringLiteral("plan"))) {
-    d.files.answers = {QFileInfo(args.text(QStringLiteral("plan"))).absoluteFilePath()};
+    d.files.answers = {resolve_file(ctx, args.text(QStringLiteral("plan")))};
     if (!load_plan(ctx)) return false;
     send_route(ctx);
   } else if (args.has(QStringLiteral("route"))) {
-    const RouteList list = read_route_list(args.text(QStringLiteral("route")));
+    const RouteList list = read_route_list(resolve_file(ctx, args.text(QStringLiteral("route"))));
     if (!list.error.isEmpty()) {
       d.out << "svdrive " << command << ": " << list.error << '\n';
       return false;

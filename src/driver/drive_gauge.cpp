@@ -1,7 +1,9 @@
 // svdrive feed-show and gauge-dump: the gauge feed's shared area as it stands,
 // and the panel gauge run headless on it.
 #include "driver/driver.h"
+#include "driver/command_steps.h"
 #include "driver/driver_commands.h"
+#include "mainwin/program.h"
 #include "gauge/feed/feed_area.h"
 #include "gauge/host/headless_panel.h"
 #include "shared/text_file.h"
@@ -55,8 +57,11 @@ int drive_feed_show(Driven& d, const DriverArgs&) {
 }
 
 int drive_gauge_dump(Driven& d, const DriverArgs& args) {
+  QStringList raw = args.raw;
+  const qsizetype gauge = raw.indexOf(QStringLiteral("--gauge")) + 1;
+  if (gauge > 0 && gauge < raw.size()) raw[gauge] = resolve_file(d.program.ctx(), raw[gauge]);
   QString error;
-  const auto run = parse_headless(args.raw, false, &error);
+  const auto run = parse_headless(raw, false, &error);
   if (!run) {
     d.out << "svdrive gauge-dump: " << error << '\n';
     return 2;

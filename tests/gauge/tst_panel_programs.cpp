@@ -18,9 +18,10 @@ struct Run {
   QStringList lines;
 };
 
-Run run(const QString& program, const QStringList& args) {
+Run run(const QString& program, const QStringList& args, const QString& cwd = {}) {
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
+  if (!cwd.isEmpty()) p.setWorkingDirectory(cwd);
   p.start(program, args);
   p.waitForFinished(60000);
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
@@ -93,9 +94,12 @@ class PanelProgramsTest : public QObject {
     FeedName feed;
     QVERIFY(SVstart());
     SVputint(6, -85);
-    QTemporaryDir home;
+    // The gauge named bare, as it lies in the program folder.
+    QTemporaryDir home, elsewhere;
+    QVERIFY(QFile::copy(kGauge, home.filePath(QStringLiteral("svgps.gau"))));
     const Run r = run(QStringLiteral(SV_SVDRIVE),
-                      {"--home", home.path(), "gauge-dump", "--gauge", kGauge, "--frames", "2", "--click", "4@2"});
+                      {"--home", home.path(), "gauge-dump", "--gauge", "svgps.gau", "--frames", "2", "--click", "4@2"},
+                      elsewhere.path());
     QCOMPARE(r.status, 0);
     QCOMPARE(r.lines.filter(QRegularExpression(QStringLiteral("^frame \\d$"))).size(), 2);
     QVERIFY2(r.lines.contains(QStringLiteral("click line 4 taken")), qPrintable(r.lines.join(u'\n')));
