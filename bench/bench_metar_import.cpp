@@ -16,8 +16,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 
 namespace {
+
+double cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 void run(int count) {
   QTemporaryDir home;
@@ -50,16 +57,18 @@ void run(int count) {
   ctx.state.wx.WxFile = QStringLiteral("bench.txt");
   bench::reset_peak_rss();
   const long rss_before = bench::peak_rss_kb();
+  const double cpu_before = cpu_ms();
   QElapsedTimer wall;
   wall.start();
   since_yield.start();
   const sv::ImportOutcome outcome = sv::import_metar(ctx);
   max_gap = std::max(max_gap, since_yield.elapsed());
   const double ms = wall.nsecsElapsed() / 1e6;
+  const double cpu = cpu_ms() - cpu_before;
   std::printf(
-      "metar_import reports=%d wall_ms=%.1f max_yield_gap_ms=%lld yields=%d rows=%d stations=%d "
+      "metar_import reports=%d wall_ms=%.1f cpu_ms=%.1f max_yield_gap_ms=%lld yields=%d rows=%d stations=%d "
       "peak_rss_kb=%ld (at start %ld) first_run_stations_fill_ms=%lld\n",
-      count, ms, static_cast<long long>(max_gap), yields, outcome.rows, ctx.state.stations.StationCount(),
+      count, ms, cpu, static_cast<long long>(max_gap), yields, outcome.rows, ctx.state.stations.StationCount(),
       bench::peak_rss_kb(), rss_before, static_cast<long long>(fill_ms));
   std::fflush(stdout);
 }

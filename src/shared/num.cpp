@@ -35,7 +35,18 @@ int32_t int_floor(double x) { return saturate(std::floor(x)); }
 int32_t celsius(double fahrenheit) { return int_floor((fahrenheit - 32.0) * 5.0 / 9.0); }
 int16_t low16(int32_t x) { return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(x) & 0xFFFFu)); }
 
+std::optional<int32_t> plain_digits(QStringView text) {
+  if (text.isEmpty() || text.size() > 9) return std::nullopt;
+  int32_t v = 0;
+  for (const QChar c : text) {
+    if (c < u'0' || c > u'9') return std::nullopt;
+    v = v * 10 + (c.unicode() - u'0');
+  }
+  return v;
+}
+
 std::optional<double> parse(const QString& text) {
+  if (const auto digits = plain_digits(text)) return *digits;
   // Most texts hold no blank: they are read as they stand, without a copy
   // (the displays parse read-outs on every drawing).
   const bool blanks = std::any_of(text.begin(), text.end(), is_blank);

@@ -6,6 +6,7 @@
 // - numbers print in their shortest form (15 significant digits), so 1.6*7 prints "11.2";
 // - number fields read tolerant of blanks.
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <optional>
 
@@ -30,6 +31,10 @@ int32_t celsius(double fahrenheit);
 
 // The low 16 bits of a 32-bit number, as a signed value: 70000 gives 4464.
 int16_t low16(int32_t x);
+
+// A text of one to nine ASCII digits and nothing else, as a number: the quick
+// common case of the readers below; nothing for any other text.
+std::optional<int32_t> plain_digits(QStringView text);
 
 // A decimal number with blanks allowed around it and between sign and digits;
 // nothing when the text is not a number ("abc", "", "1x").

@@ -3,6 +3,7 @@
 // Imports reseed it from the clock; tests put a fixed sequence in its place.
 #include <QList>
 #include <cstdint>
+#include <memory>
 #include <random>
 
 namespace sv {
@@ -12,6 +13,8 @@ class Random {
   virtual ~Random() = default;
   virtual float next() = 0;          // a value in [0, 1)
   virtual void reseed(uint64_t) = 0;  // "seed from the clock": the caller passes the time
+  // A generator that draws from here on what this one will draw.
+  virtual std::unique_ptr<Random> copy() const = 0;
 };
 
 class SystemRandom final : public Random {
@@ -19,6 +22,7 @@ class SystemRandom final : public Random {
   explicit SystemRandom(uint64_t seed = 1) : engine_(seed) {}
   float next() override;
   void reseed(uint64_t seed) override { engine_.seed(seed); }
+  std::unique_ptr<Random> copy() const override { return std::make_unique<SystemRandom>(*this); }
 
  private:
   std::mt19937_64 engine_;
@@ -30,6 +34,7 @@ class SequenceRandom final : public Random {
   explicit SequenceRandom(QList<float> values) : values_(std::move(values)) {}
   float next() override;
   void reseed(uint64_t) override {}
+  std::unique_ptr<Random> copy() const override { return std::make_unique<SequenceRandom>(*this); }
   int drawn() const { return drawn_; }
 
  private:

@@ -19,7 +19,7 @@ constexpr char16_t kHigh[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 }  // namespace
 
-QString decode_1252(const QByteArray& bytes) {
+QString decode_1252(QByteArrayView bytes) {
   QString out;
   out.resize(bytes.size());
   QChar* d = out.data();
@@ -63,6 +63,17 @@ QStringList split_lines(const QString& text) {
   }
   if (start < n) lines.append(text.mid(start));
   return lines;
+}
+
+std::optional<QByteArrayView> LineCursor::next() {
+  const qsizetype n = bytes_.size();
+  if (at_ >= n) return std::nullopt;
+  const qsizetype start = at_;
+  qsizetype end = start;
+  while (end < n && bytes_[end] != '\r' && bytes_[end] != '\n') ++end;
+  at_ = end + 1;
+  if (end + 1 < n && bytes_[end] == '\r' && bytes_[end + 1] == '\n') ++at_;
+  return bytes_.sliced(start, end - start);
 }
 
 std::optional<QStringList> read_lines(const QString& path) {

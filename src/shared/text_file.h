@@ -2,17 +2,31 @@
 // Text files as the system keeps them: Windows-1252, lines ended by CR LF when
 // written; CR LF, LF or CR alike when read.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace sv::text {
 
-QString decode_1252(const QByteArray& bytes);
+QString decode_1252(QByteArrayView bytes);
 QByteArray encode_1252(const QString& text);  // characters outside the code page become '?'
 
 // Splits on CR LF, LF or CR; a final line ending does not add an empty line.
 QStringList split_lines(const QString& text);
+
+// The lines of a file's bytes one at a time, split as split_lines splits them,
+// for a reader that need not hold every line at once.
+class LineCursor {
+ public:
+  explicit LineCursor(QByteArrayView bytes) : bytes_(bytes) {}
+  // The next line (without its ending); nothing after the last.
+  std::optional<QByteArrayView> next();
+
+ private:
+  QByteArrayView bytes_;
+  qsizetype at_ = 0;
+};
 
 // Reads and splits a whole file; nothing when it cannot be opened.
 std::optional<QStringList> read_lines(const QString& path);

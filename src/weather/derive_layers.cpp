@@ -106,16 +106,20 @@ void derive_row(WeatherRow& row, Random& random, const StationInfoTable* station
 
 int derive_layers(Context& ctx, QList<WeatherRow>& rows, const StationInfoTable* stations,
                   const DeriveSettings& settings) {
-  const int total = static_cast<int>(rows.size());
-  int count = 0;
+  DeriveProgress progress(ctx, static_cast<int>(rows.size()));
   for (WeatherRow& row : rows) {
     derive_row(row, ctx.random, stations, settings);
-    ++count;
-    const double percent = double(count) / total * 100;
-    ctx.zaz.set_text(Zaz::Status, QStringLiteral("Processing %1 percent complete.").arg(num::cint(percent)));
-    ctx.yield();
+    progress.row_done();
   }
-  return count;
+  return static_cast<int>(rows.size());
+}
+
+void DeriveProgress::row_done() {
+  const int percent = num::cint(double(++done_) / total_ * 100);
+  if (percent == shown_) return;
+  shown_ = percent;
+  ctx_.zaz.set_text(Zaz::Status, QStringLiteral("Processing %1 percent complete.").arg(percent));
+  ctx_.yield();
 }
 
 }  // namespace sv

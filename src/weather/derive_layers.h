@@ -27,9 +27,23 @@ inline constexpr DeriveSettings kMetarDerive{};
 inline constexpr DeriveSettings kSaDerive{true, 36.4, true, DeriveSettings::TempLayers::Report};
 inline constexpr DeriveSettings kPlanDerive{false, 10, false, DeriveSettings::TempLayers::Plan};
 
-// Runs the row steps over every row in order, showing "Processing N percent
-// complete." and yielding after each row. Without `stations` there is no
-// Celsius rule and no elevation step. Returns the row count.
+// "Processing N percent complete." as the rows of a pass are derived: shown,
+// with a yield, whenever the whole percent changes.
+class DeriveProgress {
+ public:
+  DeriveProgress(Context& ctx, int total) : ctx_(ctx), total_(total) {}
+  void row_done();
+
+ private:
+  Context& ctx_;
+  int total_;
+  int done_ = 0;
+  int shown_ = -1;
+};
+
+// Runs the row steps over every row in order, with the progress above.
+// Without `stations` there is no Celsius rule and no elevation step. Returns
+// the row count.
 int derive_layers(Context& ctx, QList<WeatherRow>& rows, const StationInfoTable* stations,
                   const DeriveSettings& settings);
 

@@ -54,9 +54,13 @@ bool begin_import(Context& ctx, Database& db, bool writes) {
 }
 
 ImportOutcome store_import(Context& ctx, Database& db, const QList<WeatherRow>& rows, DoneNotice notice) {
+  return store_import(ctx, db, rows_of(rows), static_cast<int>(rows.size()), notice);
+}
+
+ImportOutcome store_import(Context& ctx, Database& db, const RowSource& next, int count, DoneNotice notice) {
   std::optional<QList<StationRec>> stations;
   QString error;
-  const Replaced replaced = replace_weather(db, rows, ctx.yield, &error, [&] {
+  const Replaced replaced = replace_weather(db, next, ctx.yield, &error, [&] {
     ctx.yield();
     stations = read_select_stations(db, ctx.yield);
     ctx.yield();
@@ -64,10 +68,9 @@ ImportOutcome store_import(Context& ctx, Database& db, const QList<WeatherRow>& 
   });
   if (replaced == Replaced::Failed) return database_error(ctx, error);
   if (replaced == Replaced::NotAccepted) return no_weather(ctx);
-  const int n = static_cast<int>(rows.size());
-  fill_station_list(ctx, std::move(*stations), n, notice);
+  fill_station_list(ctx, std::move(*stations), count, notice);
   ctx.yield();
-  return {ImportEnd::Loaded, n};
+  return {ImportEnd::Loaded, count};
 }
 
 }  // namespace sv

@@ -6,6 +6,7 @@
 #include "weather/metar_import.h"
 #include "weather/station_list_fill.h"
 #include "weather/weather_row.h"
+#include "weather/weather_table.h"
 
 #include <QList>
 
@@ -22,6 +23,9 @@ bool begin_import(Context& ctx, Database& db, bool writes = true);
 
 // Stores the rows and fills the station list; the boxes come after the transaction has ended.
 ImportOutcome store_import(Context& ctx, Database& db, const QList<WeatherRow>& rows,
+                           DoneNotice notice = DoneNotice::StatusLine);
+// The same for `count` rows made one at a time.
+ImportOutcome store_import(Context& ctx, Database& db, const RowSource& next, int count,
                            DoneNotice notice = DoneNotice::StatusLine);
 
 // The "no weather" box (MsgAnswer 7, NoWeather 1), with `more` after it when given.

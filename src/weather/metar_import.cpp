@@ -11,12 +11,15 @@
 #include "shared/zaz.h"
 #include "weather/derive_layers.h"
 #include "weather/fix_metar_file.h"
-#include "weather/import_rows.h"
 #include "weather/import_store.h"
 #include "weather/metar_rows.h"
 #include "weather/station_list_fill.h"
 #include "weather/stations_table.h"
 #include "weather/weather_table.h"
+
+#include <QHash>
+#include <memory>
+#include <vector>
 
 namespace sv {
 
@@ -28,33 +31,88 @@ bool asks_first(const Context& ctx) {
   return ctx.state.wx.AutoWx != -1 && !quiet_line;
 }
 
-// Takes every line apart; yields with the status at every hundredth row.
-QList<WeatherRow> parse_lines(Context& ctx, const QStringList& lines) {
-  ImportRows rows;
+// The first reading of the report lines: which line holds each station's
+// last report (the one the import keeps, in the file's order), how many
+// stations there are, and the last line's precipitation. Every line draws
+// from the generator as its reading draws; the status counts the stations.
+struct ReportScan {
+  std::vector<bool> kept;  // one per line
+  int stations = 0;
   int16_t last_precip = 0;
-  for (const QString& line : lines) {
-    const std::optional<MetarReport> report = parse_metar_line(line, ctx.random);
-    last_precip = report ? static_cast<int16_t>(report->precip) : 0;
+};
+
+ReportScan scan_reports(Context& ctx, QByteArrayView bytes) {
+  ReportScan scan;
+  QHash<QString, qsizetype> last_line;  // station key -> line
+  text::LineCursor lines(bytes);
+  while (const auto line = lines.next()) {
+    const qsizetype at = static_cast<qsizetype>(scan.kept.size());
+    const std::optional<MetarReport> report = parse_metar_line(text::decode_1252(*line), ctx.random);
+    scan.last_precip = report ? static_cast<int16_t>(report->precip) : 0;
+    scan.kept.push_back(report.has_value());
     if (!report) continue;
-    const int count = rows.put(metar_row(*report, ctx.clock.now()));
+    qsizetype& last = last_line[station_key(report->station)];
+    if (last != 0) scan.kept[last - 1] = false;  // a later report of the station replaces it
+    last = at + 1;
+    const int count = static_cast<int>(last_line.size());
     if (count % 100 == 0) {
       ctx.zaz.set_text(Zaz::Status, QStringLiteral("Loaded %1 stations.").arg(count));
       ctx.yield();
     }
   }
-  ctx.state.wx.LastPrecip = last_precip;
-  return rows.take();
+  scan.stations = static_cast<int>(last_line.size());
+  return scan;
 }
+
+// The second reading: every line read again with `reread` (a copy of the
+// generator as it stood before the first reading, so each line reads as it
+// did then); each kept line becomes its row, derived with the program's
+// generator. One row at a time, so memory does not grow with the file.
+class KeptRows {
+ public:
+  KeptRows(Context& ctx, QByteArrayView bytes, const ReportScan& scan, std::unique_ptr<Random> reread,
+           const StationInfoTable& stations)
+      : ctx_(ctx), lines_(bytes), scan_(scan), reread_(std::move(reread)), stations_(stations),
+        progress_(ctx, scan.stations) {}
+
+  const WeatherRow* next() {
+    while (const auto line = lines_.next()) {
+      const std::optional<MetarReport> report = parse_metar_line(text::decode_1252(*line), *reread_);
+      if (!scan_.kept[at_++]) continue;
+      if (made_++ % 100 == 0) now_ = ctx_.clock.now();  // the rows of a stretch share the time
+      row_ = metar_row(*report, now_);
+      derive_row(row_, ctx_.random, &stations_, kMetarDerive);
+      progress_.row_done();
+      return &row_;
+    }
+    return nullptr;
+  }
+
+ private:
+  Context& ctx_;
+  text::LineCursor lines_;
+  const ReportScan& scan_;
+  std::unique_ptr<Random> reread_;
+  const StationInfoTable& stations_;
+  DeriveProgress progress_;
+  size_t at_ = 0;
+  int made_ = 0;
+  QDateTime now_;
+  WeatherRow row_;
+};
 
 }  // namespace
 
-std::optional<QStringList> read_report_lines(Context& ctx, const QString& file) {
+std::optional<QByteArray> read_report_file(Context& ctx, const QString& file) {
   QString error;
-  const std::optional<QByteArray> bytes = read_weather_file(ctx, file, &error);
-  if (!bytes) {
-    report_file_error(ctx, error, file);
-    return std::nullopt;
-  }
+  std::optional<QByteArray> bytes = read_weather_file(ctx, file, &error);
+  if (!bytes) report_file_error(ctx, error, file);
+  return bytes;
+}
+
+std::optional<QStringList> read_report_lines(Context& ctx, const QString& file) {
+  const std::optional<QByteArray> bytes = read_report_file(ctx, file);
+  if (!bytes) return std::nullopt;
   return text::split_lines(text::decode_1252(*bytes));
 }
 
@@ -98,15 +156,17 @@ ImportOutcome import_metar(Context& ctx) {
     report_file_error(ctx, QLatin1String(kImportBusy));
     return {ImportEnd::FileError};
   }
-  const std::optional<QStringList> lines = read_report_lines(ctx, weather_file_text(ctx));
-  if (!lines) return {ImportEnd::FileError};
+  const std::optional<QByteArray> bytes = read_report_file(ctx, weather_file_text(ctx));
+  if (!bytes) return {ImportEnd::FileError};
   ctx.zaz.set_text(Zaz::Status, QStringLiteral("Processing weather."));
 
-  QList<WeatherRow> rows = parse_lines(ctx, *lines);
-  if (rows.isEmpty()) return no_weather(ctx);
+  std::unique_ptr<Random> reread = ctx.random.copy();
+  const ReportScan scan = scan_reports(ctx, *bytes);
+  wx.LastPrecip = scan.last_precip;
+  if (scan.stations == 0) return no_weather(ctx);
   const StationInfoTable stations = StationInfoTable::load(db);
-  derive_layers(ctx, rows, &stations, kMetarDerive);
-  return store_import(ctx, db, rows);
+  KeptRows rows(ctx, *bytes, scan, std::move(reread), stations);
+  return store_import(ctx, db, [&rows] { return rows.next(); }, scan.stations);
 }
 
 }  // namespace sv

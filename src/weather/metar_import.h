@@ -7,6 +7,7 @@
 // Modes, by the shared import flags: interactive (the chosen file, after a
 // question), automatic (AutoWx -1: WxFile, no question) and last weather
 // (UseLastWx 1: no file; the station list is rebuilt from the rows there).
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -45,8 +46,9 @@ ImportOutcome import_metar(Context& ctx);
 void report_file_error(Context& ctx, const QString& description);
 void report_file_error(Context& ctx, const QString& description, const QString& file);
 
-// The lines of a report file (a bare name lies in the program folder); nothing,
-// after the error box, when it cannot be read.
+// The bytes, or the lines, of a report file (a bare name lies in the program
+// folder); nothing, after the error box, when it cannot be read.
+std::optional<QByteArray> read_report_file(Context& ctx, const QString& file);
 std::optional<QStringList> read_report_lines(Context& ctx, const QString& file);
 
 }  // namespace sv

@@ -5,21 +5,34 @@
 
 #include <array>
 #include <cmath>
-#include <initializer_list>
 
 namespace sv {
 
 namespace {
 
-bool holds(QStringView group, const char* text) { return group.contains(QLatin1StringView(text)); }
-
-bool holds_any(QStringView group, std::initializer_list<const char*> texts) {
-  for (const char* t : texts)
-    if (holds(group, t)) return true;
+// Whether the group contains the text (a short search over a short group).
+bool holds(QStringView group, QLatin1StringView text) {
+  const qsizetype n = text.size();
+  for (qsizetype at = 0; at + n <= group.size(); ++at) {
+    qsizetype i = 0;
+    while (i < n && group[at + i] == QLatin1Char(text[i])) ++i;
+    if (i == n) return true;
+  }
   return false;
 }
 
+template <size_t N>
+bool holds(QStringView group, const char (&text)[N]) {
+  return holds(group, QLatin1StringView(text, N - 1));
+}
+
+template <size_t... N>
+bool holds_any(QStringView group, const char (&... texts)[N]) {
+  return (holds(group, texts) || ...);
+}
+
 std::optional<double> number(QStringView text) {
+  if (const auto digits = num::plain_digits(text)) return *digits;  // most of a report: quick
   bool ok = false;
   const double v = text.toDouble(&ok);
   if (!ok || !std::isfinite(v)) return std::nullopt;
@@ -87,7 +100,7 @@ class LineReader {
   float draw() { return random_.next(); }
 
   bool find_wind() {
-    while (!past() && !holds_any(cur(), {"KT", "KPH", "MPS"})) ++cursor_;
+    while (!past() && !holds_any(cur(), "KT", "KPH", "MPS")) ++cursor_;
     if (past()) return false;
     const QStringView g = cur();
     if (holds(g, "RB")) r_.wind_dir = 0;
@@ -143,7 +156,7 @@ class LineReader {
     if (holds(cur(), "/") && holds(cur(), "R") && advance()) return Next::Complete;  // one runway range
     if (temperature_group(cur())) return Next::Temperature;
 
-    while (!past() && !holds_any(cur(), {"VV", "SKC", "CLR", "FEW", "SCT", "BKN", "OVC", "/"})) {
+    while (!past() && !holds_any(cur(), "VV", "SKC", "CLR", "FEW", "SCT", "BKN", "OVC", "/")) {
       weather_group(cur());
       ++cursor_;
     }
@@ -178,8 +191,8 @@ class LineReader {
       r_.thunder = true;
       r_.precip = 8 + sign;
     }
-    if (holds_any(g, {"DZ", "BR"}) && r_.precip <= 3) r_.precip = 2 + sign;
-    if (holds_any(g, {"RA", "SN"}) && r_.precip <= 6) r_.precip = 5 + sign;
+    if (holds_any(g, "DZ", "BR") && r_.precip <= 3) r_.precip = 2 + sign;
+    if (holds_any(g, "RA", "SN") && r_.precip <= 6) r_.precip = 5 + sign;
     if (g == u"HZ") r_.visibility_varies = false;
   }
 
@@ -195,7 +208,7 @@ class LineReader {
     if (holds(g, "VV")) {
       set_height();
       coverage = 8;
-    } else if (holds_any(g, {"SKC", "CLR"})) {
+    } else if (holds_any(g, "SKC", "CLR")) {
       if (first_layer) base = 25000;
       else set_height();
       coverage = 0;

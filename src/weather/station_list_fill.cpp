@@ -1,5 +1,6 @@
 #include "weather/station_list_fill.h"
 
+#include "platform/bound_statement.h"
 #include "platform/database.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
@@ -22,24 +23,23 @@ double PositionReader::lat(const QString& text) { return read(text, 2, u'S', lat
 double PositionReader::lon(const QString& text) { return read(text, 3, u'W', lon_degrees_, lon_minutes_); }
 
 std::optional<QList<StationRec>> read_select_stations(Database& db, const std::function<void()>& yield) {
-  QSqlQuery q = db.query(QStringLiteral(
+  BoundStatement q(db, QStringLiteral(
       "SELECT ID, Latitude, Longitude, Name, \"State Code\", Country FROM SelectStations"));
-  if (!q.exec()) return std::nullopt;
   QList<StationRec> stations;
   PositionReader position;
   int read = 0;
-  while (q.next()) {
+  while (q.next_row()) {
     if (++read % 1000 == 0) yield();
     StationRec s;
-    s.ID = q.value(0).toString();
-    s.Lat = position.lat(q.value(1).toString());
-    s.Lon = position.lon(q.value(2).toString());
-    s.Name = q.value(3).toString();
-    s.StateCode = q.value(4).toString();
-    s.Country = q.value(5).toString();
+    s.ID = q.text(0);
+    s.Lat = position.lat(q.text(1));
+    s.Lon = position.lon(q.text(2));
+    s.Name = q.text(3);
+    s.StateCode = q.text(4);
+    s.Country = q.text(5);
     stations.append(std::move(s));
   }
-  if (stations.isEmpty()) return std::nullopt;
+  if (stations.isEmpty() || !q.error().isEmpty()) return std::nullopt;
   return stations;
 }
 

@@ -1,5 +1,6 @@
 #include "weather/stations_table.h"
 
+#include "platform/bound_statement.h"
 #include "platform/database.h"
 #include "shared/num.h"
 #include "weather/weather_schema.h"
@@ -15,9 +16,9 @@ QString station_key(const QString& id) {
 
 StationInfoTable StationInfoTable::load(Database& db) {
   StationInfoTable table;
-  QSqlQuery q = db.query(QStringLiteral("SELECT ID, Altitude, Celcius FROM Stations"));
-  if (!q.exec()) return table;
-  while (q.next()) table.add(q.value(0).toString(), {q.value(1).toDouble(), q.value(2).toLongLong() != 0});
+  BoundStatement q(db, QStringLiteral("SELECT ID, Altitude, Celcius FROM Stations"));
+  table.by_id_.reserve(16384);
+  while (q.next_row()) table.add(q.text(0), {q.real(1), q.real(2) != 0});
   return table;
 }
 

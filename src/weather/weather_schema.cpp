@@ -1,5 +1,6 @@
 #include "weather/weather_schema.h"
 
+#include "platform/bound_statement.h"
 #include "platform/database.h"
 #include "weather/stations_file.h"
 #include "weather/weather_row.h"
@@ -40,23 +41,20 @@ bool fill_stations(Database& db, QString* error) {
     return false;
   }
   const StationsFile stations = parse_stations_file(file.readAll());
-  QSqlQuery insert = db.query(QStringLiteral(
+  BoundStatement insert(db, QStringLiteral(
       "INSERT OR IGNORE INTO Stations (ID, Latitude, Longitude, Name, \"State Code\", Country, Altitude, Celcius) "
-      "VALUES (:id, :lat, :lon, :name, :state, :country, :alt, :celcius)"));
-  const QString id = QStringLiteral(":id"), lat = QStringLiteral(":lat"), lon = QStringLiteral(":lon"),
-                name = QStringLiteral(":name"), state = QStringLiteral(":state"), country = QStringLiteral(":country"),
-                alt = QStringLiteral(":alt"), celcius = QStringLiteral(":celcius");
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
   for (const StationRow& s : stations.rows) {
-    insert.bindValue(id, s.ID);
-    insert.bindValue(lat, s.Latitude);
-    insert.bindValue(lon, s.Longitude);
-    insert.bindValue(name, s.Name);
-    insert.bindValue(state, s.StateCode);
-    insert.bindValue(country, s.Country);
-    insert.bindValue(alt, s.Altitude);
-    insert.bindValue(celcius, s.Celcius ? -1 : 0);
-    if (!insert.exec()) {
-      if (error) *error = insert.lastError().text();
+    insert.bind(1, s.ID);
+    insert.bind(2, s.Latitude);
+    insert.bind(3, s.Longitude);
+    insert.bind(4, s.Name);
+    insert.bind(5, s.StateCode);
+    insert.bind(6, s.Country);
+    insert.bind(7, s.Altitude);
+    insert.bind(8, s.Celcius ? -1 : 0);
+    if (!insert.run()) {
+      if (error) *error = insert.error();
       return false;
     }
   }
@@ -86,6 +84,9 @@ bool ensure_weather_schema(Database& db, QString* error) {
   }
   if (!db.has_table(QStringLiteral("SelectStations")) && !db.exec(kSelectStations)) return fail(db.error());
   if (!transaction.commit()) return fail(db.sql().lastError().text());
+  // The filled tables move from the write-ahead log into the file now, not
+  // during the first import's commit.
+  db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
   return true;
 }
 

@@ -1,23 +1,15 @@
 #include "weather/weather_table.h"
 
+#include "platform/bound_statement.h"
 #include "platform/database.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
+#include <type_traits>
 
 namespace sv {
 
 namespace {
-
-// Named placeholders (":ID", ...): binding by name costs Qt far less than
-// binding by position, which formats a key for every value.
-const QStringList& placeholders() {
-  static const QStringList names = [] {
-    QStringList out;
-    for (const WeatherField& f : weather_fields()) out.append(u':' + QLatin1String(f.name));
-    return out;
-  }();
-  return names;
-}
 
 QString column_list() {
   QStringList names;
@@ -25,12 +17,12 @@ QString column_list() {
   return names.join(QStringLiteral(", "));
 }
 
-// Deletes every row and adds these in order; false at the first refusal.
-bool replace_weather_rows(WeatherTable& table, const QList<WeatherRow>& rows, const std::function<void()>& yield) {
+// Deletes every row and adds the source's rows in order; false at the first refusal.
+bool replace_weather_rows(WeatherTable& table, const RowSource& next, const std::function<void()>& yield) {
   if (!table.clear()) return false;
   int written = 0;
-  for (const WeatherRow& row : rows) {
-    if (table.add(row) != Stored::Ok) return false;
+  while (const WeatherRow* row = next()) {
+    if (table.add(*row) != Stored::Ok) return false;
     if (++written % 100 == 0) yield();
   }
   return true;
@@ -40,6 +32,8 @@ bool replace_weather_rows(WeatherTable& table, const QList<WeatherRow>& rows, co
 
 WeatherTable::WeatherTable(Database& db) : db_(db) {}
 
+WeatherTable::~WeatherTable() = default;
+
 bool WeatherTable::clear() {
   if (db_.exec(QStringLiteral("DELETE FROM Weather"))) return true;
   error_ = db_.error();
@@ -47,14 +41,39 @@ bool WeatherTable::clear() {
 }
 
 Stored WeatherTable::add(const WeatherRow& row) {
-  if (insert_.lastQuery().isEmpty())  // prepared at the first add: a look-up needs none
-    insert_ = db_.query(QStringLiteral("INSERT INTO Weather (%1) VALUES (%2)")
-                            .arg(column_list(), placeholders().join(QStringLiteral(", "))));
-  const QStringList& names = placeholders();
-  int i = 0;
-  for (const WeatherField& f : weather_fields()) insert_.bindValue(names[i++], f.get(row));
-  if (insert_.exec()) return Stored::Ok;
-  const QString why = insert_.lastError().text();
+  if (!insert_) {
+    QStringList marks;
+    for (size_t i = 0; i < weather_fields().size(); ++i) marks.append(QStringLiteral("?"));
+    insert_ = std::make_unique<BoundStatement>(
+        db_, QStringLiteral("INSERT INTO Weather (%1) VALUES (%2)").arg(column_list(), marks.join(u',')));
+  }
+  if (!insert_->ok()) {
+    error_ = insert_->error();
+    return Stored::Failed;
+  }
+  // Every value stored as WeatherField::get gives it.
+  int pos = 0;
+  for (const WeatherField& f : weather_fields()) {
+    ++pos;
+    std::visit(
+        [&](auto m) {
+          using T = std::decay_t<decltype(row.*m)>;
+          const T& v = row.*m;
+          if constexpr (std::is_same_v<T, bool>) insert_->bind(pos, v ? -1 : 0);
+          else if constexpr (std::is_same_v<T, std::optional<int32_t>>) v ? insert_->bind(pos, *v) : insert_->bind_null(pos);
+          else if constexpr (std::is_same_v<T, QDateTime>) {
+            if (!v.isValid()) return insert_->bind_null(pos);
+            if (v != stamp_ || stamp_text_.isNull()) {  // an import stamps its rows alike: formatted once
+              stamp_ = v;
+              stamp_text_ = v.toString(QLatin1String(kWeatherTimeFormat));
+            }
+            insert_->bind(pos, stamp_text_);
+          } else insert_->bind(pos, v);
+        },
+        f.member);
+  }
+  if (insert_->run()) return Stored::Ok;
+  const QString why = insert_->error();
   const bool duplicate = find(row.ID).has_value();
   error_ = why;
   return duplicate ? Stored::DuplicateKey : Stored::Failed;
@@ -94,6 +113,15 @@ bool WeatherTable::update(const WeatherRow& row) {
 
 Replaced replace_weather(Database& db, const QList<WeatherRow>& rows, const std::function<void()>& yield,
                          QString* error, const std::function<bool()>& accept) {
+  return replace_weather(db, rows_of(rows), yield, error, accept);
+}
+
+RowSource rows_of(const QList<WeatherRow>& rows) {
+  return [&rows, i = qsizetype(0)]() mutable -> const WeatherRow* { return i < rows.size() ? &rows[i++] : nullptr; };
+}
+
+Replaced replace_weather(Database& db, const RowSource& next, const std::function<void()>& yield, QString* error,
+                         const std::function<bool()>& accept) {
   Transaction transaction(db);
   WeatherTable table(db);
   const auto failed = [&](const QString& why) {
@@ -101,7 +129,7 @@ Replaced replace_weather(Database& db, const QList<WeatherRow>& rows, const std:
     return Replaced::Failed;
   };
   if (!transaction.active()) return failed(db.sql().lastError().text());
-  if (!replace_weather_rows(table, rows, yield)) return failed(table.error());
+  if (!replace_weather_rows(table, next, yield)) return failed(table.error());
   if (accept && !accept()) return Replaced::NotAccepted;
   if (!transaction.commit()) return failed(db.sql().lastError().text());
   return Replaced::Done;

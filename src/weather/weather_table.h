@@ -5,12 +5,13 @@
 #include "weather/weather_row.h"
 
 #include <QList>
-#include <QSqlQuery>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace sv {
 
+class BoundStatement;
 class Database;
 
 enum class Stored { Ok, DuplicateKey, Failed };  // DuplicateKey: the engine's 3022
@@ -18,6 +19,7 @@ enum class Stored { Ok, DuplicateKey, Failed };  // DuplicateKey: the engine's 3
 class WeatherTable {
  public:
   explicit WeatherTable(Database& db);
+  ~WeatherTable();
 
   // Deletes every row.
   bool clear();
@@ -35,15 +37,25 @@ class WeatherTable {
 
  private:
   Database& db_;
-  QSqlQuery insert_;
+  std::unique_ptr<BoundStatement> insert_;  // prepared at the first add: a look-up needs none
+  QDateTime stamp_;                         // the last time written, and its text
+  QString stamp_text_;
   QString error_;
 };
 
 // Replaces every row with these in one transaction (yielding after every
-// hundredth row), so that a refusal keeps the previous rows whole. `accept` (when given) looks at the new rows before
-// the commit and may still keep the old ones.
+// hundredth row), so that a refusal keeps the previous rows whole. `accept`
+// (when given) looks at the new rows before the commit and may still keep the old ones.
 enum class Replaced { Done, NotAccepted, Failed };
 Replaced replace_weather(Database& db, const QList<WeatherRow>& rows, const std::function<void()>& yield,
                          QString* error, const std::function<bool()>& accept = {});
+
+// The same with rows made one at a time: `next` gives the next row, or null
+// after the last (an import that streams its file never holds every row).
+using RowSource = std::function<const WeatherRow*()>;
+// The rows of a list, in order.
+RowSource rows_of(const QList<WeatherRow>& rows);
+Replaced replace_weather(Database& db, const RowSource& next, const std::function<void()>& yield, QString* error,
+                         const std::function<bool()>& accept = {});
 
 }  // namespace sv

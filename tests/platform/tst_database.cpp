@@ -1,4 +1,5 @@
 #include "db_column.h"
+#include "platform/bound_statement.h"
 #include "platform/database.h"
 #include "write_limit.h"
 
@@ -41,6 +42,54 @@ class TestDatabase : public QObject {
     // The handle works on outside any transaction.
     QVERIFY(db.exec(QStringLiteral("INSERT INTO T VALUES ('after')")));
     QCOMPARE(values(path), (QStringList{QStringLiteral("old"), QStringLiteral("after")}));
+  }
+
+  // Values bound by position are stored as the general query class stores
+  // them (a null text as NULL, an empty one as ""), and read back whole.
+  void bound_values_round_trip() {
+    QTemporaryDir dir;
+    Database db(dir.filePath(QStringLiteral("t.db")));
+    QVERIFY(db.exec(QStringLiteral("CREATE TABLE T (t TEXT, r REAL, i INTEGER)")));
+    const QStringList texts{QStringLiteral("KATL"), QString::fromUtf8("Z\u00fcrich \u65e5"), QString(""), QString()};
+    {
+      BoundStatement insert(db, QStringLiteral("INSERT INTO T VALUES (?, ?, ?)"));
+      QVERIFY2(insert.ok(), qPrintable(insert.error()));
+      for (const QString& t : texts) {
+        insert.bind(1, t);
+        insert.bind(2, 1013.25);
+        insert.bind(3, int32_t{-1});
+        QVERIFY(insert.run());
+      }
+    }
+    QCOMPARE(test::column_texts(db, QStringLiteral("SELECT typeof(t) FROM T ORDER BY rowid")),
+             (QStringList{"text", "text", "text", "null"}));
+    BoundStatement read(db, QStringLiteral("SELECT t, r, i FROM T ORDER BY rowid"));
+    for (const QString& t : texts) {
+      QVERIFY(read.next_row());
+      QCOMPARE(read.text(0), t);
+      QCOMPARE(read.text(0).isNull(), t.isNull());
+      QCOMPARE(read.real(1), 1013.25);
+      QCOMPARE(read.real(2), -1.0);
+    }
+    QVERIFY(!read.next_row());
+    QVERIFY(read.error().isEmpty());
+  }
+
+  void a_refused_statement_says_why() {
+    QTemporaryDir dir;
+    Database db(dir.filePath(QStringLiteral("t.db")));
+    QVERIFY(db.exec(QStringLiteral("CREATE TABLE T (id TEXT PRIMARY KEY)")));
+    BoundStatement bad(db, QStringLiteral("INSERT INTO Missing VALUES (?)"));
+    QVERIFY(!bad.ok());
+    QVERIFY(bad.error().contains(QStringLiteral("Missing")));
+    BoundStatement insert(db, QStringLiteral("INSERT INTO T VALUES (?)"));
+    insert.bind(1, QStringLiteral("KATL"));
+    QVERIFY(insert.run());
+    insert.bind(1, QStringLiteral("KATL"));
+    QVERIFY(!insert.run());
+    QVERIFY(insert.error().contains(QStringLiteral("UNIQUE")));
+    insert.bind(1, QStringLiteral("KORD"));
+    QVERIFY(insert.run());  // a refusal leaves the statement ready for the next values
   }
 };
 

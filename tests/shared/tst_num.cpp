@@ -60,6 +60,8 @@ class TestNum : public QObject {
     QTest::addColumn<bool>("ok");
     QTest::addColumn<double>("value");
     QTest::newRow("plain") << "7.5" << true << 7.5;
+    QTest::newRow("digits, leading zeros") << "0042" << true << 42.0;
+    QTest::newRow("ten digits") << "1234567890" << true << 1234567890.0;
     QTest::newRow("blanks around") << "  42 " << true << 42.0;
     QTest::newRow("blank after sign") << "- 5" << true << -5.0;
     QTest::newRow("field form") << " 5" << true << 5.0;

@@ -9,10 +9,24 @@ using namespace sv;
 class TestTextFile : public QObject {
   Q_OBJECT
  private slots:
+  // The whole-text split and the line cursor over the bytes give the same lines.
+  void splits_any_line_ending_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("mixed endings") << QByteArray("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("empty line, final ending") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+    QTest::newRow("LF CR is two endings") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("nothing") << QByteArray() << QStringList();
+  }
+
   void splits_any_line_ending() {
-    QCOMPARE(text::split_lines(QStringLiteral("a\r\nb\nc\rd")), (QStringList{"a", "b", "c", "d"}));
-    QCOMPARE(text::split_lines(QStringLiteral("a\r\n\r\nb\r\n")), (QStringList{"a", "", "b"}));
-    QCOMPARE(text::split_lines(QString()), QStringList());
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QCOMPARE(text::split_lines(text::decode_1252(bytes)), lines);
+    QStringList read;
+    text::LineCursor cursor(bytes);
+    while (const auto line = cursor.next()) read.append(text::decode_1252(*line));
+    QCOMPARE(read, lines);
   }
 
   void code_page_round_trip() {

@@ -9,7 +9,12 @@
 #include "platform/manual_clock.h"
 #include "shared/num.h"
 #include "test_context.h"
+#include "shared/text_file.h"
+#include "weather/derive_layers.h"
 #include "weather/import_commands.h"
+#include "weather/import_rows.h"
+#include "weather/metar_rows.h"
+#include "weather/stations_table.h"
 #include "weather/weather_table.h"
 #include "write_limit.h"
 
@@ -324,6 +329,29 @@ class TestMetarImport : public QObject {
     const int stations = start(QStringLiteral("metar.txt"));
     QVERIFY(stations > 100);
     QCOMPARE(start(QStringLiteral("W")), stations);  // the weather already in the database
+  }
+
+  // The file is read twice so that no more than one row is held at a time;
+  // the generator draws as a single reading would: every line's reading in
+  // turn, then the derivation of the kept rows in the file's order.
+  void rows_draw_as_one_reading_would() {
+    const QList<float> draws{0.11f, 0.93f, 0.37f, 0.64f, 0.05f, 0.78f, 0.52f};
+    Run run;
+    run.t.random = SequenceRandom(draws);
+    QVERIFY(run.automatic(kReports));
+
+    SequenceRandom random(draws);
+    ImportRows rows;
+    for (const QString& line : text::split_lines(QString::fromLatin1(kReports)))
+      if (const auto report = parse_metar_line(line, random)) rows.put(metar_row(*report, run.t.clock.now()));
+    Database db(run.t.folder);
+    const StationInfoTable stations = StationInfoTable::load(db);
+    for (WeatherRow row : rows.take()) {
+      derive_row(row, random, &stations, kMetarDerive);
+      const std::optional<WeatherRow> stored = WeatherTable(db).find(row.ID);
+      QVERIFY(stored);
+      for (const WeatherField& f : weather_fields()) QCOMPARE(f.get(*stored), f.get(row));
+    }
   }
 
   void loaded_status_every_hundredth_row() {

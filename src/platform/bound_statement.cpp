@@ -1,0 +1,81 @@
+#include "platform/bound_statement.h"
+
+#include "platform/database.h"
+
+#include <QSqlDriver>
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace sv {
+
+namespace {
+
+// The engine's own handle behind the Qt connection.
+sqlite3* engine_handle(Database& db) {
+  if (!db.ok() || !db.sql().driver()) return nullptr;
+  const QVariant handle = db.sql().driver()->handle();
+  if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+  return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+}  // namespace
+
+BoundStatement::BoundStatement(Database& db, const QString& statement) {
+  sqlite3* engine = engine_handle(db);
+  if (!engine) {
+    error_ = QStringLiteral("The database is not open.");
+    return;
+  }
+  if (sqlite3_prepare16_v2(engine, statement.utf16(), -1, &stmt_, nullptr) != SQLITE_OK) {
+    error_ = QString::fromUtf8(sqlite3_errmsg(engine));
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+  }
+}
+
+BoundStatement::~BoundStatement() { sqlite3_finalize(stmt_); }
+
+void BoundStatement::bind(int pos, const QString& text) {
+  if (text.isNull()) return bind_null(pos);
+  // The file keeps UTF-8: plain ASCII, most texts, is copied as it stands.
+  const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+  if (ascii) {
+    utf8_.resize(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) utf8_[i] = static_cast<char>(text[i].unicode());
+  } else {
+    utf8_ = text.toUtf8();
+  }
+  sqlite3_bind_text(stmt_, pos, utf8_.constData(), int(utf8_.size()), SQLITE_TRANSIENT);
+}
+
+void BoundStatement::bind(int pos, double value) { sqlite3_bind_double(stmt_, pos, value); }
+
+void BoundStatement::bind(int pos, int32_t value) { sqlite3_bind_int(stmt_, pos, value); }
+
+void BoundStatement::bind_null(int pos) { sqlite3_bind_null(stmt_, pos); }
+
+bool BoundStatement::run() {
+  if (!stmt_) return false;
+  const int step = sqlite3_step(stmt_);
+  const bool done = step == SQLITE_DONE;
+  if (!done) error_ = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt_)));
+  sqlite3_reset(stmt_);
+  return done;
+}
+
+bool BoundStatement::next_row() {
+  if (!stmt_) return false;
+  const int step = sqlite3_step(stmt_);
+  if (step == SQLITE_ROW) return true;
+  if (step != SQLITE_DONE) error_ = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt_)));
+  return false;
+}
+
+QString BoundStatement::text(int col) const {
+  const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
+  return utf8 ? QString::fromUtf8(utf8, sqlite3_column_bytes(stmt_, col)) : QString();
+}
+
+double BoundStatement::real(int col) const { return sqlite3_column_double(stmt_, col); }
+
+}  // namespace sv

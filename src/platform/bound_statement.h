@@ -1,0 +1,48 @@
+#pragma once
+// One prepared statement run many times with its values bound by position,
+// straight on the database engine: what a bulk write or read needs, without
+// the per-value cost of the general query class.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+struct sqlite3_stmt;
+
+namespace sv {
+
+class Database;
+
+class BoundStatement {
+ public:
+  // Prepares the statement on the open database; ok() says whether it could.
+  BoundStatement(Database& db, const QString& statement);
+  ~BoundStatement();
+  BoundStatement(const BoundStatement&) = delete;
+  BoundStatement& operator=(const BoundStatement&) = delete;
+
+  bool ok() const { return stmt_ != nullptr; }
+  // The reason the last failure gave.
+  const QString& error() const { return error_; }
+
+  // Positions count from 1. A null text is stored as NULL, an empty one as "".
+  void bind(int pos, const QString& text);
+  void bind(int pos, double value);
+  void bind(int pos, int32_t value);
+  void bind_null(int pos);
+
+  // Runs the statement with the bound values and readies it for the next ones.
+  bool run();
+
+  // Reading: the next result row (false after the last, or on a failure,
+  // which error() then gives); its columns count from 0.
+  bool next_row();
+  QString text(int col) const;  // NULL reads as a null text
+  double real(int col) const;
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+  QByteArray utf8_;  // the text being bound
+  QString error_;
+};
+
+}  // namespace sv
