@@ -9,9 +9,11 @@ int main(int argc, char** argv) {
   // Painting a picture and laying out Get METAR's pages need the graphics
   // side of Qt; without a display it works offscreen.
   bool paints = false;
-  for (int i = 1; i < argc; ++i)
+  for (int i = 1; i < argc; ++i) {
     for (const char* word : {"--png", "get-metar", "metar-config", "browse"})
       paints = paints || qstrcmp(argv[i], word) == 0;
+    paints = paints || qstrncmp(argv[i], "png=", 4) == 0;  // the planner's step
+  }
   if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   std::unique_ptr<QCoreApplication> app =
       paints ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);

@@ -104,6 +104,14 @@ const QList<DriverCommand>& driver_commands() {
               "                      line; a pick prints the information panel, --send and --tune press its\n"
               "                      buttons, --png paints it",
        drive_map},
+      {"planner", "--lat A --lon B [--hdg H] [--magvar V] [--plan FILE.fpl | --route FILE] STEP...\n"
+                  "                      open the map planner on the loaded waypoint store around the simulated\n"
+                  "                      aircraft and run the steps as the controls do: show=A|V|N|W zoom-in\n"
+                  "                      zoom-out names right=X,Y|@TEXT left=X,Y|@TEXT alt=TEXT speed=TEXT add\n"
+                  "                      tune=N1|N2|ADF find=TEXT next goto[=TEXT] goto-add[=TEXT] objects\n"
+                  "                      png=FILE; then print the centre, the frame, the go-to box, the route,\n"
+                  "                      the active point, its origin and the radios",
+       drive_planner},
       {"switch", "STEP... [--active NAME] [--sim]\n"
                  "                      run the main window's instrument commands on a recording window host\n"
                  "                      (--sim: the simulator window is there) and print each window call,\n"

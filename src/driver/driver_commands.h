@@ -13,6 +13,7 @@ int drive_gps_weather(Driven& d, const DriverArgs& args);
 int drive_edit_plan(Driven& d, const DriverArgs& args);
 int drive_efis_scene(Driven& d, const DriverArgs& args);
 int drive_map(Driven& d, const DriverArgs& args);
+int drive_planner(Driven& d, const DriverArgs& args);
 int drive_find(Driven& d, const DriverArgs& args);
 int drive_get_metar(Driven& d, const DriverArgs& args);
 int drive_import_airports(Driven& d, const DriverArgs& args);

@@ -6,12 +6,14 @@
 #include "shared/program_state.h"
 #include "shared/zaz.h"
 
+#include <algorithm>
+
 namespace sv {
 
 namespace {
 constexpr int kSwapDelayMs = 500;
-constexpr int kMaxZoom = 100;
-constexpr int kMinZoom = 3;
+constexpr int32_t kMaxZoom = 100;
+constexpr int32_t kMinZoom = 3;
 constexpr int kStartZoom = 3;
 }  // namespace
 
@@ -93,53 +95,53 @@ void MapBar::Label8_Click() { Command11_Click(); }
 void MapBar::Label10_Click() { Command12_Click(); }
 void MapBar::Label11_MouseUp() { ctx_.hooks.arm_Timer4(kSwapDelayMs); }
 
-void MapBar::Command2_Click() {
-  int32_t& zoom = ctx_.state.display.Zoom;
-  zoom += zoom < 10 ? 1 : 10;
-  if (zoom > kMaxZoom) zoom = kMaxZoom;
-  window_.redraw();
-}
+int32_t map_zoom_in(int32_t zoom) { return std::min(zoom + (zoom < 10 ? 1 : 10), kMaxZoom); }
 
-void MapBar::Command3_Click() {
-  int32_t& zoom = ctx_.state.display.Zoom;
-  zoom -= zoom <= 10 ? 1 : 10;
-  if (zoom < kMinZoom) zoom = kMinZoom;
-  window_.redraw();
-}
+int32_t map_zoom_out(int32_t zoom) { return std::max(zoom - (zoom <= 10 ? 1 : 10), kMinZoom); }
 
-// One of the six overlays: its own toggle switches, every other goes off.
-void MapBar::overlay(bool DisplayState::*flag) {
-  DisplayState& d = ctx_.state.display;
+void choose_overlay(DisplayState& d, bool DisplayState::*flag) {
   const bool on = !(d.*flag);
   d.Show_W = d.Show_N = d.Show_V = d.Show_A = d.Show_C = d.Show_P = false;
   d.*flag = on;
 }
 
+void MapBar::Command2_Click() {
+  int32_t& zoom = ctx_.state.display.Zoom;
+  zoom = map_zoom_in(zoom);
+  window_.redraw();
+}
+
+void MapBar::Command3_Click() {
+  int32_t& zoom = ctx_.state.display.Zoom;
+  zoom = map_zoom_out(zoom);
+  window_.redraw();
+}
+
 void MapBar::Command4_Click() {
-  overlay(&DisplayState::Show_W);
+  choose_overlay(ctx_.state.display, &DisplayState::Show_W);
   window_.redraw();
 }
 void MapBar::Command5_Click() {
-  overlay(&DisplayState::Show_N);
+  choose_overlay(ctx_.state.display, &DisplayState::Show_N);
   window_.redraw();
 }
 void MapBar::Command6_Click() {
-  overlay(&DisplayState::Show_V);
+  choose_overlay(ctx_.state.display, &DisplayState::Show_V);
   window_.redraw();
 }
 void MapBar::Command7_Click() {
-  overlay(&DisplayState::Show_A);
+  choose_overlay(ctx_.state.display, &DisplayState::Show_A);
   window_.redraw();
 }
 
 void MapBar::Command13_Click() {
-  overlay(&DisplayState::Show_C);
+  choose_overlay(ctx_.state.display, &DisplayState::Show_C);
   window_.set_height(kMapHeightTwips);  // closes the information panel
   window_.redraw();
 }
 
 void MapBar::Command14_Click() {
-  overlay(&DisplayState::Show_P);
+  choose_overlay(ctx_.state.display, &DisplayState::Show_P);
   window_.set_height(kMapHeightTwips);
   window_.redraw();
 }

@@ -5,6 +5,7 @@
 // the main window). An item keeps its state in its colour: lit or unlit.
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -20,6 +21,15 @@ class Zaz;
 inline constexpr int kMapHeightTwips = 3295;       // label bar and map
 inline constexpr int kMapSmallHeightTwips = 1015;  // label bar and the copied status lines
 inline constexpr int kMapPanelHeightTwips = 4395;  // map and the information panel
+
+// The map windows' zoom steps: by 1 up to 10, then by 10, within 3 and 100
+// (9 in gives 10, 10 in gives 20, 20 out gives 10, 10 out gives 9).
+int32_t map_zoom_in(int32_t zoom);
+int32_t map_zoom_out(int32_t zoom);
+
+// One overlay of the map windows' exclusive choice: its own toggle flips,
+// every other overlay (the weather ones too) goes off.
+void choose_overlay(DisplayState& display, bool DisplayState::*flag);
 
 class MapBar {
  public:
@@ -76,7 +86,6 @@ class MapBar {
   std::function<void()> changed = [] {};
 
  private:
-  void overlay(bool DisplayState::*flag);
   void unlight(std::initializer_list<Item> items);
 
   Context& ctx_;

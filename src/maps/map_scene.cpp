@@ -23,22 +23,6 @@ constexpr double kEchoOffset = 5;
 constexpr double kCloudOffset = 2;
 constexpr int kEchoPictures = 45;
 
-QRgb type_colour(QChar type) {
-  switch (type.unicode()) {
-    case 'V': return qRgb(0, 0, 255);
-    case 'N': return qRgb(255, 255, 0);
-    case 'W': return qRgb(255, 255, 255);
-    case 'A': return qRgb(0, 255, 255);
-    default: return 0;
-  }
-}
-
-struct NorthUp {
-  double lat0, lon0, k;
-  double x(double lon) const { return 50 + k * (lon - lon0); }
-  double y(double lat) const { return 50 + k * (lat0 - lat); }
-};
-
 void add_object(MapScene& scene, DisplayState& display, double x, double y, int i) {
   display.add_hit(x, y, i);
   scene.objects.push_back({i, x, y});
@@ -74,7 +58,7 @@ void draw_objects(const WaypointStore& store, const NorthUp& p, MapScene& scene,
     const bool shown = (type == u'A' && display.Show_A) || (type == u'V' && display.Show_V) ||
                        (type == u'N' && display.Show_N) || (type == u'W' && display.Show_W);
     if (!shown) continue;
-    s.add_circle(x, y, kSymbolRadius, type_colour(type));
+    s.add_circle(x, y, kSymbolRadius, map_type_colour(type));
     add_object(scene, display, x, y, i);
     if (type == u'V') s.add_text(x - 3.5, y + 3, vor_label(text[1]), kTextColour);
   }
@@ -107,6 +91,16 @@ void draw_route(const ProgramState& state, const NorthUp& p, EfisScene& s) {
 }
 
 }  // namespace
+
+QRgb map_type_colour(QChar type) {
+  switch (type.unicode()) {
+    case 'V': return qRgb(0, 0, 255);
+    case 'N': return qRgb(255, 255, 0);
+    case 'W': return qRgb(255, 255, 255);
+    case 'A': return qRgb(0, 255, 255);
+    default: return 0;
+  }
+}
 
 int plane_picture(int mag_hdg) {
   for (int k = 0; k < 16; ++k)

@@ -29,6 +29,18 @@ struct MapScene {
   QString caption;
 };
 
+// The north-up projection the two maps share: k units a degree of latitude
+// and of longitude alike, the centre position at (mid, mid).
+struct NorthUp {
+  double lat0, lon0, k, mid = 50;
+  double x(double lon) const { return mid + k * (lon - lon0); }
+  double y(double lat) const { return mid + k * (lat0 - lat); }
+};
+
+// The colour of a store object's circle on the maps by its type letter:
+// VOR blue, NDB yellow, waypoint white, airport cyan; 0 for any other.
+QRgb map_type_colour(QChar type);
+
 // The aircraft picture for a magnetic heading of 0 to 360: picture k covers
 // up to 22.5 k + 11.25 degrees, rounded; 350 and above is picture 0 again.
 int plane_picture(int mag_hdg);

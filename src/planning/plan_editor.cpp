@@ -43,7 +43,7 @@ void PlanEditor::mark_changed() {
 
 bool PlanEditor::refuse_full(int needed) {
   if (rows_.room() >= needed) return false;
-  show(QStringLiteral("The flight plan is full: it holds at most %1 points.").arg(PlanRows::kRows));
+  show(full_plan_message());
   return true;
 }
 

@@ -6,6 +6,10 @@
 
 namespace sv {
 
+QString full_plan_message() {
+  return QStringLiteral("The flight plan is full: it holds at most %1 points.").arg(PlanRows::kRows);
+}
+
 int32_t plan_whole(double value) { return num::cint(value); }
 
 PlanPoint PlanRows::point(int i) const {

@@ -12,6 +12,9 @@
 
 namespace sv {
 
+// What a plan or route that cannot take more points says.
+QString full_plan_message();
+
 class PlanRows {
  public:
   static constexpr int kRows = kRouteRows;  // rows 0 to 2000

@@ -85,11 +85,13 @@ bool send_from_active(Context& ctx, int index) {
 }
 
 int pick_nearest(const DisplayState& display, double x, double y) {
+  return pick_nearest(std::span<const HitRow>(display.HitTable).subspan(1, display.kept_hits()), x, y);
+}
+
+int pick_nearest(std::span<const HitRow> rows, double x, double y) {
   double best = 9999;
   int pick = 0;
-  const int rows = display.kept_hits();
-  for (int i = 1; i <= rows; ++i) {
-    const HitRow& row = display.HitTable[i];
+  for (const HitRow& row : rows) {
     const double d = scr_dist(row.x, x, row.y, y);
     if (d < best) {
       best = d;

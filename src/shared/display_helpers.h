@@ -2,13 +2,15 @@
 // The helpers every display shares (the three EFIS windows, the maps, the GPS
 // window): screen distance, bearing and distance to a store entry, distance
 // between two positions, radio tuning and the nearest drawn symbol.
+#include "shared/display_state.h"
+
 #include <QStringView>
 #include <optional>
+#include <span>
 
 namespace sv {
 
 struct Context;
-struct DisplayState;
 
 // The distance between display points A and B, arguments in this order:
 // x of A, x of B, y of A, y of B.
@@ -47,5 +49,7 @@ bool send_from_active(Context& ctx, int index);
 // however far: of equally near ones the first drawn. Reads at most the rows
 // the table keeps; 0 when nothing was drawn.
 int pick_nearest(const DisplayState& display, double x, double y);
+// The same over any picking rows in drawing order (the map planner's own table).
+int pick_nearest(std::span<const HitRow> rows, double x, double y);
 
 }  // namespace sv

@@ -24,7 +24,10 @@
 #include "mainwin/ui/zaz_help_window.h"
 #include "mainwin/ui/zaz_window.h"
 #include "maps/ui/map_select_window.h"
+#include "maps/ui/goto_window.h"
 #include "maps/ui/map_window.h"
+#include "maps/ui/planner_frame_widget.h"
+#include "maps/ui/planner_window.h"
 #include "planning/ui/import_windows.h"
 #include "planning/ui/region_window.h"
 #include "planning/ui/rorazierate_window.h"
@@ -47,6 +50,7 @@
 #include "wxfetch/weather_tickers.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QSet>
@@ -67,6 +71,7 @@ struct World {
   std::unique_ptr<ZazWindow> main;  // kept for the windows that live in it
   std::unique_ptr<test::LoopbackHttp> web;  // the Get METAR windows' web server
   std::unique_ptr<GetMetarUi> getmet;       // and their services
+  std::unique_ptr<QWidget> planner;  // the map planner the go-to window works on
 
   World() {
     auto c = std::make_unique<ManualClock>();
@@ -232,6 +237,34 @@ std::unique_ptr<QWidget> getmet_browsing(World& w) {
   logic.Command9_Click();
   wait_for(logic, [&logic] { return !logic.pane().loading() && !logic.pane().location().isEmpty(); });
   return std::unique_ptr<QWidget>(ui.getmet_window());
+// The map planner around the simulated aircraft at Atlanta, its frame
+// filled by a right press on the Atlanta VOR (with its radio buttons).
+std::unique_ptr<PlannerWindow> map_planner(World& w) {
+  Context& ctx = w.ctx();
+  ctx.state.parms = read_parms(ctx.folder);
+  use_sample_weather(ctx);
+  ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
+  ctx.hooks.Load_Waypoints();
+  w.program->aircraft().place(33.64, -84.43, 45, 10000, 0);
+  auto window = std::make_unique<PlannerWindow>(ctx, w.program->window_host(), nullptr);
+  window->load();
+  MapPlanner& planner = window->planner();
+  for (const HitRow& hit : planner.state().hits())
+    if (ctx.state.waypoints.WaypText[hit.index][1].endsWith(QLatin1String("(ATL)"))) {
+      planner.frame().Form_MouseDown(true, hit.x, hit.y);
+      break;
+    }
+  window->frame()->refresh();
+  return window;
+}
+
+// The go-to window over the planner, after Next showed a long name with its type.
+std::unique_ptr<QWidget> goto_window(World& w) {
+  auto planner = map_planner(w);
+  auto window = std::make_unique<GotoWindow>(w.ctx(), planner->planner(), nullptr);
+  window->box()->setText(QStringLiteral("Hartsfield Jackson Atla (KATL)-A"));
+  w.planner = std::move(planner);
+  return window;
 }
 
 // The waypoint store near Atlanta with the sample weather and long read-outs,
@@ -322,6 +355,8 @@ const WindowCase kWindows[] = {
     {"Special EFIS", special_efis},
     {"Panel EFIS", panel_efis},
     {"Panel EFIS top line", panel_efis_line},
+    {"Map Planner", map_planner},
+    {"Go to", goto_window},
     {"panel", [](World&) -> std::unique_ptr<QWidget> {
        QString error;
        auto host = PanelHost::open(QStringLiteral(SV_GAUGE_FILE), &error, {});

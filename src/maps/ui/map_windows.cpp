@@ -27,6 +27,18 @@ MapWindows::MapWindows(Context& ctx, WidgetWindowHost& host, QObject* parent) : 
   hooks.map_M_lit = [this](bool on) {
     if (map_) map_->bar().set_lit(MapBar::kM, on);
   };
+  hooks.show_Map1 = [this, &ctx, &host] {
+    if (!planner_) {
+      planner_ = new PlannerWindow(ctx, host);
+      host.bind(InstrumentWindow::Map1, planner_);
+      planner_->load();
+    }
+    planner_->show();
+    planner_->raise();
+  };
+  hooks.unload_Map1 = [this] {
+    if (planner_) planner_->close();
+  };
   hooks.show_MapSelect = [&ctx] {
     MapSelectWindow chooser(ctx);
     chooser.exec();
@@ -41,7 +53,10 @@ MapWindows::~MapWindows() {
   hooks.map_T_lit = quiet.map_T_lit;
   hooks.map_M_lit = quiet.map_M_lit;
   hooks.show_MapSelect = quiet.show_MapSelect;
+  hooks.show_Map1 = quiet.show_Map1;
+  hooks.unload_Map1 = quiet.unload_Map1;
   delete map_.data();
+  delete planner_.data();
 }
 
 }  // namespace sv

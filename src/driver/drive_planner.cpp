@@ -1,0 +1,181 @@
+// svdrive planner: the map planner opened on the loaded waypoint store with
+// the simulated aircraft placed, its controls and the go-to window's run step
+// by step as the user would press them, then what the planner, the route and
+// the radios hold.
+#include "driver/display_setup.h"
+#include "driver/driver.h"
+#include "driver/driver_commands.h"
+#include "maps/goto_point.h"
+#include "maps/map_planner.h"
+#include "maps/planner_painter.h"
+#include "mainwin/program.h"
+#include "shared/num.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <functional>
+
+namespace sv {
+
+namespace {
+
+QString f4(double v) { return QString::number(v, 'f', 4); }
+
+// "X,Y" in planner units, or "@TEXT": where the first picking row whose name holds TEXT was drawn.
+std::optional<QPointF> press_point(const Context& ctx, const PlannerState& planner, const QString& arg) {
+  if (arg.startsWith(u'@')) {
+    const QString text = arg.mid(1);
+    for (const HitRow& row : planner.hits())
+      if (ctx.state.waypoints.WaypText[row.index][1].contains(text, Qt::CaseInsensitive))
+        return QPointF(row.x, row.y);
+    return std::nullopt;
+  }
+  const QStringList xy = arg.split(u',');
+  const auto x = num::parse(xy.value(0));
+  const auto y = num::parse(xy.value(1));
+  if (xy.size() != 2 || !x || !y) return std::nullopt;
+  return QPointF(*x, *y);
+}
+
+void print_objects(QTextStream& out, const Context& ctx, const MapPlanner& planner) {
+  const WaypointStore& store = ctx.state.waypoints;
+  for (const HitRow& row : planner.state().hits()) {
+    const auto& text = store.WaypText[row.index];
+    out << "obj " << text[0] << ' ' << row.index << ' ' << f4(row.x) << ' ' << f4(row.y) << ' '
+        << planner_label(text[0].isEmpty() ? QChar() : text[0][0], text[1]) << '\n';
+  }
+  int lines = 0, labels = 0;
+  for (const SceneShape& s : planner.scene().shapes.shapes) {
+    lines += s.kind == SceneShape::Line ? 1 : 0;
+    labels += s.kind == SceneShape::Text ? 1 : 0;
+  }
+  out << "scene " << planner.state().PlannerHitCount() << " objects, " << labels << " labels, " << lines
+      << " route lines, picture " << planner.scene().plane << " at " << f4(planner.scene().plane_left) << ' '
+      << f4(planner.scene().plane_top) << '\n';
+}
+
+bool paint_png(const PlannerScene& scene, const QString& path) {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+  QImage img(kPlannerWidthPx, kPlannerHeightPx, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&img);
+  paint_planner_scene(p, scene, img.rect());
+  p.end();
+  return img.save(path, "PNG");
+}
+
+void print_end(QTextStream& out, Context& ctx, const MapPlanner& planner, const GotoPoint& go, const SimRadios& radios) {
+  const PlannerState& s = planner.state();
+  const PlannerFrame& f = planner.frame();
+  const ActiveLeg& leg = ctx.state.leg;
+  const Route& route = ctx.state.route;
+  out << "centre " << f4(s.PlannerCentreLat) << ' ' << f4(s.PlannerCentreLon) << '\n'
+      << "panfrom " << f4(s.PanFromLat) << ' ' << f4(s.PanFromLon) << '\n'
+      << "zoom " << ctx.state.display.Zoom << '\n'
+      << "hits " << s.PlannerHitCount() << '\n'
+      << "frame " << f.Text7 << " | " << f.Text6 << " | " << f.Text5 << " | " << f.Text3 << " | " << f.Text4
+      << " | " << f.Text8 << " at " << f.left << ' ' << f.top << '\n';
+  static const char* const kButtons[] = {"Add to plan", "N1", "N2", "ADF"};
+  QStringList buttons;
+  for (int b = 0; b < PlannerFrame::kButtonCount; ++b)
+    if (f.shown[b]) buttons << QLatin1String(kButtons[b]);
+  out << "buttons " << buttons.join(QStringLiteral(", ")) << '\n'
+      << "goto-box " << go.text() << '\n'
+      << "route " << route.RouteCount << " rows, " << ctx.zaz.RouteRows() << " items\n";
+  for (int i = 0; i < ctx.zaz.RouteRows(); ++i) {
+    out << "  " << ctx.zaz.WaypLst()[i] << " | " << ctx.zaz.AltLst()[i] << " | " << ctx.zaz.SpdLst()[i];
+    if (i < route.RouteCount)
+      out << " | " << f4(route.RouteLat[i]) << ' ' << f4(route.RouteLon[i]) << ' ' << num::str(route.RouteAlt[i])
+          << ' ' << num::str(route.RouteSpd[i]);
+    out << '\n';
+  }
+  out << "FWAYP " << ctx.zaz.text(Zaz::FWAYP) << '\n'
+      << "target " << f4(leg.ActiveLat) << ' ' << f4(leg.ActiveLon) << '\n'
+      << "PrevWpt " << f4(leg.PrevWpt.lat) << ' ' << f4(leg.PrevWpt.lon) << ' ' << leg.PrevName << '\n'
+      << "radios nav1 " << num::str(radios.nav1) << " nav2 " << num::str(radios.nav2) << " adf "
+      << num::str(radios.adf) << '\n';
+}
+
+}  // namespace
+
+int drive_planner(Driven& d, const DriverArgs& args) {
+  Context& ctx = d.program.ctx();
+  QTextStream& out = d.out;
+  const auto lat = args.number(QStringLiteral("lat"));
+  const auto lon = args.number(QStringLiteral("lon"));
+  if (!lat || !lon) {
+    out << "svdrive planner: --lat and --lon take numbers\n";
+    return 2;
+  }
+  if (!load_display_store(d, args, QStringLiteral("planner"))) return 2;
+  SimAircraft& aircraft = d.program.aircraft();
+  aircraft.place(*lat, *lon, args.number(QStringLiteral("hdg")).value_or(0), 10000, 0);
+  aircraft.set_magvar(args.number(QStringLiteral("magvar")).value_or(0));
+
+  MapPlanner planner(ctx, {[] {}, [&out] { out << "planner returns to its place\n"; }, [] {}, [] {}});
+  GotoPoint go(ctx, planner);
+  planner.load();
+
+  const auto bar_item = [&](int item) {
+    planner.Label7_MouseDown(item);
+    planner.Label7_MouseUp(item);
+    planner.Label7_Click(item);
+  };
+  const QString overlays = QStringLiteral("AVNW");
+  for (const QString& step : args.positional) {
+    const QString name = step.section(u'=', 0, 0);
+    const QString value = step.section(u'=', 1);
+    const bool has_value = step.contains(u'=');
+    if (name == u"show" && value.size() == 1 && overlays.contains(value)) {
+      bar_item(static_cast<int>(overlays.indexOf(value)));
+    } else if (step == u"zoom-in" || step == u"zoom-out") {
+      bar_item(step == u"zoom-in" ? MapPlanner::kPlus : MapPlanner::kMinus);
+    } else if (step == u"names") {
+      planner.Label12_Click();
+    } else if (name == u"right" || name == u"left") {
+      const auto at = press_point(ctx, planner.state(), value);
+      if (!at) {
+        out << "svdrive planner: " << name << "= takes X,Y in planner units or @TEXT naming a drawn object\n";
+        return 2;
+      }
+      planner.frame().Form_MouseDown(name == u"right", at->x(), at->y());
+    } else if (name == u"alt" && has_value) {
+      planner.Text13 = value;
+    } else if (name == u"speed" && has_value) {
+      planner.Text14 = value;
+    } else if (step == u"add") {
+      if (planner.frame().shown[PlannerFrame::kAdd]) planner.Command15_Click();
+      else out << "add hidden\n";
+    } else if (name == u"tune" && (value == u"N1" || value == u"N2" || value == u"ADF")) {
+      const int radio = value == u"N1" ? 1 : value == u"N2" ? 2 : 3;
+      if (planner.frame().shown[radio]) planner.frame().tune(radio);
+      else out << "tune hidden\n";
+    } else if (name == u"find" && has_value) {
+      go.set_text(value);
+      go.Command1_Click();
+      out << "found " << go.text() << '\n';
+    } else if (step == u"next") {
+      go.Command2_Click();
+      out << "found " << go.text() << '\n';
+    } else if (name == u"goto" || name == u"goto-add") {
+      if (has_value) go.set_text(value);
+      if (name == u"goto") go.Command3_Click();
+      else go.Command4_Click();
+    } else if (step == u"objects") {
+      print_objects(out, ctx, planner);
+    } else if (name == u"png" && has_value) {
+      if (!paint_png(planner.scene(), value)) {
+        out << "svdrive planner: cannot paint " << value << '\n';
+        return 1;
+      }
+    } else {
+      out << "svdrive planner: unknown step " << step << '\n';
+      return 2;
+    }
+  }
+  print_end(out, ctx, planner, go, aircraft.radios());
+  planner.unload();
+  return 0;
+}
+
+}  // namespace sv

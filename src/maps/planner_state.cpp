@@ -1,0 +1,14 @@
+#include "maps/planner_state.h"
+
+#include "platform/sim_link.h"
+#include "shared/context.h"
+
+namespace sv {
+
+bool pan_from_aircraft(Context& ctx, PlannerState& planner) {
+  planner.PanFromLat = ctx.sim.get_curr_lat();
+  planner.PanFromLon = ctx.sim.get_curr_lon();
+  return planner.PanFromLat != 0;
+}
+
+}  // namespace sv

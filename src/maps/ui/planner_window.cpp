@@ -1,0 +1,191 @@
+#include "maps/ui/planner_window.h"
+
+#include "efis/palette.h"
+#include "efis/ui/item_label.h"
+#include "mainwin/ui/button_art.h"
+#include "maps/planner_painter.h"
+#include "maps/ui/goto_window.h"
+#include "maps/ui/planner_frame_widget.h"
+#include "maps/ui/planner_view.h"
+#include "platform/sim_window_host.h"
+#include "platform/ui/screen_centre.h"
+#include "shared/context.h"
+#include "shared/program_state.h"
+#include "shared/twips.h"
+#include "shared/zaz.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace sv {
+
+namespace {
+
+constexpr int kBarTwips = 225;       // the black strip under the bar
+constexpr int kItemTwips = 195;      // an item's height
+constexpr int kPanelHeightTwips = 4395;  // the height a right press gives an attached planner
+constexpr int kBorderTwips = 385;    // outer height less the client area's
+const QColor kGreen(0, 255, 0);
+
+QFont bar_font(int pixels, bool bold) {
+  QFont f(kWindowFonts.first());
+  f.setFamilies(kWindowFonts);
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
+struct ItemPlace {
+  const char* name;
+  int left, top, width, height;  // twips
+};
+constexpr std::array<ItemPlace, MapPlanner::kItemCount> kItems = {{{"Label7_0", 120, 0, 135, kItemTwips},
+                                                                   {"Label7_1", 330, 0, 135, kItemTwips},
+                                                                   {"Label7_2", 540, 0, 165, kItemTwips},
+                                                                   {"Label7_3", 780, 0, 180, kItemTwips},
+                                                                   {"Label7_4", 1080, 0, 180, 255},
+                                                                   {"Label7_5", 1305, 0, 165, 255}}};
+
+QLineEdit* green_box(QWidget* parent, const char* name, const QString& text, QRect place) {
+  auto* e = new QLineEdit(text, parent);
+  e->setObjectName(QLatin1String(name));
+  e->setFrame(false);
+  e->setTextMargins(0, 0, 0, 0);
+  QPalette pal = e->palette();
+  pal.setColor(QPalette::Base, Qt::black);
+  pal.setColor(QPalette::Text, kGreen);
+  e->setPalette(pal);
+  e->setGeometry(place);
+  return e;
+}
+
+QLabel* green_caption(QWidget* parent, const char* text, QRect place) {
+  auto* l = new QLabel(QLatin1String(text), parent);
+  l->setGeometry(place);
+  return l;
+}
+
+}  // namespace
+
+PlannerWindow::PlannerWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      ctx_(ctx),
+      host_(host),
+      planner_(ctx, {[this] { view_->update(); }, [this] { restore_place(); }, [this] { show_goto(); },
+                     [this] {
+                       if (goto_) goto_->close();
+                     }}) {
+  setObjectName(QStringLiteral("Map1"));
+  setWindowTitle(QStringLiteral("Map Planner"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  pal.setColor(QPalette::WindowText, kGreen);
+  setPalette(pal);
+  setAutoFillBackground(true);
+  setFont(bar_font(11, true));
+  setFixedSize(kPlannerWidthPx, kPlannerHeightPx);
+
+  view_ = new PlannerView(planner_.scene(), this);
+  view_->setGeometry(rect());
+  connect(view_, &PlannerView::pressed, this, [this](bool right, QPointF u) {
+    planner_.frame().Form_MouseDown(right, u.x(), u.y());
+    frame_->refresh();
+  });
+  build_bar();
+  frame_ = new PlannerFrameWidget(planner_.frame(), this);
+  connect(frame_, &PlannerFrameWidget::add_clicked, this, [this] { planner_.Command15_Click(); });
+  connect(frame_, &PlannerFrameWidget::tune_clicked, this, [this](int radio) { planner_.frame().tune(radio); });
+
+  // A reloaded waypoint store renumbers its entries: the picks no longer name them.
+  connect(&ctx.zaz, &Zaz::textChanged, this, [this](Zaz::Field f) {
+    if (f != Zaz::Text8) return;
+    planner_.frame().forget_pick();
+    planner_.state().PlannerHitTable.clear();
+  });
+}
+
+PlannerWindow::~PlannerWindow() = default;
+
+void PlannerWindow::build_bar() {
+  auto* strip = new QWidget(this);
+  strip->setObjectName(QStringLiteral("Bar"));
+  strip->setAutoFillBackground(true);
+  strip->setGeometry(px_rect(0, 0, 5865, kBarTwips));
+  for (int i = 0; i < MapPlanner::kItemCount; ++i) {
+    const auto it = static_cast<MapPlanner::Item>(i);
+    const ItemPlace& place = kItems[i];
+    auto* label = new ItemLabel(MapPlanner::caption(it), this);
+    label->setObjectName(QLatin1String(place.name));
+    const bool big = it == MapPlanner::kPlus || it == MapPlanner::kMinus;
+    label->setFont(bar_font(big ? 12 : 10, true));
+    label->setGeometry(px_rect(place.left, place.top, place.width, place.height));
+    items_[i] = label;
+    connect(label, &ItemLabel::pressed, this, [this, i](bool) { planner_.Label7_MouseDown(i); });
+    connect(label, &ItemLabel::released, this, [this, i](bool) { planner_.Label7_MouseUp(i); });
+    connect(label, &ItemLabel::clicked, this, [this, i] {
+      planner_.Label7_Click(i);
+      paint_items();
+    });
+  }
+  names_ = new ItemLabel(QStringLiteral("Show Names"), this);
+  names_->setObjectName(QStringLiteral("Label12"));
+  names_->setGeometry(px_rect(1500, 0, 1215, kItemTwips));
+  connect(names_, &ItemLabel::clicked, this, [this] {
+    planner_.Label12_Click();
+    paint_items();
+  });
+
+  const QFont plain = bar_font(10, false);
+  green_caption(this, "Altitude:", px_rect(2715, 0, 735, kItemTwips))->setFont(plain);
+  QLineEdit* alt = green_box(this, "Text13", planner_.Text13, px_rect(3450, 0, 600, kItemTwips));
+  green_caption(this, "Speed:", px_rect(4095, 0, 645, kItemTwips))->setFont(plain);
+  QLineEdit* spd = green_box(this, "Text14", planner_.Text14, px_rect(4740, 0, 450, kItemTwips));
+  for (QLineEdit* e : {alt, spd}) e->setFont(plain);
+  connect(alt, &QLineEdit::textChanged, this, [this](const QString& t) { planner_.Text13 = t; });
+  connect(spd, &QLineEdit::textChanged, this, [this](const QString& t) { planner_.Text14 = t; });
+
+  auto* go = new ItemLabel(QStringLiteral("Goto"), this);
+  go->setObjectName(QStringLiteral("Label15"));
+  go->setGeometry(px_rect(5295, 0, 570, kItemTwips));
+  go->set_colour(qRgb(0, 255, 0));
+  connect(go, &ItemLabel::released, this, [this](bool) { planner_.Label15_MouseUp(); });
+  paint_items();
+}
+
+void PlannerWindow::paint_items() {
+  for (int i = 0; i < MapPlanner::kItemCount; ++i)
+    items_[i]->set_colour(planner_.lit(static_cast<MapPlanner::Item>(i)) ? kLit : kUnlit);
+  names_->set_colour(planner_.state().names_lit ? kLit : kUnlit);
+}
+
+void PlannerWindow::load() {
+  centre_on_screen(this);
+  planner_.load();
+  paint_items();
+}
+
+GotoWindow* PlannerWindow::goto_window() const { return goto_.data(); }
+
+void PlannerWindow::show_goto() {
+  if (!goto_) goto_ = new GotoWindow(ctx_, planner_, this);
+  goto_->show();
+  goto_->raise();
+}
+
+// A right press while a map window is attached: the planner returns to its
+// place on the desktop, at the height of the moving map with its panel.
+void PlannerWindow::restore_place() {
+  move(host_.normal_rect(InstrumentWindow::Map1).topLeft());
+  setFixedSize(width(), px(kPanelHeightTwips - kBorderTwips));
+  view_->setGeometry(rect());
+}
+
+void PlannerWindow::closeEvent(QCloseEvent* event) {
+  planner_.unload();
+  event->accept();
+}
+
+}  // namespace sv
