@@ -237,6 +237,8 @@ std::unique_ptr<QWidget> getmet_browsing(World& w) {
   logic.Command9_Click();
   wait_for(logic, [&logic] { return !logic.pane().loading() && !logic.pane().location().isEmpty(); });
   return std::unique_ptr<QWidget>(ui.getmet_window());
+}
+
 // The map planner around the simulated aircraft at Atlanta, its frame
 // filled by a right press on the Atlanta VOR (with its radio buttons).
 std::unique_ptr<PlannerWindow> map_planner(World& w) {

@@ -1,7 +1,7 @@
 #include "maps/ui/goto_window.h"
 
-#include "mainwin/ui/button_art.h"
 #include "platform/ui/select_on_focus.h"
+#include "platform/ui/window_font.h"
 #include "shared/twips.h"
 
 #include <QLineEdit>
@@ -31,10 +31,7 @@ GotoWindow::GotoWindow(Context& ctx, MapPlanner& planner, QWidget* planner_windo
   setObjectName(QStringLiteral("Goto1"));
   setWindowTitle(QStringLiteral("Go to"));
   setAttribute(Qt::WA_DeleteOnClose);
-  QFont f(kWindowFonts.first());
-  f.setFamilies(kWindowFonts);
-  f.setPixelSize(11);
-  setFont(f);
+  setFont(window_font(11));
   setFixedSize(px(kClientWidthTwips), px(kClientHeightTwips));
 
   box_ = new QLineEdit(this);

@@ -1,8 +1,8 @@
 #include "maps/ui/planner_frame_widget.h"
 
-#include "mainwin/ui/button_art.h"
 #include "maps/planner_frame.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/window_font.h"
 #include "shared/twips.h"
 
 #include <QLabel>
@@ -21,14 +21,6 @@ constexpr int kRowTwips = 225;
 constexpr int kStripTwips = 135;  // what shows of the strip inside the frame
 const QColor kGreen(0, 255, 0);
 
-QFont small_font(int pixels) {
-  QFont f(kWindowFonts.first());
-  f.setFamilies(kWindowFonts);
-  f.setPixelSize(pixels);
-  f.setBold(false);  // not the bar's bold, which the planner window sets for its children
-  return f;
-}
-
 }  // namespace
 
 PlannerFrameWidget::PlannerFrameWidget(PlannerFrame& frame, QWidget* parent) : QFrame(parent), frame_(frame) {
@@ -41,7 +33,7 @@ PlannerFrameWidget::PlannerFrameWidget(PlannerFrame& frame, QWidget* parent) : Q
   pal.setColor(QPalette::WindowText, kGreen);
   pal.setColor(QPalette::Text, kGreen);
   setPalette(pal);
-  setFont(small_font(kTextPx));
+  setFont(window_font(kTextPx));
 
   strip_ = new QLabel(this);
   strip_->setObjectName(QStringLiteral("Label5"));
@@ -88,14 +80,14 @@ QLineEdit* PlannerFrameWidget::field(const char* name, int left, int top, int wi
 QLabel* PlannerFrameWidget::caption(const char* text, int left, int top, int width) {
   auto* l = new QLabel(QLatin1String(text), this);
   l->setGeometry(px_rect(left, top, width, kRowTwips));
-  l->setFont(font_to_fit(small_font(kTextPx), l->text(), l->size(), kSmallestPx));
+  l->setFont(font_to_fit(window_font(kTextPx), l->text(), l->size(), kSmallestPx));
   return l;
 }
 
 QPushButton* PlannerFrameWidget::button(const char* name, const char* text, int left, int top, int width) {
   auto* b = new QPushButton(QLatin1String(text), this);
   b->setObjectName(QLatin1String(name));
-  b->setFont(small_font(kButtonPx));
+  b->setFont(window_font(kButtonPx));
   b->setGeometry(px_rect(left, top, width, 255));
   b->setAutoDefault(false);
   b->setFocusPolicy(Qt::NoFocus);

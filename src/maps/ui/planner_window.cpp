@@ -2,13 +2,13 @@
 
 #include "efis/palette.h"
 #include "efis/ui/item_label.h"
-#include "mainwin/ui/button_art.h"
 #include "maps/planner_painter.h"
 #include "maps/ui/goto_window.h"
 #include "maps/ui/planner_frame_widget.h"
 #include "maps/ui/planner_view.h"
 #include "platform/sim_window_host.h"
 #include "platform/ui/screen_centre.h"
+#include "platform/ui/window_font.h"
 #include "shared/context.h"
 #include "shared/program_state.h"
 #include "shared/twips.h"
@@ -27,14 +27,6 @@ constexpr int kItemTwips = 195;      // an item's height
 constexpr int kPanelHeightTwips = 4395;  // the height a right press gives an attached planner
 constexpr int kBorderTwips = 385;    // outer height less the client area's
 const QColor kGreen(0, 255, 0);
-
-QFont bar_font(int pixels, bool bold) {
-  QFont f(kWindowFonts.first());
-  f.setFamilies(kWindowFonts);
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
 
 struct ItemPlace {
   const char* name;
@@ -85,7 +77,7 @@ PlannerWindow::PlannerWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
   pal.setColor(QPalette::WindowText, kGreen);
   setPalette(pal);
   setAutoFillBackground(true);
-  setFont(bar_font(11, true));
+  setFont(window_font(11, true));
   setFixedSize(kPlannerWidthPx, kPlannerHeightPx);
 
   view_ = new PlannerView(planner_.scene(), this);
@@ -120,7 +112,7 @@ void PlannerWindow::build_bar() {
     auto* label = new ItemLabel(MapPlanner::caption(it), this);
     label->setObjectName(QLatin1String(place.name));
     const bool big = it == MapPlanner::kPlus || it == MapPlanner::kMinus;
-    label->setFont(bar_font(big ? 12 : 10, true));
+    label->setFont(window_font(big ? 12 : 10, true));
     label->setGeometry(px_rect(place.left, place.top, place.width, place.height));
     items_[i] = label;
     connect(label, &ItemLabel::pressed, this, [this, i](bool) { planner_.Label7_MouseDown(i); });
@@ -138,7 +130,7 @@ void PlannerWindow::build_bar() {
     paint_items();
   });
 
-  const QFont plain = bar_font(10, false);
+  const QFont plain = window_font(10, false);
   green_caption(this, "Altitude:", px_rect(2715, 0, 735, kItemTwips))->setFont(plain);
   QLineEdit* alt = green_box(this, "Text13", planner_.Text13, px_rect(3450, 0, 600, kItemTwips));
   green_caption(this, "Speed:", px_rect(4095, 0, 645, kItemTwips))->setFont(plain);
