@@ -22,7 +22,8 @@ const QList<DriverCommand>& driver_commands() {
               "                      speech kept as DIR/NNNN-VOICE.wav)\n"
               "                      a career ATC flight: the aircraft starts at rest on the\n"
               "                      first point and a scripted pilot answers the controller; prints each\n"
-              "                      state change, message, reply and click, then the rating",
+              "                      state change, message, reply and click, then the rating and\n"
+              "                      (in career mode) the pilot career's flight update",
        drive_atc},
       {"gps", "--plan FILE | --route FILE [--weather METARFILE] [--minutes N]\n"
               "                      fly the plan with the GPS window open and print its four lines at each\n"
@@ -141,6 +142,12 @@ const QList<DriverCommand>& driver_commands() {
                     "                      work the GPS window's checklist row (steps open next previous repeat\n"
                     "                      close) and print the line each step shows (--voice: spoken by alex)",
        drive_checklist},
+      {"career", "new NAME | show | review |\n"
+                 "                      flight --ratings ALT,HDG,SPD,MISC --segments N [--callsign TEXT] [--dest NAME]\n"
+                 "                      the pilot career: start one (the name confirmed), print the record and\n"
+                 "                      the Pilot window's segments, fold a career flight in (the total rating\n"
+                 "                      from the four) or run the Flight Review Board on simulated time",
+       drive_career},
   };
   return commands;
 }

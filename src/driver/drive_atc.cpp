@@ -3,13 +3,15 @@
 // pilot clicks each reply the controller shows (Auto Roger takes the plain
 // ones), couples the autopilot once cleared for departure, asks for landing in
 // the pattern, stops short of the destination once cleared to land and closes
-// the flight for its rating.
+// the flight for its rating. A career flight then ends with the flight update.
+#include "driver/career_print.h"
 #include "driver/driver.h"
 #include "driver/driver_commands.h"
 #include "driver/driver_speech.h"
 #include "driver/flight_setup.h"
 #include "gpsatc/atc_engine.h"
 #include "gpsatc/atc_scroll.h"
+#include "gpsatc/career_flight.h"
 #include "gpsatc/gps2.h"
 #include "gpsatc/gps_atc.h"
 #include "gpsatc/line_speaker.h"
@@ -25,6 +27,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 
 namespace sv {
 
@@ -197,6 +200,9 @@ int drive_atc(Driven& d, const DriverArgs& args) {
   };
   gps.open();
 
+  // The Pilot window's place: the flight update is printed after the rating.
+  std::optional<CareerFlight> handed_over;
+  ctx.hooks.show_Pilot_flight = [&] { handed_over = career_flight_of(s); };
   ScriptedPilot pilot(d, s.parms.AutoR == 1, elapsed);
   gps.engine().on_state = [&](int16_t from, int16_t to) { pilot.state_changed(from, to); };
   const qint64 limit = minutes ? static_cast<qint64>(std::min(*minutes * 60000, kLongestRunMs)) : kLongestFlightMs;
@@ -208,6 +214,7 @@ int drive_atc(Driven& d, const DriverArgs& args) {
   }
   gps.scroll().on_start = gps.scroll().on_reply_shown = [] {};
   gps.engine().on_state = [](int16_t, int16_t) {};
+  ctx.hooks.show_Pilot_flight = [] {};
   if (flying || s.atc.AtcState != 14) {
     out << elapsed() << " stopped in state " << s.atc.AtcState << '\n';
     gps.close();
@@ -216,7 +223,8 @@ int drive_atc(Driven& d, const DriverArgs& args) {
   const FlightRatings& r = s.ratings;
   out << elapsed() << " rating altitude=" << r.AltRating << " heading=" << r.HdgRating << " speed=" << r.SpdRating
       << " misc=" << r.MiscRating << " total=" << r.TotalRating << " segments=" << s.atc.FlightSegments << '\n';
-  return 0;
+  if (!handed_over) return 0;
+  return print_flight_update(d, *handed_over) == FlightUpdate::Failed ? 1 : 0;
 }
 
 }  // namespace sv

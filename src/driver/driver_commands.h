@@ -6,6 +6,7 @@ struct Driven;
 struct DriverArgs;
 
 int drive_browse(Driven& d, const DriverArgs& args);
+int drive_career(Driven& d, const DriverArgs& args);
 int drive_fly(Driven& d, const DriverArgs& args);
 int drive_atc(Driven& d, const DriverArgs& args);
 int drive_gps(Driven& d, const DriverArgs& args);

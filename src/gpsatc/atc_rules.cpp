@@ -72,8 +72,12 @@ void rate_flight(FlightRatings& r, int segments) {
   rate(r.AltRating);
   rate(r.SpdRating);
   rate(r.MiscRating);
+  r.TotalRating = total_rating(r);
+}
+
+int16_t total_rating(const FlightRatings& r) {
   const int32_t sum = int32_t{r.HdgRating} + r.AltRating + r.SpdRating + r.MiscRating;
-  r.TotalRating = static_cast<int16_t>(num::cint(sum / 4.0));
+  return static_cast<int16_t>(num::cint(sum / 4.0));
 }
 
 }  // namespace sv

@@ -4,6 +4,7 @@
 // the climb/descend and speed words, the heading tolerance, the rating of a
 // flight and the distance to the destination.
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 namespace sv {
@@ -38,5 +39,7 @@ bool heading_off(int assigned, int current);
 // Each error count becomes 100 x n / (n + count), halves to even (100 with no
 // legs and no errors), and TotalRating the rounded average of the four.
 void rate_flight(FlightRatings& ratings, int segments);
+// The total rating: the average of the four ratings, halves to even.
+int16_t total_rating(const FlightRatings& ratings);
 
 }  // namespace sv

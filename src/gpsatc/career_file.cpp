@@ -1,5 +1,6 @@
 #include "gpsatc/career_file.h"
 
+#include "shared/num.h"
 #include "shared/program_folder.h"
 #include "shared/text_file.h"
 
@@ -12,39 +13,161 @@ namespace {
 // another constant cannot be read. Scrambling draws nothing from the shared
 // random generator: no byte would depend on the draws.
 constexpr char kScrambleByte = 0x5A;
+
+constexpr int kRecordLines = 11;
+
+QString plain(int32_t n) { return num::str(n); }
+QString field(int32_t n) { return num::str_field(n); }
+
+std::optional<QByteArray> read_bytes(const QString& path, QString* reason) {
+  QFile f(path);
+  QByteArray bytes;
+  if (f.open(QIODevice::ReadOnly)) {
+    bytes = f.readAll();
+    if (f.error() == QFileDevice::NoError) return bytes;
+  }
+  *reason = QStringLiteral("%1 cannot be read: %2").arg(path, f.errorString());
+  return std::nullopt;
+}
 }  // namespace
 
-bool scramble_file(const QString& in, const QString& out) {
-  QFile source(in);
-  if (!source.open(QIODevice::ReadOnly)) return false;
-  const QByteArray plain = source.readAll();
-  QByteArray result;
-  if (QFile old(out); old.open(QIODevice::ReadOnly)) result = old.readAll();
-  if (result.size() < plain.size()) result.resize(plain.size());
-  for (qsizetype i = 0; i < plain.size(); ++i) result[i] = static_cast<char>(plain[i] ^ kScrambleByte);
-  return text::write_bytes(out, result);
+CareerRecord new_career_record(const QString& pilot_name) {
+  CareerRecord r;
+  r.PilotName = pilot_name;
+  r.SegmentsLeft = 100;
+  r.Salary = QStringLiteral("16000");
+  r.RatingText = QLatin1String(kFirstRatingText);
+  return r;
 }
 
-QStringList new_career_record(const QString& pilot_name) {
-  return {pilot_name,
-          QStringLiteral("0"),
-          QStringLiteral("0"),
-          QStringLiteral("0"),
-          QStringLiteral("0"),
-          QStringLiteral("0"),
-          QStringLiteral("100"),
-          QStringLiteral("16000"),
-          QStringLiteral("No rating has been given to you yet. You will be evaluated after your first 100 flight "
-                         "segments."),
-          QStringLiteral("0"),
-          QStringLiteral("0")};
+QStringList career_lines(const CareerRecord& r, CareerWriter writer) {
+  const auto avg = writer == CareerWriter::StartCareer ? plain : field;
+  const auto count = writer == CareerWriter::Review ? field : plain;
+  QStringList lines{r.PilotName};
+  for (int32_t a : r.Avg) lines.append(avg(a));
+  lines << count(r.SegmentsLeft) << r.Salary << r.RatingText << plain(r.LifetimeSegments) << count(r.PeriodFlights);
+  return lines;
 }
 
-bool start_career(const ProgramFolder& folder, const QString& pilot_name) {
-  const QString work = folder.path(kCareerWork);
-  const bool ok = text::write_lines(work, new_career_record(pilot_name)) && scramble_file(work, folder.path(kCareerFile));
-  QFile::remove(work);
-  return ok;
+std::optional<CareerRecord> parse_career_lines(const QStringList& lines) {
+  if (lines.size() < kRecordLines) return std::nullopt;
+  std::array<int32_t, kRecordLines> n{};
+  for (int i : {1, 2, 3, 4, 5, 6, 7, 9, 10}) {
+    const std::optional<double> v = num::leading(lines[i]);
+    if (!v) return std::nullopt;
+    n[i] = num::cint(*v);
+  }
+  CareerRecord r;
+  r.PilotName = lines[0];
+  for (int row = 0; row < kRatingRows; ++row) r.Avg[row] = n[1 + row];
+  r.SegmentsLeft = n[6];
+  r.Salary = lines[7];
+  r.RatingText = lines[8];
+  r.LifetimeSegments = n[9];
+  r.PeriodFlights = n[10];
+  // The averages are divided by one flight more than this: it is never negative.
+  if (r.PeriodFlights < 0) return std::nullopt;
+  return r;
+}
+
+QByteArray scramble(const QByteArray& bytes, const QByteArray& old) {
+  QByteArray out = old.size() > bytes.size() ? old : QByteArray(bytes.size(), '\0');
+  for (qsizetype i = 0; i < bytes.size(); ++i) out[i] = static_cast<char>(bytes[i] ^ kScrambleByte);
+  return out;
+}
+
+bool career_file_readable(const ProgramFolder& folder) {
+  QFile f(folder.path(QLatin1String(kCareerFile)));
+  return f.open(QIODevice::ReadOnly);
+}
+
+CareerRead DecodeCareerFile(const ProgramFolder& folder) {
+  CareerRead read;
+  const QString path = folder.path(QLatin1String(kCareerFile));
+  if (!QFile::exists(path)) return read;
+  const std::optional<QByteArray> bytes = read_bytes(path, &read.reason);
+  if (!bytes) {
+    read.status = CareerRead::Unreadable;
+    return read;
+  }
+  const std::optional<CareerRecord> record =
+      parse_career_lines(text::split_lines(text::decode_1252(scramble(*bytes))));
+  read.status = record ? CareerRead::Ok : CareerRead::Damaged;
+  if (record) read.record = *record;
+  return read;
+}
+
+CareerWrite EncodeCareerFile(const ProgramFolder& folder, const CareerRecord& record, CareerWriter writer,
+                             bool backup) {
+  const QString dat = folder.path(QLatin1String(kCareerFile));
+  const QString bak = folder.path(QLatin1String(kCareerBackup));
+  CareerWrite result;
+  QByteArray plain_text;
+  for (const QString& line : career_lines(record, writer)) plain_text += text::encode_1252(line) + "\r\n";
+
+  QByteArray old;
+  if (QFile::exists(dat)) {
+    const std::optional<QByteArray> bytes = read_bytes(dat, &result.reason);
+    if (!bytes) {
+      result.file = QLatin1String(kCareerFile);
+      return result;
+    }
+    old = *bytes;
+  }
+  std::optional<text::StagedFile> staged_bak;
+  if (backup) {
+    staged_bak.emplace(bak, old);
+    if (!staged_bak->ready()) {
+      result.file = QLatin1String(kCareerBackup);
+      result.reason = staged_bak->error();
+      return result;
+    }
+  }
+  text::StagedFile staged_dat(dat, scramble(plain_text, old));
+  if (!staged_dat.ready()) {
+    result.file = QLatin1String(kCareerFile);
+    result.reason = staged_dat.error();
+    return result;
+  }
+  // Both are written out; the backup goes into place first, so a career file
+  // that could not be replaced still has its copy.
+  if (staged_bak && !staged_bak->commit()) {
+    result.file = QLatin1String(kCareerBackup);
+    result.reason = staged_bak->error();
+    return result;
+  }
+  if (!staged_dat.commit()) {
+    result.file = QLatin1String(kCareerFile);
+    result.reason = staged_dat.error();
+    return result;
+  }
+  result.ok = true;
+  return result;
+}
+
+CareerWrite start_career(const ProgramFolder& folder, const QString& pilot_name) {
+  return EncodeCareerFile(folder, new_career_record(pilot_name), CareerWriter::StartCareer, false);
+}
+
+QString career_read_message(const CareerRead& read) {
+  switch (read.status) {
+    case CareerRead::Ok:
+      return {};
+    case CareerRead::Missing:
+      return QStringLiteral("There is no career file %1. Start a career in the Pilot Log-in first.")
+          .arg(QLatin1String(kCareerFile));
+    case CareerRead::Unreadable:
+      return QStringLiteral("The career cannot be read: %1.").arg(read.reason);
+    case CareerRead::Damaged:
+      break;
+  }
+  return QStringLiteral("The career file %1 is damaged: it does not hold a whole career record. Nothing was "
+                        "changed.")
+      .arg(QLatin1String(kCareerFile));
+}
+
+QString career_write_message(const CareerWrite& write, const QString& consequence) {
+  return QStringLiteral("The career could not be saved: %1. %2").arg(write.reason, consequence);
 }
 
 }  // namespace sv

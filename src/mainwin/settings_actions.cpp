@@ -1,6 +1,5 @@
 #include "mainwin/settings_actions.h"
 
-#include "gpsatc/career_file.h"
 #include "planning/region_file.h"
 #include "platform/message_box.h"
 #include "shared/context.h"
@@ -13,8 +12,6 @@
 #include <QFileInfo>
 
 namespace sv {
-
-bool career_file_exists(const Context& ctx) { return ctx.folder.exists(kCareerFile); }
 
 void ask_career_mask(Context& ctx) {
   const int answer = ctx.box.show(QLatin1String(kCareerMaskQuestion), QStringLiteral("ATC"), Buttons::YesNo, {Icon::Question, kNo});

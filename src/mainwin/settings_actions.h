@@ -18,9 +18,6 @@ inline constexpr auto kReloadOffer =
     "Waypoints are detected in memory. This change will not take effect until waypoints are reloaded. Would you "
     "like to save your settings and reload the waypoints now?";
 
-// The career file in the program folder.
-bool career_file_exists(const Context& ctx);
-
 // Career mode switched on with a career present: asks whether the main
 // window is masked during career flights and sets ATC_Mask from the answer.
 void ask_career_mask(Context& ctx);

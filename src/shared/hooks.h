@@ -44,6 +44,9 @@ struct Hooks {
   std::function<void()> show_ZAZReport = [] {};   // the weather report window
   std::function<void()> show_RORAZIERATE = [] {}; // the flight planner
   std::function<void()> Image1_Click = [] {};     // the jet of the career screen mask
+  // The plan editor's Career button: the Pilot window in career mode, or the
+  // Pilot Log-in when there is no career yet.
+  std::function<void()> show_career = [] {};
   // The gauge feed: whether it runs (Timer10 enabled), and stopping it.
   std::function<bool()> Timer10_enabled = [] { return false; };
   std::function<void()> stop_gauge_feed = [] {};
@@ -59,7 +62,8 @@ struct Hooks {
   std::function<bool()> write_parms = [] { return true; };
   // The end of a career ATC flight: the ratings are in FlightRatings and the
   // legs in AtcDialogue::FlightSegments; shows the Pilot window in its flight
-  // mode, modally, which folds them into the career record.
+  // mode, modally, which folds them into the career record and ends the ATC
+  // flight (AtcActive and FlightSegments 0).
   std::function<void()> show_Pilot_flight = [] {};
   // The current station's report in the message box "Current Station Report"
   // (the EFIS and map windows' "C" item, right button).

@@ -64,7 +64,9 @@ std::optional<double> parse(const QString& text) {
   return v;
 }
 
-double val(const QString& text) {
+double val(const QString& text) { return leading(text).value_or(0.0); }
+
+std::optional<double> leading(const QString& text) {
   // Collect the longest leading run that can form a number, skipping blanks.
   QString digits;
   bool seen_digit = false, seen_point = false, seen_exp = false;
@@ -92,7 +94,7 @@ double val(const QString& text) {
     if (ok && std::isfinite(v)) return v;
     digits.chop(1);
   }
-  return 0.0;
+  return std::nullopt;
 }
 
 QString str(double x) {

@@ -42,6 +42,8 @@ std::optional<double> parse(const QString& text);
 
 // The leading number of a text, 0 when there is none; blanks inside are skipped ("1 2.5x" gives 12.5).
 double val(const QString& text);
+// The same, or nothing when the text does not begin with a number ("abc", "", "-").
+std::optional<double> leading(const QString& text);
 
 // Shortest form: up to 15 significant digits, no trailing zeros, no plus sign ("11.2", "-3", "0.5").
 QString str(double x);

@@ -107,21 +107,22 @@ bool may_write(const QString& path, QString* why) {
   return true;
 }
 
-bool write_bytes(const QString& path, const QByteArray& bytes, QString* error) {
-  if (!may_write(path, error)) return false;
-  // Our own temporary-file-and-rename: every short write counts as a failure
-  // (a full disk must never leave a truncated file in place of the old one).
-  const QByteArray target = QFile::encodeName(path);
-  QByteArray temp = target + ".XXXXXX";
-  const auto fail = [&](const char* what, int fd) {
-    const QString reason = QString::fromLocal8Bit(strerror(errno));
+StagedFile::StagedFile(const QString& path, const QByteArray& bytes) : path_(path) { ready_ = stage(bytes); }
+
+bool StagedFile::stage(const QByteArray& bytes) {
+  if (!may_write(path_, &error_)) return false;
+  // Every short write counts as a failure: a full disk must never leave a
+  // truncated file in place of the old one.
+  const QByteArray target = QFile::encodeName(path_);
+  temp_ = target + ".XXXXXX";
+  const auto fail = [&](int fd) {
+    error_ = QStringLiteral("%1 cannot be written: %2").arg(path_, QString::fromLocal8Bit(strerror(errno)));
     if (fd >= 0) ::close(fd);
-    ::unlink(temp.constData());
-    if (error) *error = QStringLiteral("%1 %2: %3").arg(path, QLatin1String(what), reason);
+    ::unlink(temp_.constData());
     return false;
   };
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return fail("cannot be written", -1);
+  const int fd = ::mkstemp(temp_.data());
+  if (fd < 0) return fail(-1);
   struct stat old {};
   ::fchmod(fd, ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : 0644);
   const char* p = bytes.constData();
@@ -129,14 +130,34 @@ bool write_bytes(const QString& path, const QByteArray& bytes, QString* error) {
   while (left > 0) {
     const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return fail("cannot be written", fd);
+    if (n <= 0) return fail(fd);
     p += n;
     left -= n;
   }
-  if (::fsync(fd) != 0) return fail("cannot be written", fd);
-  if (::close(fd) != 0) return fail("cannot be written", -1);
-  if (::rename(temp.constData(), target.constData()) != 0) return fail("cannot be replaced", -1);
+  if (::fsync(fd) != 0) return fail(fd);
+  if (::close(fd) != 0) return fail(-1);
   return true;
+}
+
+StagedFile::~StagedFile() {
+  if (ready_) ::unlink(temp_.constData());
+}
+
+bool StagedFile::commit() {
+  if (!ready_) return false;
+  if (::rename(temp_.constData(), QFile::encodeName(path_).constData()) != 0) {
+    error_ = QStringLiteral("%1 cannot be replaced: %2").arg(path_, QString::fromLocal8Bit(strerror(errno)));
+    return false;
+  }
+  ready_ = false;
+  return true;
+}
+
+bool write_bytes(const QString& path, const QByteArray& bytes, QString* error) {
+  StagedFile staged(path, bytes);
+  if (staged.commit()) return true;
+  if (error) *error = staged.error();
+  return false;
 }
 
 bool write_lines(const QString& path, const QStringList& lines, QString* error) {

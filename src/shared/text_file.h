@@ -48,4 +48,28 @@ bool write_lines(const QString& path, const QStringList& lines, QString* error =
 // Same for bytes already encoded.
 bool write_bytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// A new content for `path`, written in full to a temporary file beside it and
+// flushed to disk, but not yet in place: commit() renames it over `path`.
+// Dropped uncommitted, the temporary file goes. Lets several files be saved
+// together: stage them all, and commit only when every one is ready.
+class StagedFile {
+ public:
+  StagedFile(const QString& path, const QByteArray& bytes);
+  ~StagedFile();
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+
+  bool ready() const { return ready_; }
+  const QString& error() const { return error_; }  // why staging or committing failed
+  bool commit();
+
+ private:
+  bool stage(const QByteArray& bytes);
+
+  QString path_;
+  QByteArray temp_;
+  bool ready_ = false;
+  QString error_;
+};
+
 }  // namespace sv::text

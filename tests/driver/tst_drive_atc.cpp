@@ -57,9 +57,11 @@ class TestDriveAtc : public QObject {
     QVERIFY(r.lines.filter(QStringLiteral(" reply Close ATC and receive rating")).size() == 1);
     QVERIFY2(QRegularExpression(QStringLiteral(" rating altitude=\\d+ heading=\\d+ speed=\\d+ misc=\\d+ total=\\d+ "
                                                "segments=8$"))
-                 .match(r.lines.last())
+                 .match(r.lines.value(r.lines.size() - 2))
                  .hasMatch(),
-             qPrintable(r.lines.last()));
+             qPrintable(r.lines.join(u'\n')));
+    // Without a career the flight updates none and says so.
+    QCOMPARE(r.lines.last(), QStringLiteral("There is no career file pilot.dat: this flight was not added to a career."));
   }
 
   void destination_within_reach_skips_the_departure() {

@@ -2,45 +2,205 @@
 #include "shared/program_folder.h"
 #include "shared/text_file.h"
 #include "test_context.h"
+#include "write_limit.h"
 
+#include <QDir>
+#include <QRandomGenerator>
 #include <QTest>
+#include <unistd.h>
 
 using namespace sv;
+
+namespace {
+
+const QString kDat = QLatin1String(kCareerFile);
+const QString kBak = QLatin1String(kCareerBackup);
+
+CareerRecord flown(const QString& name) {
+  CareerRecord r = new_career_record(name);
+  r.Avg = {67, 70, 63, 73, 68};
+  r.SegmentsLeft = -2;
+  r.LifetimeSegments = 5;
+  r.PeriodFlights = 3;
+  return r;
+}
+
+QByteArray plain_bytes(const QStringList& lines) {
+  QByteArray out;
+  for (const QString& line : lines) out += text::encode_1252(line) + "\r\n";
+  return out;
+}
+
+// Every file of the folder with its bytes, to show that nothing changed.
+QMap<QString, QByteArray> snapshot(const ProgramFolder& folder) {
+  QMap<QString, QByteArray> files;
+  for (const QFileInfo& f : QDir(folder.dir()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+    files.insert(f.fileName(), f.isDir() ? QByteArray("(folder)") : test::read_file(f.filePath()));
+  return files;
+}
+
+}  // namespace
 
 class TestCareerFile : public QObject {
   Q_OBJECT
  private slots:
-  void start_career_writes_the_scrambled_record() {
-    test::TestContext t;
-    QVERIFY(start_career(t.folder, QStringLiteral("Ann Flyer")));
-    QVERIFY(!t.folder.exists(QLatin1String(kCareerWork)));
-    const QByteArray scrambled = test::read_file(t.folder.path(QLatin1String(kCareerFile)));
-    QVERIFY(!scrambled.contains("Ann Flyer"));
-    // Unscrambling gives the record of a new career back.
-    QVERIFY(scramble_file(t.folder.path(QLatin1String(kCareerFile)), t.folder.path(QLatin1String(kCareerWork))));
-    const auto lines = text::read_lines(t.folder.path(QLatin1String(kCareerWork)));
-    QVERIFY(lines);
-    QCOMPARE(*lines, new_career_record(QStringLiteral("Ann Flyer")));
-    QCOMPARE(lines->size(), 11);
-    QCOMPARE(lines->at(6), QStringLiteral("100"));
-    QCOMPARE(lines->at(7), QStringLiteral("16000"));
+  void scrambling_is_its_own_inverse_and_keeps_positions() {
+    QByteArray all(256, '\0');
+    for (int i = 0; i < 256; ++i) all[i] = char(i);
+    QCOMPARE(scramble(scramble(all)), all);
+    QCOMPARE(scramble(all).size(), 256);
+    QVERIFY(!scramble(QByteArray("Ann Flyer")).contains("Ann"));
+    // Written over a longer old content, the old tail stays.
+    const QByteArray old = scramble("0123456789");
+    QCOMPARE(scramble(scramble("ab", old)), QByteArray("ab23456789"));
   }
 
-  void scrambling_keeps_positions_and_never_shortens() {
+  void record_lines_take_the_writers_number_forms() {
+    const CareerRecord r = flown(QStringLiteral("Ann"));
+    const QString rank = QLatin1String(kFirstRatingText);
+    QCOMPARE(career_lines(new_career_record(QStringLiteral("Ann")), CareerWriter::StartCareer),
+             (QStringList{"Ann", "0", "0", "0", "0", "0", "100", "16000", rank, "0", "0"}));
+    QCOMPARE(career_lines(r, CareerWriter::FlightUpdate),
+             (QStringList{"Ann", " 67", " 70", " 63", " 73", " 68", "-2", "16000", rank, "5", "3"}));
+    QCOMPARE(career_lines(r, CareerWriter::Review),
+             (QStringList{"Ann", " 67", " 70", " 63", " 73", " 68", "-2", "16000", rank, "5", " 3"}));
+    // Read back by their leading numbers, blanks ignored.
+    const auto back = parse_career_lines(career_lines(r, CareerWriter::Review) + QStringList{"tail"});
+    QVERIFY(back);
+    QCOMPARE(back->Avg, r.Avg);
+    QCOMPARE(back->SegmentsLeft, -2);
+    QCOMPARE(back->PeriodFlights, 3);
+    QCOMPARE(back->Salary, QStringLiteral("16000"));
+    QCOMPARE(parse_career_lines({"A", " 6 7x", "0", "0", "0", "0", "1", " 16000 ", "r", "0", "0"})->Avg[0], 67);
+  }
+
+  void a_file_made_by_the_earlier_program_reads_back() {
     test::TestContext t;
-    t.put(QStringLiteral("long.txt"), "0123456789");
-    t.put(QStringLiteral("short.txt"), "ab");
-    const QString out = t.folder.path(QStringLiteral("out.dat"));
-    QVERIFY(scramble_file(t.folder.path(QStringLiteral("long.txt")), out));
-    QCOMPARE(test::read_file(out).size(), 10);
-    QVERIFY(scramble_file(t.folder.path(QStringLiteral("short.txt")), out));
-    const QByteArray mixed = test::read_file(out);
-    QCOMPARE(mixed.size(), 10);
-    const QString back = t.folder.path(QStringLiteral("back.txt"));
-    QVERIFY(scramble_file(out, back));
-    QCOMPARE(test::read_file(back), QByteArray("ab23456789"));
-    QVERIFY(!scramble_file(t.folder.path(QStringLiteral("missing.txt")), out));
-    QCOMPARE(test::read_file(out), mixed);
+    QVERIFY(QFile::copy(test::fixture(QStringLiteral("gpsatc/pilot.dat")), t.folder.path(kDat)));
+    const CareerRead read = DecodeCareerFile(t.folder);
+    QCOMPARE(read.status, CareerRead::Ok);
+    QCOMPARE(read.record.PilotName, QStringLiteral("Ann Flyer"));
+    QCOMPARE(read.record.Avg, (std::array<int32_t, 5>{67, 70, 63, 73, 68}));
+    QCOMPARE(read.record.SegmentsLeft, 95);
+    QCOMPARE(read.record.Salary, QStringLiteral("16000"));
+    QCOMPARE(read.record.LifetimeSegments, 5);
+    QCOMPARE(read.record.PeriodFlights, 3);
+  }
+
+  void encode_writes_n_bytes_and_keeps_a_longer_tail() {
+    test::TestContext t;
+    const CareerRecord long_name = flown(QStringLiteral("Annabel Flyer-Longname"));
+    QVERIFY(EncodeCareerFile(t.folder, long_name, CareerWriter::FlightUpdate, false).ok);
+    const QByteArray first = test::read_file(t.folder.path(kDat));
+    QCOMPARE(first, scramble(plain_bytes(career_lines(long_name, CareerWriter::FlightUpdate))));
+
+    const CareerRecord short_name = flown(QStringLiteral("Ann"));
+    QVERIFY(EncodeCareerFile(t.folder, short_name, CareerWriter::FlightUpdate, false).ok);
+    const QByteArray second = test::read_file(t.folder.path(kDat));
+    const QByteArray plain = plain_bytes(career_lines(short_name, CareerWriter::FlightUpdate));
+    QCOMPARE(second.size(), first.size());
+    QCOMPARE(second.mid(plain.size()), first.mid(plain.size()));
+    const CareerRead read = DecodeCareerFile(t.folder);
+    QCOMPARE(read.status, CareerRead::Ok);
+    QCOMPARE(read.record.PilotName, QStringLiteral("Ann"));
+    QVERIFY(!t.folder.exists(kBak));
+  }
+
+  void start_career_scrambles_a_new_record() {
+    test::TestContext t;
+    QVERIFY(start_career(t.folder, QStringLiteral("Ann Flyer")).ok);
+    QCOMPARE(test::read_file(t.folder.path(kDat)),
+             scramble(plain_bytes(career_lines(new_career_record(QStringLiteral("Ann Flyer")),
+                                               CareerWriter::StartCareer))));
+    QCOMPARE(snapshot(t.folder).keys(), QStringList{kDat});  // no plain copy left behind
+  }
+
+  void unreadable_or_damaged_files_are_told_apart_data() {
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<int>("status");
+    const QByteArray good = plain_bytes(career_lines(flown("Ann"), CareerWriter::FlightUpdate));
+    QTest::newRow("whole") << good << int(CareerRead::Ok);
+    QTest::newRow("empty") << QByteArray() << int(CareerRead::Damaged);
+    QTest::newRow("five lines") << good.left(good.indexOf(" 68")) << int(CareerRead::Damaged);
+    QByteArray word = good;
+    word.replace("-2\r\n", "many\r\n");
+    QTest::newRow("word for a number") << word << int(CareerRead::Damaged);
+    QByteArray negative = good;
+    negative.replace("5\r\n3\r\n", "5\r\n-1\r\n");
+    QTest::newRow("negative period flights") << negative << int(CareerRead::Damaged);
+    QByteArray noise(200, '\0');
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    QTest::newRow("random bytes") << scramble(noise) << int(CareerRead::Damaged);
+  }
+  void unreadable_or_damaged_files_are_told_apart() {
+    QFETCH(QByteArray, plain);
+    QFETCH(int, status);
+    test::TestContext t;
+    t.put(kDat, scramble(plain));
+    QCOMPARE(int(DecodeCareerFile(t.folder).status), status);
+    QCOMPARE(test::read_file(t.folder.path(kDat)), scramble(plain));
+  }
+
+  void a_missing_file_is_never_created_and_a_folder_is_not_a_career() {
+    test::TestContext t;
+    QCOMPARE(DecodeCareerFile(t.folder).status, CareerRead::Missing);
+    QVERIFY(!career_file_readable(t.folder));
+    QVERIFY(snapshot(t.folder).isEmpty());
+    QVERIFY(QDir(t.folder.dir()).mkdir(kDat));
+    const CareerRead read = DecodeCareerFile(t.folder);
+    QCOMPARE(read.status, CareerRead::Unreadable);
+    QVERIFY2(read.reason.contains(kDat), qPrintable(read.reason));
+    QVERIFY(!career_file_readable(t.folder));
+    const CareerWrite write = start_career(t.folder, QStringLiteral("Ann"));
+    QVERIFY(!write.ok);
+    QCOMPARE(write.file, kDat);
+    QCOMPARE(snapshot(t.folder), (QMap<QString, QByteArray>{{kDat, "(folder)"}}));
+  }
+
+  void the_backup_holds_the_previous_record() {
+    test::TestContext t;
+    QVERIFY(start_career(t.folder, QStringLiteral("Ann")).ok);
+    const QByteArray before = test::read_file(t.folder.path(kDat));
+    QVERIFY(EncodeCareerFile(t.folder, flown("Ann"), CareerWriter::FlightUpdate, true).ok);
+    QCOMPARE(test::read_file(t.folder.path(kBak)), before);
+    QCOMPARE(DecodeCareerFile(t.folder).record.Avg, flown("Ann").Avg);
+    QCOMPARE(snapshot(t.folder).keys(), (QStringList{kBak, kDat}));
+  }
+
+  void a_failed_write_leaves_both_files_as_they_were_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("full disk") << "full disk" << kBak;
+    QTest::newRow("backup is a folder") << "bak folder" << kBak;
+    QTest::newRow("read-only folder") << "read-only" << kBak;
+  }
+  void a_failed_write_leaves_both_files_as_they_were() {
+    QFETCH(QString, how);
+    QFETCH(QString, file);
+    test::TestContext t;
+    QVERIFY(EncodeCareerFile(t.folder, flown("Ann"), CareerWriter::FlightUpdate, false).ok);
+    if (how == QLatin1String("bak folder")) QVERIFY(QDir(t.folder.dir()).mkdir(kBak));
+    else t.put(kBak, "older backup");
+    const auto before = snapshot(t.folder);
+    CareerRecord next = flown("Ann");
+    next.PeriodFlights = 4;
+    CareerWrite write;
+    if (how == QLatin1String("full disk")) {
+      const test::WriteLimit disk_full(16);
+      write = EncodeCareerFile(t.folder, next, CareerWriter::FlightUpdate, true);
+    } else if (how == QLatin1String("read-only")) {
+      QFile::setPermissions(t.folder.dir(), QFile::ReadOwner | QFile::ExeOwner);
+      const bool refused = ::access(QFile::encodeName(t.folder.dir()).constData(), W_OK) != 0;
+      if (refused) write = EncodeCareerFile(t.folder, next, CareerWriter::FlightUpdate, true);
+      QFile::setPermissions(t.folder.dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+      if (!refused) QSKIP("this user writes into read-only folders; the other rows cover the failure");
+    } else {
+      write = EncodeCareerFile(t.folder, next, CareerWriter::FlightUpdate, true);
+    }
+    QVERIFY(!write.ok);
+    QCOMPARE(write.file, file);
+    QVERIFY2(career_write_message(write, "Nothing changed.").contains(file), qPrintable(write.reason));
+    QCOMPARE(snapshot(t.folder), before);
   }
 };
 

@@ -306,6 +306,23 @@ class TestParmMaintWindow : public QObject {
     QVERIFY(!t.check("Check4")->isChecked());
   }
 
+  void a_sign_in_answered_no_writes_nothing_and_leaves_career_mode_off() {
+    Settings t(with(kSettings, QStringLiteral("ATCon"), QStringLiteral("False")));
+    t.box.answers = {kNo};
+    QTimer::singleShot(0, [&] {
+      auto* signin = qobject_cast<SigninWindow*>(QApplication::activeModalWidget());
+      QVERIFY(signin);
+      QTest::keyClicks(signin->name_box(), QStringLiteral("Ann"));
+      signin->start_button()->click();
+      QVERIFY(signin->isVisible());
+      signin->reject();
+    });
+    t.click("Check4");
+    QVERIFY(!t.check("Check4")->isChecked());
+    QCOMPARE(t.state.wx.MsgAnswer, int16_t(kNo));
+    QVERIFY(!t.folder.exists(kCareerFile));
+  }
+
   void career_mode_without_a_career_opens_the_sign_in() {
     Settings t(with(kSettings, QStringLiteral("ATCon"), QStringLiteral("False")));
     QPointer<SigninWindow> signin;

@@ -85,6 +85,10 @@ class TestNum : public QObject {
     QCOMPARE(num::val(QStringLiteral("x12")), 0.0);
     QCOMPARE(num::val(QStringLiteral("12E")), 12.0);
     QCOMPARE(num::val(QStringLiteral("1.5E2")), 150.0);
+    // Only a text that begins with a number has a leading number.
+    QCOMPARE(num::leading(QStringLiteral(" 67\t")), std::optional<double>(67.0));
+    QCOMPARE(num::leading(QStringLiteral("0abc")), std::optional<double>(0.0));
+    for (const char* none : {"x12", "", "  ", "-", "."}) QVERIFY2(!num::leading(QLatin1String(none)), none);
   }
 
   void printing_data() {

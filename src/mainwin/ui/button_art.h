@@ -6,7 +6,6 @@
 
 #include <QPixmap>
 #include <QString>
-#include <QStringList>
 
 namespace sv {
 

@@ -1,5 +1,6 @@
 #include "mainwin/ui/parm_maint_window.h"
 
+#include "gpsatc/career_file.h"
 #include "gpsatc/ui/signin_window.h"
 #include "mainwin/panel_install.h"
 #include "mainwin/settings_actions.h"
@@ -327,7 +328,7 @@ void ParmMaintWindow::custom_file_clicked(bool checked) {
 
 void ParmMaintWindow::career_released() {
   QCheckBox* career = check(QStringLiteral("Check4"));
-  if (!career_file_exists(ctx_)) {
+  if (!career_file_readable(ctx_.folder)) {
     SigninWindow signin(ctx_, this);
     signin.exec();
     // Whatever the box showed, closing the sign-in leaves career mode off.

@@ -1,5 +1,6 @@
 #include "mainwin/ui/zaz_window.h"
 
+#include "gpsatc/ui/career_windows.h"
 #include "mainwin/panel_install.h"
 #include "mainwin/program.h"
 #include "mainwin/sid_star_route.h"
@@ -67,10 +68,7 @@ const Readout kReadouts[] = {
 constexpr int kCaptionGap = 3;  // pixels between a caption and its value
 
 QFont label_font(bool underline) {
-  QFont f;
-  f.setFamilies(kWindowFonts);
-  f.setPixelSize(11);  // 8.25 points at 15 twips a pixel, so text fits its twips boxes on any screen
-  f.setBold(true);
+  QFont f = window_font(11, true);
   f.setUnderline(underline);
   return f;
 }
@@ -116,6 +114,7 @@ ZazWindow::~ZazWindow() {
   hooks.show_RORAZIERATE = [] {};
   hooks.show_SidStar = [] {};
   hooks.show_ZAZReport = [] {};
+  clear_career_windows(program_.ctx());
 }
 
 void ZazWindow::build() {
@@ -149,6 +148,7 @@ void ZazWindow::build() {
   };
   hooks.show_career_mask = [this] { show_career_mask(); };
   hooks.hide_career_mask = [this] { mask_->hide(); };
+  install_career_windows(program_.ctx(), this);
   hooks.show_RORAZIERATE = [this] { RorazierateWindow::show_single(program_.ctx(), this); };
   hooks.show_ZAZReport = [this] { ZazReportWindow::show_single(program_.ctx(), this); };
   hooks.show_SidStar = [this] {

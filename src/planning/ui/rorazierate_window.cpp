@@ -10,6 +10,8 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_centre.h"
 #include "platform/ui/select_on_focus.h"
+#include "shared/context.h"
+#include "shared/hooks.h"
 #include "shared/twips.h"
 
 #include <QApplication>
@@ -171,7 +173,7 @@ void RorazierateWindow::build_buttons() {
   connect(button(QStringLiteral("Command5")), &QPushButton::clicked, this, [this] { editor_.save(); });
   connect(button(QStringLiteral("Command6")), &QPushButton::clicked, this, [this] { editor_.load(); });
 
-  // The bottom row. Printing and the career arrive with their own windows.
+  // The bottom row. Printing arrives with its own window; the career windows are reached through a hook.
   add_button("Command24", "Print Plan", 120, 5640, 1380, 360);
   connect(add_button("Command16", "New", 1620, 5640, 1380, 360), &QPushButton::clicked, this,
           &RorazierateWindow::Command16_Click);
@@ -180,7 +182,8 @@ void RorazierateWindow::build_buttons() {
     browser->setAttribute(Qt::WA_DeleteOnClose);
     browser->show();
   });
-  add_button("Command20", "Career", 4620, 5640, 1380, 360);
+  connect(add_button("Command20", "Career", 4620, 5640, 1380, 360), &QPushButton::clicked, this,
+          [this] { ctx_.hooks.show_career(); });
   connect(add_button("Command17", "Import ", 6120, 5640, 1380, 360), &QPushButton::clicked, this, [this] {
     (new ImportChooser(ctx_, parentWidget()))->show();
   });

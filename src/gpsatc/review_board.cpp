@@ -1,0 +1,54 @@
+#include "gpsatc/review_board.h"
+
+#include "platform/message_box.h"
+#include "shared/clock.h"
+#include "shared/context.h"
+#include "shared/num.h"
+#include "shared/program_state.h"
+
+namespace sv {
+
+ReviewBoard::ReviewBoard(Context& ctx, const CareerRecord& record)
+    : ctx_(ctx), record_(record), timer_(ctx.clock.make_timer()) {
+  ctx_.state.windows.AtcActive = 0;
+  timer_->on_timeout = [this] { Timer1(); };
+  timer_->start(kReviewTickMs);
+}
+
+ReviewBoard::~ReviewBoard() = default;
+
+void ReviewBoard::Timer1() {
+  ++tick_;
+  if (tick_ <= 5) {
+    if (on_message_shown) on_message_shown(tick_ % 2 == 1);
+    return;
+  }
+  for (int k = 0; k < int(std::size(kReviewSteps)); ++k) {
+    const ReviewStep& step = kReviewSteps[k];
+    if (tick_ != step.tick) continue;
+    std::optional<int32_t> amount;
+    if (step.row >= 0) {
+      amount = band_amount(record_.Avg[step.row]);
+      adjust_ += *amount;
+    }
+    if (on_step) on_step(k, amount);
+    return;
+  }
+  if (tick_ == kVerdictTick) give_verdict();
+}
+
+void ReviewBoard::give_verdict() {
+  timer_->stop();  // later ticks do nothing
+  const int32_t salary = num::cint(num::val(record_.Salary));
+  verdict_ = review_verdict(record_.Avg[kTotalRow], salary, adjust_);
+  const CareerRecord next = reviewed_record(record_, *verdict_);
+  saved_ = EncodeCareerFile(ctx_.folder, next, CareerWriter::Review, true);
+  if (saved_.ok) record_ = next;
+  else
+    ctx_.box.show(career_write_message(saved_, QStringLiteral("The evaluation was not recorded; your career is as it "
+                                                              "was.")),
+                  QStringLiteral("Error!"), Buttons::Ok, {Icon::Exclamation});
+  if (on_verdict) on_verdict();
+}
+
+}  // namespace sv

@@ -1,0 +1,14 @@
+#pragma once
+// "Start Career" of the Pilot Log-in, without the window.
+#include <QString>
+
+namespace sv {
+
+struct Context;
+
+// Asks whether the name is right (the answer is kept in MsgAnswer) and on
+// Yes makes the career file of a new career. A failed write is told in a
+// box. True when a career was started.
+bool confirm_start_career(Context& ctx, const QString& name);
+
+}  // namespace sv
