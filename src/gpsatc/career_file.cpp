@@ -116,7 +116,9 @@ CareerWrite EncodeCareerFile(const ProgramFolder& folder, const CareerRecord& re
   }
   std::optional<text::StagedFile> staged_bak;
   if (backup) {
-    staged_bak.emplace(bak, old);
+    // Only the record itself waits for the disk: a crash may cost the spare
+    // copy, never the record.
+    staged_bak.emplace(bak, old, text::StagedFile::Unflushed);
     if (!staged_bak->ready()) {
       result.file = QLatin1String(kCareerBackup);
       result.reason = staged_bak->error();

@@ -107,9 +107,11 @@ bool may_write(const QString& path, QString* why) {
   return true;
 }
 
-StagedFile::StagedFile(const QString& path, const QByteArray& bytes) : path_(path) { ready_ = stage(bytes); }
+StagedFile::StagedFile(const QString& path, const QByteArray& bytes, Flush flush) : path_(path) {
+  ready_ = stage(bytes, flush);
+}
 
-bool StagedFile::stage(const QByteArray& bytes) {
+bool StagedFile::stage(const QByteArray& bytes, Flush flush) {
   if (!may_write(path_, &error_)) return false;
   // Every short write counts as a failure: a full disk must never leave a
   // truncated file in place of the old one.
@@ -134,7 +136,7 @@ bool StagedFile::stage(const QByteArray& bytes) {
     p += n;
     left -= n;
   }
-  if (::fsync(fd) != 0) return fail(fd);
+  if (flush == Flushed && ::fsync(fd) != 0) return fail(fd);
   if (::close(fd) != 0) return fail(-1);
   return true;
 }

@@ -51,10 +51,12 @@ bool write_bytes(const QString& path, const QByteArray& bytes, QString* error = 
 // A new content for `path`, written in full to a temporary file beside it and
 // flushed to disk, but not yet in place: commit() renames it over `path`.
 // Dropped uncommitted, the temporary file goes. Lets several files be saved
-// together: stage them all, and commit only when every one is ready.
+// together: stage them all, and commit only when every one is ready. A file
+// that a crash may lose (a spare copy) can skip the flush, which is slow.
 class StagedFile {
  public:
-  StagedFile(const QString& path, const QByteArray& bytes);
+  enum Flush { Flushed, Unflushed };
+  StagedFile(const QString& path, const QByteArray& bytes, Flush flush = Flushed);
   ~StagedFile();
   StagedFile(const StagedFile&) = delete;
   StagedFile& operator=(const StagedFile&) = delete;
@@ -64,7 +66,7 @@ class StagedFile {
   bool commit();
 
  private:
-  bool stage(const QByteArray& bytes);
+  bool stage(const QByteArray& bytes, Flush flush);
 
   QString path_;
   QByteArray temp_;

@@ -1,0 +1,37 @@
+// A career flight update as the Pilot window's load makes it: read and
+// unscramble pilot.dat, fold the flight in, copy the old record to pilot.bak
+// and write the new one through a temporary file with fsync, on the disk
+// that holds the temporary folder.
+#include "bench_main.h"
+#include "gpsatc/career_flight.h"
+#include "gpsatc/pilot_view.h"
+#include "mainwin/program.h"
+#include "platform/manual_clock.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+void BM_FlightUpdate(benchmark::State& state) {
+  QTemporaryDir home;
+  sv::Program program(home.path(), std::make_unique<sv::ManualClock>(), std::make_unique<sv::ScriptedMessageBox>());
+  sv::start_career(program.ctx().folder, QStringLiteral("Ann Flyer"));
+  sv::CareerFlight flight;
+  flight.ratings = {90, 80, 70, 100, 85};
+  flight.segments = 1;
+  flight.call_sign = QStringLiteral("Skyvane 12");
+  flight.destination = QStringLiteral("KCLT");
+  for (auto _ : state) {
+    const sv::PilotOpen open = sv::open_pilot(program.ctx(), &flight);
+    if (!open.view) {
+      state.SkipWithError("the update was not saved");
+      break;
+    }
+    benchmark::DoNotOptimize(open.view->record().PeriodFlights);
+  }
+}
+BENCHMARK(BM_FlightUpdate)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+SV_BENCHMARK_MAIN()
