@@ -7,6 +7,7 @@
 #include "scripted_dial_up.h"
 #include "gauge/host/panel_host.h"
 #include "gauge/host/ui/panel_window.h"
+#include "gpsatc/career_review.h"
 #include "gpsatc/gps2.h"
 #include "gpsatc/gps_atc.h"
 #include "gpsatc/ui/atc_set_window.h"
@@ -14,6 +15,8 @@
 #include "efis/ui/efis_window.h"
 #include "efis/ui/panel_efis_window.h"
 #include "efis/ui/special_efis_window.h"
+#include "gpsatc/ui/pilot_window.h"
+#include "gpsatc/ui/review_window.h"
 #include "gpsatc/ui/signin_window.h"
 #include "mainwin/parms_file.h"
 #include "mainwin/plan_commands.h"
@@ -314,6 +317,38 @@ std::unique_ptr<QWidget> panel_efis_line(World& w) {
   return window;
 }
 
+// A Senior Captain with a long name and a six-figure salary.
+CareerRecord long_career(int32_t segments_left) {
+  const Verdict top = review_verdict(95, 250000, 8000);
+  CareerRecord r = reviewed_record(new_career_record(QStringLiteral("Maximilian Oberhauser-Wetherby")), top);
+  r.Avg.fill(100);
+  r.SegmentsLeft = segments_left;
+  r.LifetimeSegments = 12345;
+  r.PeriodFlights = 327;
+  return r;
+}
+
+// The Pilot window at the end of a long career flight that uses the segments
+// up (flight mode), or as the Career button shows it, with the rank sentence.
+std::unique_ptr<QWidget> pilot_window(World& w, bool flight_mode) {
+  CareerFlight flight;
+  flight.ratings = {100, 100, 100, 100, 100};
+  flight.segments = 14;
+  flight.call_sign = QStringLiteral("Skyvane 1234");
+  flight.destination = QStringLiteral("Chicago O'Hare International");
+  const PilotView view = flight_mode ? PilotView(long_career(-12), flight) : PilotView(long_career(88));
+  return std::make_unique<PilotWindow>(w.ctx(), view);
+}
+
+// The Pilot Evaluation once the board has given its longest verdict.
+std::unique_ptr<QWidget> review_window(World& w) {
+  const CareerRecord r = long_career(-12);
+  start_career(w.ctx().folder, r.PilotName);
+  auto window = std::make_unique<ReviewWindow>(w.ctx(), r);
+  w.clock->advance(kVerdictTick * kReviewTickMs);
+  return window;
+}
+
 using Make = std::function<std::unique_ptr<QWidget>(World&)>;
 
 template <typename Window>
@@ -336,6 +371,9 @@ const WindowCase kWindows[] = {
     {"custom weather notice", [](World& w) { return std::make_unique<WxNotice>(*w.clock, true, true); }},
     {"Customize Weather", plain<CustomWx>()},
     {"sign-in", plain<SigninWindow>()},
+    {"Pilot Data, flight", [](World& w) { return pilot_window(w, true); }},
+    {"Pilot Data, career", [](World& w) { return pilot_window(w, false); }},
+    {"Pilot Evaluation", review_window},
     {"plan editor", [](World& w) { return std::unique_ptr<QWidget>(RorazierateWindow::open(w.ctx(), nullptr)); }},
     {"SID/STAR", [](World&) { return std::make_unique<SidStarWindow>([](SidStarKind) {}); }},
     {"table browser", plain<WpsBrowserWindow>()},

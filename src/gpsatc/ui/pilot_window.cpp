@@ -2,6 +2,7 @@
 
 #include "gpsatc/ui/career_art.h"
 #include "gpsatc/ui/review_window.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/screen_centre.h"
 #include "platform/ui/window_font.h"
 #include "shared/clock.h"
@@ -18,6 +19,14 @@ namespace {
 
 constexpr int kRowTops[kRatingRows] = {1005, 1440, 1845, 2310, 2790};
 constexpr int kBlinkMs = 1000;
+
+QFont name_font() {  // Arial 18 points
+  QFont f = window_font(24, true);
+  f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
+  return f;
+}
+QFont line_font() { return window_font(11, true); }
+QFont large_font() { return window_font(18, true); }  // 13.5 points
 
 QLabel* add_label(QWidget* parent, const char* name, QRect rect, const QFont& font, bool boxed = false) {
   auto* l = new QLabel(parent);
@@ -65,16 +74,13 @@ PilotWindow::~PilotWindow() = default;
 void PilotWindow::build() {
   const QFont plain = window_font();
   const QFont rating = window_font(13, true);  // 9.75 points
-  const QFont large = window_font(18, true);   // 13.5 points
-  QFont name_font = large;
-  name_font.setPixelSize(24);  // Arial 18 points
-  name_font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
+  const QFont large = large_font();
 
-  add_label(this, "Label1", px_rect(2325, 135, 5640, 435), name_font);
-  add_label(this, "Label13", px_rect(2355, 615, 5610, 300), window_font(11, true));
+  add_label(this, "Label1", px_rect(2325, 135, 5640, 435), name_font());
+  add_label(this, "Label13", px_rect(2355, 615, 5610, 300), line_font());
   const char* captions[kRatingRows] = {"Label2", "Label3", "Label4", "Label5", "Label6"};
   for (int row = 0; row < kRatingRows; ++row) {
-    add_label(this, captions[row], px_rect(2355, kRowTops[row], 2760, 300), window_font(11, true))
+    add_label(this, captions[row], px_rect(2355, kRowTops[row], 2760, 300), line_font())
         ->setText(QLatin1String(kRatingCaptions[row]));
     const QRect value = px_rect(5190, kRowTops[row] - 30, 900, 330);
     flight_labels_[row] = add_label(this, "Label12", value, rating);
@@ -117,8 +123,9 @@ void PilotWindow::build() {
 }
 
 void PilotWindow::mirror() {
-  label(QStringLiteral("Label1"))->setText(view_.Label1);
-  label(QStringLiteral("Label13"))->setText(view_.Label13);
+  // A long name, route or salary takes a smaller size rather than being cut.
+  show_fitted(label(QStringLiteral("Label1")), view_.Label1, name_font());
+  show_fitted(label(QStringLiteral("Label13")), view_.Label13, line_font());
   for (int row = 0; row < kRatingRows; ++row) {
     flight_labels_[row]->setText(view_.Label12[row]);
     career_labels_[row]->setText(view_.Label14[row]);
@@ -127,8 +134,8 @@ void PilotWindow::mirror() {
   }
   label(QStringLiteral("Label7"))->setText(view_.Label7);
   label(QStringLiteral("Label8"))->setText(view_.Label8);
-  label(QStringLiteral("Label9"))->setText(view_.Label9);
-  label(QStringLiteral("Label11"))->setText(view_.Label11);
+  show_fitted(label(QStringLiteral("Label9")), view_.Label9, large_font());
+  show_fitted(label(QStringLiteral("Label11")), view_.Label11, large_font());
   button(QStringLiteral("Command3"))->setEnabled(view_.Command3_enabled);
   button(QStringLiteral("Command4"))->setEnabled(view_.Command4_enabled);
   button(QStringLiteral("Command2"))->setEnabled(view_.Command2_enabled);
