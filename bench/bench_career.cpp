@@ -7,6 +7,7 @@
 #include "gpsatc/pilot_view.h"
 #include "mainwin/program.h"
 #include "platform/manual_clock.h"
+#include "shared/text_file.h"
 
 #include <QTemporaryDir>
 
@@ -31,6 +32,22 @@ void BM_FlightUpdate(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FlightUpdate)->Unit(benchmark::kMillisecond);
+
+// The disk's own share: one record-sized file written through a temporary
+// file with fsync and renamed, as the update does once. What the update takes
+// beyond this is its own work.
+void BM_DurableWrite(benchmark::State& state) {
+  QTemporaryDir home;
+  const QString path = home.filePath(QStringLiteral("pilot.dat"));
+  const QByteArray record(240, 'x');
+  for (auto _ : state) {
+    if (!sv::text::write_bytes(path, record)) {
+      state.SkipWithError("the file was not written");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_DurableWrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

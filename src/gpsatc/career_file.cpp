@@ -169,7 +169,8 @@ QString career_read_message(const CareerRead& read) {
 }
 
 QString career_write_message(const CareerWrite& write, const QString& consequence) {
-  return QStringLiteral("The career could not be saved: %1. %2").arg(write.reason, consequence);
+  return QStringLiteral("The career could not be saved, %1 was not written: %2. %3")
+      .arg(write.file, write.reason, consequence);
 }
 
 }  // namespace sv

@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <unistd.h>
 
 using namespace sv;
 
@@ -161,10 +160,8 @@ class TestDriveCareer : public QObject {
       if (how == QLatin1String("read-only folder")) {
         if (command[1] == QLatin1String("show")) continue;  // reading needs no write
         QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const bool refused = ::access(QFile::encodeName(home.path()).constData(), W_OK) != 0;
-        if (refused) run = test::drive(home, command);
+        run = test::drive(home, command);
         QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (!refused) QSKIP("this user writes into read-only folders; the full-disk row covers the failure");
       } else if (how == QLatin1String("full disk")) {
         if (command[1] == QLatin1String("show")) continue;
         const test::WriteLimit disk_full(64);

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QRandomGenerator>
 #include <QTest>
-#include <unistd.h>
 
 using namespace sv;
 
@@ -190,10 +189,8 @@ class TestCareerFile : public QObject {
       write = EncodeCareerFile(t.folder, next, CareerWriter::FlightUpdate, true);
     } else if (how == QLatin1String("read-only")) {
       QFile::setPermissions(t.folder.dir(), QFile::ReadOwner | QFile::ExeOwner);
-      const bool refused = ::access(QFile::encodeName(t.folder.dir()).constData(), W_OK) != 0;
-      if (refused) write = EncodeCareerFile(t.folder, next, CareerWriter::FlightUpdate, true);
+      write = EncodeCareerFile(t.folder, next, CareerWriter::FlightUpdate, true);
       QFile::setPermissions(t.folder.dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-      if (!refused) QSKIP("this user writes into read-only folders; the other rows cover the failure");
     } else {
       write = EncodeCareerFile(t.folder, next, CareerWriter::FlightUpdate, true);
     }
