@@ -9,8 +9,10 @@ int ConsoleMessageBox::show(const QString& text, const QString& title, Buttons b
       style.icon == Icon::Critical)
     ++errors_;
   if (buttons == Buttons::Ok || buttons == Buttons::OkCancel) return kOk;
-  out_ << (yes_ ? "  -> Yes" : "  -> No (--yes answers Yes)") << Qt::endl;
-  return yes_ ? kYes : kNo;
+  const bool yes = yes_ || next_yes_;
+  next_yes_ = false;
+  out_ << (yes ? "  -> Yes" : "  -> No (--yes answers Yes)") << Qt::endl;
+  return yes ? kYes : kNo;
 }
 
 }  // namespace sv

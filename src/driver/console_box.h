@@ -16,6 +16,9 @@ class ConsoleMessageBox final : public MessageBox {
   int show(const QString& text, const QString& title, Buttons buttons, BoxStyle style) override;
 
   bool yes() const { return yes_; }
+  // The next question is answered Yes whatever --yes says: the command
+  // itself is the user's answer (svdrive career new confirms the name).
+  void answer_next_yes() { next_yes_ = true; }
   const QStringList& texts() const { return texts_; }
   // The boxes that reported a failure: titled "Error!" or "... -- ERROR", or
   // with an exclamation or critical icon.
@@ -24,6 +27,7 @@ class ConsoleMessageBox final : public MessageBox {
  private:
   QTextStream& out_;
   bool yes_;
+  bool next_yes_ = false;
   QStringList texts_;
   int errors_ = 0;
 };

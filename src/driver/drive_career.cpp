@@ -2,6 +2,7 @@
 // record as the Pilot window shows it, a flight update and a review on
 // simulated time.
 #include "driver/career_print.h"
+#include "driver/console_box.h"
 #include "driver/driver.h"
 #include "driver/driver_commands.h"
 #include "gpsatc/atc_rules.h"
@@ -37,6 +38,7 @@ int new_career(Driven& d, const QString& name) {
     d.out << "A career file pilot.dat is already there; a new career would replace it.\n";
     return 1;
   }
+  d.box.answer_next_yes();
   if (!confirm_start_career(ctx, name)) return 1;
   print_career_record(d.out, DecodeCareerFile(ctx.folder).record);
   return 0;
