@@ -9,7 +9,7 @@
 #include "efis/efis_painter.h"
 #include "efis/efis_scene.h"
 #include "efis/ui/panel_efis_window.h"
-#include "efis/ui/special_efis_window.h"
+#include "efis/ui/fixed_efis_window.h"
 #include "mainwin/program.h"
 #include "platform/manual_clock.h"
 #include "shared/display_helpers.h"
@@ -160,7 +160,7 @@ void in_sim_tick(benchmark::State& state, int spec_efis, QSize size) {
   state.counters["hits"] = d.ctx.state.display.HitCount;
 }
 
-void BM_SpecialEfisTick(benchmark::State& state) { in_sim_tick<sv::SpecialEfisWindow>(state, 1, QSize(235, 216)); }
+void BM_SpecialEfisTick(benchmark::State& state) { in_sim_tick<sv::FixedEfisWindow>(state, 1, QSize(235, 216)); }
 BENCHMARK(BM_SpecialEfisTick)->Unit(benchmark::kMillisecond);
 
 void BM_PanelEfisTick800(benchmark::State& state) { in_sim_tick<sv::PanelEfisWindow>(state, 2, QSize(800, 800)); }

@@ -3,7 +3,7 @@
 #include "driver/display_setup.h"
 #include "driver/driver.h"
 #include "efis/panel_efis.h"
-#include "efis/special_efis.h"
+#include "efis/fixed_efis.h"
 #include "mainwin/program.h"
 #include "platform/manual_clock.h"
 #include "shared/num.h"
@@ -55,7 +55,7 @@ int run_efis_timeline(Driven& d, const DriverArgs& args, EfisVariant variant) {
   const qint64 start = d.clock.now_ms();
   const auto print = [&](const QString& text) { out << "t=" << d.clock.now_ms() - start << ' ' << text << '\n'; };
   if (variant == EfisVariant::Special) {
-    auto special = std::make_unique<SpecialEfis>(ctx, tickers, host, window);
+    auto special = std::make_unique<FixedEfis>(ctx, tickers, host, window);
     special->line_written = print;
     special->Form_Load();
     efis = std::move(special);

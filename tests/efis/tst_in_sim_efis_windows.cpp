@@ -7,7 +7,7 @@
 #include "efis/ui/event_label.h"
 #include "efis/ui/item_label.h"
 #include "efis/ui/panel_efis_window.h"
-#include "efis/ui/special_efis_window.h"
+#include "efis/ui/fixed_efis_window.h"
 #include "mainwin/program.h"
 #include "mainwin/ui/blank1.h"
 #include "mainwin/ui/zaz_window.h"
@@ -61,7 +61,7 @@ class TestInSimEfisWindows : public QObject {
     s.t.state.parms.Spec_Efis = 1;
     s.t.state.parms.ETOP = 1500;
     s.t.state.parms.ELFT = 3000;
-    QPointer<SpecialEfisWindow> w = new SpecialEfisWindow(s.t.ctx, s.tickers, s.host, find_sim_window());
+    QPointer<FixedEfisWindow> w = new FixedEfisWindow(s.t.ctx, s.tickers, s.host, find_sim_window());
     w->efis().Form_Load();
     w->show();
     QCOMPARE(w->parentWidget(), &s.sim);
@@ -99,7 +99,7 @@ class TestInSimEfisWindows : public QObject {
     test::TestContext t;
     WeatherTickers tickers{t.ctx};
     RecordingWindowHost host;
-    SpecialEfisWindow w(t.ctx, tickers, host, nullptr);
+    FixedEfisWindow w(t.ctx, tickers, host, nullptr);
     QVERIFY(w.isWindow());
     QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(w.windowFlags() & Qt::Tool);  // no task-bar entry
@@ -194,7 +194,7 @@ class TestInSimEfisWindows : public QObject {
     blank1->setAttribute(Qt::WA_DeleteOnClose);
     s.t.hooks.arm_Blank1_close = [&] { blank1->arm_close(); };
     s.t.state.windows.GpsOpen = static_cast<int16_t>(gps_open);
-    auto* w = new SpecialEfisWindow(s.t.ctx, s.tickers, s.host, find_sim_window());
+    auto* w = new FixedEfisWindow(s.t.ctx, s.tickers, s.host, find_sim_window());
     w->efis().Form_Load();
     w->close();
     s.t.clock.advance(999);

@@ -273,7 +273,7 @@ class TestParmMaintWindow : public QObject {
     QVERIFY(!t.folder.exists(kParmsFile));
   }
 
-  void special_efis_boxes_exclude_each_other_by_mouse_only() {
+  void fixed_efis_boxes_exclude_each_other_by_mouse_only() {
     Settings t;
     t.click("Check9");
     QVERIFY(t.check("Check9")->isChecked());

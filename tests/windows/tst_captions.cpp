@@ -14,7 +14,7 @@
 #include "gpsatc/ui/gps2_window.h"
 #include "efis/ui/efis_window.h"
 #include "efis/ui/panel_efis_window.h"
-#include "efis/ui/special_efis_window.h"
+#include "efis/ui/fixed_efis_window.h"
 #include "gpsatc/ui/pilot_window.h"
 #include "gpsatc/ui/review_window.h"
 #include "gpsatc/ui/signin_window.h"
@@ -286,11 +286,11 @@ void in_sim_display(World& w, int spec_efis) {
 
 // The Special EFIS after its first redraw tick, its ticker on a long line of
 // the closest station's report.
-std::unique_ptr<QWidget> special_efis(World& w) {
+std::unique_ptr<QWidget> fixed_efis(World& w) {
   in_sim_display(w, 1);
   w.ctx().zaz.set_text(Zaz::HRS, QStringLiteral("12"));
   w.ctx().zaz.set_text(Zaz::MIN, QStringLiteral("59"));
-  auto window = std::make_unique<SpecialEfisWindow>(w.ctx(), w.program->weather_tickers(), w.program->window_host(), nullptr);
+  auto window = std::make_unique<FixedEfisWindow>(w.ctx(), w.program->weather_tickers(), w.program->window_host(), nullptr);
   window->efis().Form_Load();
   window->efis().Timer2().stop();
   window->efis().redraw_Timer();
@@ -392,7 +392,7 @@ const WindowCase kWindows[] = {
     {"Get METAR configuration",
      [](World& w) { return std::make_unique<ConfigWindow>(getmet_ui(w).services()); }},
     {"MET-Edit", [](World& w) { return std::make_unique<MeteditWindow>(getmet_ui(w).services()); }},
-    {"Special EFIS", special_efis},
+    {"Special EFIS", fixed_efis},
     {"Panel EFIS", panel_efis},
     {"Panel EFIS top line", panel_efis_line},
     {"Map Planner", map_planner},

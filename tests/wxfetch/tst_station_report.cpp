@@ -66,7 +66,7 @@ class TestStationReport : public QObject {
     QVERIFY(!f.tickers.timer(Ticker::Special).running());
   }
 
-  void rept_not_found_keeps_the_box_and_still_refreshes_the_special_efis() {
+  void rept_not_found_keeps_the_box_and_still_refreshes_the_fixed_efis() {
     Fixture f;
     f.t.state.windows.PanelEfisOpen = 1;
     f.t.state.parms.Spec_Efis = 1;

@@ -26,7 +26,7 @@ EfisWindows::EfisWindows(Context& ctx, WeatherTickers& tickers, WidgetWindowHost
   // Made inside the simulator's window when it is open, so the saved place is a place in it.
   hooks.show_EFIS1 = [this, &ctx, &tickers, &host] {
     if (!special_) {
-      special_ = new SpecialEfisWindow(ctx, tickers, host, find_sim_window());
+      special_ = new FixedEfisWindow(ctx, tickers, host, find_sim_window());
       host.bind(InstrumentWindow::EFIS1, special_);
       special_->efis().Form_Load();
     }

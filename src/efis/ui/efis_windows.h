@@ -6,7 +6,7 @@
 // places them. One window of each at a time; the hooks go quiet when this goes.
 #include "efis/ui/efis_window.h"
 #include "efis/ui/panel_efis_window.h"
-#include "efis/ui/special_efis_window.h"
+#include "efis/ui/fixed_efis_window.h"
 
 #include <QObject>
 #include <QPointer>
@@ -25,13 +25,13 @@ class EfisWindows : public QObject {
 
   // The open window; null while it is closed.
   EfisWindow* floating() const { return floating_.data(); }
-  SpecialEfisWindow* special() const { return special_.data(); }
+  FixedEfisWindow* special() const { return special_.data(); }
   PanelEfisWindow* panel() const { return panel_.data(); }
 
  private:
   Context& ctx_;
   QPointer<EfisWindow> floating_;
-  QPointer<SpecialEfisWindow> special_;
+  QPointer<FixedEfisWindow> special_;
   QPointer<PanelEfisWindow> panel_;
 };
 

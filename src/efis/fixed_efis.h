@@ -9,15 +9,15 @@
 
 namespace sv {
 
-class SpecialEfis final : public InSimEfis {
+class FixedEfis final : public InSimEfis {
  public:
   static constexpr int kWidth = 235;   // 3525 twips
   static constexpr int kHeight = 216;  // 3240 twips
   static constexpr int kReportDelayMs = 10000;
   static constexpr int kBriefMs = 5000;
 
-  SpecialEfis(Context& ctx, WeatherTickers& tickers, SimWindowHost& host, InSimWindow window);
-  ~SpecialEfis() override;
+  FixedEfis(Context& ctx, WeatherTickers& tickers, SimWindowHost& host, InSimWindow window);
+  ~FixedEfis() override;
 
   // Form_Load: flags, the saved place, zoom 5 with the VOR overlay, the ticker
   // start in 10 seconds and the first drawing.

@@ -3,8 +3,8 @@
 // inside the simulator's window (or on the desktop without one), the display
 // under its fixed face, the label bar along the top, the heading box that
 // moves and closes the window, the six read-outs in the bezel windows and the
-// ticker along the bottom edge. The logic is SpecialEfis; this binds it.
-#include "efis/special_efis.h"
+// ticker along the bottom edge. The logic is FixedEfis; this binds it.
+#include "efis/fixed_efis.h"
 
 #include <QWidget>
 #include <array>
@@ -18,14 +18,14 @@ class EfisView;
 class EventLabel;
 class ItemLabel;
 
-class SpecialEfisWindow : public QWidget {
+class FixedEfisWindow : public QWidget {
   Q_OBJECT
  public:
   // `sim` is the simulator's window it lives in; null: a frameless window on the desktop.
-  SpecialEfisWindow(Context& ctx, WeatherTickers& tickers, SimWindowHost& host, QWidget* sim);
-  ~SpecialEfisWindow() override;
+  FixedEfisWindow(Context& ctx, WeatherTickers& tickers, SimWindowHost& host, QWidget* sim);
+  ~FixedEfisWindow() override;
 
-  SpecialEfis& efis() { return efis_; }
+  FixedEfis& efis() { return efis_; }
   EfisView* view() const { return view_; }
   EventLabel* heading_box() const { return heading_; }
   EventLabel* ticker() const { return ticker_; }
@@ -39,7 +39,7 @@ class SpecialEfisWindow : public QWidget {
   void build_readouts();
   void refresh();
 
-  SpecialEfis efis_;
+  FixedEfis efis_;
   EfisView* view_ = nullptr;
   EfisFace* face_ = nullptr;
   EventLabel* heading_ = nullptr;

@@ -1,7 +1,7 @@
 // The Special EFIS's logic on the manual clock: load, the report on its
 // ticker, picks and their clearing, "S", the late "C" and "P", the heading
 // box, the focus and the unload.
-#include "efis/special_efis.h"
+#include "efis/fixed_efis.h"
 #include "in_sim_fixture.h"
 
 #include <QTest>
@@ -10,13 +10,13 @@ using namespace sv;
 
 namespace {
 
-struct Special : test::InSimFixture<SpecialEfis> {
+struct Special : test::InSimFixture<FixedEfis> {
   Special() : InSimFixture(1) {}
 };
 
 }  // namespace
 
-class TestSpecialEfis : public QObject {
+class TestFixedEfis : public QObject {
   Q_OBJECT
  private slots:
   void load_places_and_starts_the_report_after_ten_seconds() {
@@ -212,5 +212,5 @@ class TestSpecialEfis : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestSpecialEfis)
-#include "tst_special_efis.moc"
+QTEST_GUILESS_MAIN(TestFixedEfis)
+#include "tst_fixed_efis.moc"

@@ -1,4 +1,4 @@
-#include "efis/ui/special_efis_window.h"
+#include "efis/ui/fixed_efis_window.h"
 
 #include "efis/efis_art.h"
 #include "efis/palette.h"
@@ -33,9 +33,9 @@ constexpr ItemPlace kItems[] = {{EfisToolbar::kA, 10, 13},     {EfisToolbar::kV,
 
 }  // namespace
 
-SpecialEfisWindow::SpecialEfisWindow(Context& ctx, WeatherTickers& tickers, SimWindowHost& host, QWidget* sim)
+FixedEfisWindow::FixedEfisWindow(Context& ctx, WeatherTickers& tickers, SimWindowHost& host, QWidget* sim)
     : QWidget(sim, in_sim_window_flags(sim)), efis_(ctx, tickers, host, bind_in_sim_window(this, [this] { refresh(); })) {
-  set_up_in_sim_window(this, "EFIS1", QSize(SpecialEfis::kWidth, SpecialEfis::kHeight));
+  set_up_in_sim_window(this, "EFIS1", QSize(FixedEfis::kWidth, FixedEfis::kHeight));
 
   view_ = new EfisView(efis_.scene(), variant_points(EfisVariant::Special).row, this);
   view_->setGeometry(rect());
@@ -65,9 +65,9 @@ SpecialEfisWindow::SpecialEfisWindow(Context& ctx, WeatherTickers& tickers, SimW
   connect(ticker_, &EventLabel::released, this, [this] { efis_.focus_back(); });
 }
 
-SpecialEfisWindow::~SpecialEfisWindow() = default;
+FixedEfisWindow::~FixedEfisWindow() = default;
 
-void SpecialEfisWindow::build_label_bar() {
+void FixedEfisWindow::build_label_bar() {
   EfisToolbar& bar = efis_.toolbar();
   for (const ItemPlace& place : kItems) {
     // The "E" slot of the floating window's bar is this window's "S".
@@ -92,7 +92,7 @@ void SpecialEfisWindow::build_label_bar() {
   }
 }
 
-void SpecialEfisWindow::build_readouts() {
+void FixedEfisWindow::build_readouts() {
   const FaceLayout& face = face_layout(EfisVariant::Special);
   static const char* const kNames[2][3] = {{"WName", "DIR", "DSt"}, {"gs", "ete", "Wind"}};
   for (int side = 0; side < 2; ++side) {
@@ -108,9 +108,9 @@ void SpecialEfisWindow::build_readouts() {
   }
 }
 
-QLabel* SpecialEfisWindow::readout(const char* name) const { return findChild<QLabel*>(QLatin1String(name)); }
+QLabel* FixedEfisWindow::readout(const char* name) const { return findChild<QLabel*>(QLatin1String(name)); }
 
-void SpecialEfisWindow::refresh() {
+void FixedEfisWindow::refresh() {
   const EfisToolbar& bar = efis_.toolbar();
   for (const ItemPlace& place : kItems) {
     const bool send = place.item == EfisToolbar::kE;
@@ -130,7 +130,7 @@ void SpecialEfisWindow::refresh() {
   view_->update();
 }
 
-void SpecialEfisWindow::closeEvent(QCloseEvent* event) {
+void FixedEfisWindow::closeEvent(QCloseEvent* event) {
   efis_.Form_Unload();
   event->accept();
 }

@@ -1,4 +1,4 @@
-#include "efis/special_efis.h"
+#include "efis/fixed_efis.h"
 
 #include "efis/pick_texts.h"
 #include "shared/clock.h"
@@ -19,16 +19,16 @@ EfisToolbar::Window toolbar_window(InSimEfis& self) {
 }
 }  // namespace
 
-SpecialEfis::SpecialEfis(Context& ctx, WeatherTickers& tickers, SimWindowHost& host, InSimWindow window)
+FixedEfis::FixedEfis(Context& ctx, WeatherTickers& tickers, SimWindowHost& host, InSimWindow window)
     : InSimEfis(ctx, tickers, host, EfisVariant::Special, std::move(window), toolbar_window(*this)),
       timer2_(ctx.clock.make_timer()) {
   timer2_->stop();
   timer2_->on_timeout = [this] { Timer2_Timer(); };
 }
 
-SpecialEfis::~SpecialEfis() = default;
+FixedEfis::~FixedEfis() = default;
 
-void SpecialEfis::Form_Load() {
+void FixedEfis::Form_Load() {
   const Parms& parms = ctx_.state.parms;
   window_.set_rect(QRect(px(parms.ELFT.value_or(0)), px(parms.ETOP.value_or(0)), kWidth, kHeight));
   load_common(2, false);
@@ -36,18 +36,18 @@ void SpecialEfis::Form_Load() {
   redraw_efis();
 }
 
-void SpecialEfis::Label7_MouseUp(int item, bool right_button) {
+void FixedEfis::Label7_MouseUp(int item, bool right_button) {
   if (right_button && item == EfisToolbar::kC) tickers_.Efis1_Report();
 }
 
-void SpecialEfis::Text1_DblClick() { tickers_.Efis1_Report(); }
+void FixedEfis::Text1_DblClick() { tickers_.Efis1_Report(); }
 
-void SpecialEfis::Timer2_Timer() {
+void FixedEfis::Timer2_Timer() {
   timer2_->stop();
   tickers_.Efis1_Report();
 }
 
-void SpecialEfis::Form_MouseDown(bool right_button, double x, double y) {
+void FixedEfis::Form_MouseDown(bool right_button, double x, double y) {
   if (!right_button || toolbar_.lit(EfisToolbar::kP) || toolbar_.lit(EfisToolbar::kF)) return;
   const int pick = pick_at(x, y);
   timer1_->stop();
@@ -70,12 +70,12 @@ void SpecialEfis::Form_MouseDown(bool right_button, double x, double y) {
   timer1_->start(kBriefMs);
 }
 
-void SpecialEfis::save_place(const QRect& twips) {
+void FixedEfis::save_place(const QRect& twips) {
   Parms& parms = ctx_.state.parms;
   parms.ETOP = twips.y();
   parms.ELFT = twips.x();
 }
 
-void SpecialEfis::stop_own_timers() { timer2_->stop(); }
+void FixedEfis::stop_own_timers() { timer2_->stop(); }
 
 }  // namespace sv
