@@ -14,6 +14,20 @@
 
 namespace sv {
 
+bool start_map_command(Driven& d, const DriverArgs& args, const QString& command) {
+  const auto lat = args.number(QStringLiteral("lat"));
+  const auto lon = args.number(QStringLiteral("lon"));
+  if (!lat || !lon) {
+    d.out << "svdrive " << command << ": --lat and --lon take numbers\n";
+    return false;
+  }
+  if (!load_display_store(d, args, command)) return false;
+  SimAircraft& aircraft = d.program.aircraft();
+  aircraft.place(*lat, *lon, args.number(QStringLiteral("hdg")).value_or(0), 10000, 0);
+  aircraft.set_magvar(args.number(QStringLiteral("magvar")).value_or(0));
+  return true;
+}
+
 bool load_display_store(Driven& d, const DriverArgs& args, const QString& command) {
   Context& ctx = d.program.ctx();
   ctx.state.parms = read_parms(ctx.folder);

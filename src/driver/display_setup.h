@@ -17,6 +17,10 @@ struct DisplayState;
 
 // False after a message beginning "svdrive COMMAND:".
 bool load_display_store(Driven& d, const DriverArgs& args, const QString& command);
+// The map commands' start: --lat and --lon read, the store loaded, and the
+// simulated aircraft placed there at 10000 ft with --hdg and --magvar (0 when
+// absent). False after a message beginning "svdrive COMMAND:".
+bool start_map_command(Driven& d, const DriverArgs& args, const QString& command);
 
 // The fields of an information panel (the EFIS's or the map's), its shown
 // buttons, and its shown weather lines each after `weather_key`.

@@ -82,17 +82,7 @@ bool paint_png(const MapScene& scene, const QString& path, const QString& size_a
 int drive_map(Driven& d, const DriverArgs& args) {
   Context& ctx = d.program.ctx();
   QTextStream& out = d.out;
-  const auto lat = args.number(QStringLiteral("lat"));
-  const auto lon = args.number(QStringLiteral("lon"));
-  if (!lat || !lon) {
-    out << "svdrive map: --lat and --lon take numbers\n";
-    return 2;
-  }
-  if (!load_display_store(d, args, QStringLiteral("map"))) return 2;
-
-  SimAircraft& aircraft = d.program.aircraft();
-  aircraft.place(*lat, *lon, args.number(QStringLiteral("hdg")).value_or(0), 10000, 0);
-  aircraft.set_magvar(args.number(QStringLiteral("magvar")).value_or(0));
+  if (!start_map_command(d, args, QStringLiteral("map"))) return 2;
 
   ctx.zaz.set_text(Zaz::Label14, QStringLiteral("map"));
   DisplayState& display = ctx.state.display;
@@ -141,7 +131,7 @@ int drive_map(Driven& d, const DriverArgs& args) {
           return 0;
         }
         panel.tune(radio);
-        const SimRadios& r = aircraft.radios();
+        const SimRadios& r = d.program.aircraft().radios();
         const double code = radio == 1 ? r.nav1 : radio == 2 ? r.nav2 : r.adf;
         out << "tuned " << tune << ' ' << num::str(code) << '\n';
       }

@@ -101,16 +101,7 @@ void print_end(QTextStream& out, Context& ctx, const MapPlanner& planner, const 
 int drive_planner(Driven& d, const DriverArgs& args) {
   Context& ctx = d.program.ctx();
   QTextStream& out = d.out;
-  const auto lat = args.number(QStringLiteral("lat"));
-  const auto lon = args.number(QStringLiteral("lon"));
-  if (!lat || !lon) {
-    out << "svdrive planner: --lat and --lon take numbers\n";
-    return 2;
-  }
-  if (!load_display_store(d, args, QStringLiteral("planner"))) return 2;
-  SimAircraft& aircraft = d.program.aircraft();
-  aircraft.place(*lat, *lon, args.number(QStringLiteral("hdg")).value_or(0), 10000, 0);
-  aircraft.set_magvar(args.number(QStringLiteral("magvar")).value_or(0));
+  if (!start_map_command(d, args, QStringLiteral("planner"))) return 2;
 
   MapPlanner planner(ctx, {[] {}, [&out] { out << "planner returns to its place\n"; }, [] {}, [] {}});
   GotoPoint go(ctx, planner);
@@ -173,7 +164,7 @@ int drive_planner(Driven& d, const DriverArgs& args) {
       return 2;
     }
   }
-  print_end(out, ctx, planner, go, aircraft.radios());
+  print_end(out, ctx, planner, go, d.program.aircraft().radios());
   planner.unload();
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "maps/planner_painter.h"
 
+#include "efis/stamp_cache.h"
 #include "maps/map_art.h"
 #include "maps/planner_scene.h"
 #include "maps/planner_state.h"
@@ -104,25 +105,30 @@ PlannerPaintCount paint_planner_scene(QPainter& p, const PlannerScene& scene, co
   static const LabelGlyphs glyphs(font);
   std::vector<LabelRun> runs;
   const QRectF visible = target.adjusted(-2, -2, 2, 2);
-  QRgb pen_colour = 1;  // no shape has it: the first shape sets the pen
+  // Circles are stamped and labels go in glyph runs: the pen changes only
+  // for lines and the rare label drawn as text.
+  thread_local StampCache stamps;
+  QRgb pen_colour = 1;  // no shape has it: the first line or text sets the pen
+  const auto use_pen = [&](QRgb colour) {
+    if (colour == pen_colour) return;
+    p.setPen(pixel_pen(colour));
+    pen_colour = colour;
+  };
   const EfisScene& s = scene.shapes;
   for (const SceneShape& shape : s.shapes) {
-    if (shape.colour != pen_colour) {
-      p.setPen(pixel_pen(shape.colour));
-      pen_colour = shape.colour;
-    }
     switch (shape.kind) {
       case SceneShape::Circle: {
         const double r = shape.x2 * sx;
         const QPointF c = at(shape.x1, shape.y1);
         if (!visible.adjusted(-r, -r, r, r).contains(c)) break;
-        p.drawEllipse(c, r, r);
+        stamps.circle(p, c, r, shape.colour);
         ++count.circles;
         break;
       }
       case SceneShape::Line: {
         const QPointF a = at(shape.x1, shape.y1), b = at(shape.x2, shape.y2);
         if (!visible.intersects(QRectF(a, b).normalized().adjusted(-1, -1, 1, 1))) break;
+        use_pen(shape.colour);
         p.drawLine(a, b);
         ++count.lines;
         break;
@@ -138,7 +144,10 @@ PlannerPaintCount paint_planner_scene(QPainter& p, const PlannerScene& scene, co
         const QPointF baseline(corner.x(), corner.y() + ascent);
         auto run = std::find_if(runs.begin(), runs.end(), [&](const LabelRun& r) { return r.colour == shape.colour; });
         if (run == runs.end()) run = runs.insert(runs.end(), LabelRun{shape.colour, {}, {}});
-        if (!glyphs.add(text, baseline, run->glyphs, run->places)) p.drawText(baseline, text);
+        if (!glyphs.add(text, baseline, run->glyphs, run->places)) {
+          use_pen(shape.colour);
+          p.drawText(baseline, text);
+        }
         ++count.labels;
         break;
       }

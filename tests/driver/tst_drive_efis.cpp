@@ -6,17 +6,6 @@
 
 using namespace sv;
 
-namespace {
-
-QStringList starting(const QStringList& lines, const QString& key) {
-  QStringList out;
-  for (const QString& l : lines)
-    if (l.startsWith(key + u' ')) out << l.mid(key.size() + 1);
-  return out;
-}
-
-}  // namespace
-
 class TestDriveEfis : public QObject {
   Q_OBJECT
  private slots:
@@ -27,20 +16,20 @@ class TestDriveEfis : public QObject {
     const test::DriverRun r = test::drive(
         home, {"efis-scene", "--lat", "33.6291", "--lon", "-84.0", "--hdg", "270", "--pick", "50,79", "--tune", "N1"});
     QCOMPARE(r.status, 0);
-    QCOMPARE(starting(r.lines, QStringLiteral("heading")).first(), QStringLiteral("270"));
-    QCOMPARE(starting(r.lines, QStringLiteral("range")), QStringList{"80 180"});
+    QCOMPARE(test::starting(r.lines, QStringLiteral("heading")).first(), QStringLiteral("270"));
+    QCOMPARE(test::starting(r.lines, QStringLiteral("range")), QStringList{"80 180"});
     QStringList atlanta;
-    for (const QString& obj : starting(r.lines, QStringLiteral("obj")))
+    for (const QString& obj : test::starting(r.lines, QStringLiteral("obj")))
       if (obj.endsWith(QLatin1String(" ATL"))) atlanta << obj;
     QCOMPARE(atlanta.size(), 1);
     const QStringList f = atlanta.first().split(u' ');
     QCOMPARE(f[0], QStringLiteral("V"));
     QVERIFY2(std::abs(f[2].toDouble() - 50) < 0.05 && std::abs(f[3].toDouble() - 79.12) < 0.05,
              qPrintable(atlanta.first()));
-    QVERIFY(starting(r.lines, QStringLiteral("name")).first().contains(QLatin1String("ATL")));
-    QCOMPARE(starting(r.lines, QStringLiteral("frequency")).first().toDouble(), 116.9);
-    QCOMPARE(starting(r.lines, QStringLiteral("buttons")), QStringList{"Send To GPS Lock, N1, N2"});
-    QCOMPARE(starting(r.lines, QStringLiteral("heading")).last(), QStringLiteral("270"));
+    QVERIFY(test::starting(r.lines, QStringLiteral("name")).first().contains(QLatin1String("ATL")));
+    QCOMPARE(test::starting(r.lines, QStringLiteral("frequency")).first().toDouble(), 116.9);
+    QCOMPARE(test::starting(r.lines, QStringLiteral("buttons")), QStringList{"Send To GPS Lock, N1, N2"});
+    QCOMPARE(test::starting(r.lines, QStringLiteral("heading")).last(), QStringLiteral("270"));
     const qsizetype tuned = r.lines.indexOf(QStringLiteral("0 ms upd_Nav1OBS(270)"));
     QVERIFY2(tuned >= 0, qPrintable(r.lines.join(u'|')));
     QCOMPARE(r.lines.value(tuned + 1), QStringLiteral("1000 ms upd_nav1(5776)"));
@@ -70,14 +59,14 @@ class TestDriveEfis : public QObject {
     QCOMPARE(test::drive(home, {"import-metar", home.filePath(QStringLiteral("metar.txt"))}).status, 0);
     const QStringList at{"--lat", "33.6291", "--lon", "-84.0", "--hdg", "270", "--window", "panel"};
     const test::DriverRun scene = test::drive(home, QStringList{"efis-scene"} + at);
-    const QStringList obj = starting(scene.lines, QStringLiteral("obj")).value(0).split(u' ');
+    const QStringList obj = test::starting(scene.lines, QStringLiteral("obj")).value(0).split(u' ');
     QCOMPARE(obj.size(), 5);  // type, index, x, y, label
     const test::DriverRun r = test::drive(
         home, QStringList{"efis-scene"} + at + QStringList{"--pick", obj[2] + u',' + obj[3], "--send", "--seconds", "8"});
     QCOMPARE(r.status, 0);
-    QCOMPARE(starting(r.lines, QStringLiteral("picked")), QStringList{obj[1]});
-    QCOMPARE(starting(r.lines, QStringLiteral("before")).first(), QStringLiteral("FWAYP "));
-    const QString target = starting(r.lines, QStringLiteral("after")).first();
+    QCOMPARE(test::starting(r.lines, QStringLiteral("picked")), QStringList{obj[1]});
+    QCOMPARE(test::starting(r.lines, QStringLiteral("before")).first(), QStringLiteral("FWAYP "));
+    const QString target = test::starting(r.lines, QStringLiteral("after")).first();
     QVERIFY2(target.startsWith(QLatin1String("FWAYP ")) && target.size() > 6, qPrintable(target));
     const QStringList writes = r.lines.filter(QRegularExpression(QStringLiteral("^t=")));
     QVERIFY2(writes.value(0).startsWith(QLatin1String("t=0 ")) && writes.value(0).contains(QLatin1String(" DIS:")),

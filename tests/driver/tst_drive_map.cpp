@@ -9,13 +9,6 @@ using namespace sv;
 
 namespace {
 
-QStringList starting(const QStringList& lines, const QString& key) {
-  QStringList out;
-  for (const QString& l : lines)
-    if (l.startsWith(key + u' ')) out << l.mid(key.size() + 1);
-  return out;
-}
-
 // At the Atlanta VOR to two decimals: Caledonia (CBM), 3.999 degrees west, is on the map.
 const QStringList kAtAtlanta = {"map", "--lat", "33.63", "--lon", "-84.44", "--zoom", "3"};
 
@@ -31,7 +24,7 @@ class TstDriveMap : public QObject {
     const test::DriverRun vors = test::drive(home, kAtAtlanta + QStringList{"--show", "V", "--pick", "50,50",
                                                                             "--tune", "N1", "--send"});
     QCOMPARE(vors.status, 0);
-    const QStringList objects = starting(vors.lines, QStringLiteral("obj"));
+    const QStringList objects = test::starting(vors.lines, QStringLiteral("obj"));
     QCOMPARE(objects.size(), 87);
     QStringList atl;
     for (const QString& o : objects)
@@ -39,22 +32,22 @@ class TstDriveMap : public QObject {
     QCOMPARE(atl.size(), 1);
     const QStringList f = atl.first().split(u' ');
     QVERIFY2(std::abs(f[2].toDouble() - 50) < 0.1 && std::abs(f[3].toDouble() - 50) < 0.1, qPrintable(atl[0]));
-    QCOMPARE(starting(vors.lines, QStringLiteral("type")), QStringList{"VOR"});
-    QCOMPARE(starting(vors.lines, QStringLiteral("distance")), QStringList{"0"});
-    QCOMPARE(starting(vors.lines, QStringLiteral("tuned")), QStringList{"N1 5776"});
-    const QString active = starting(vors.lines, QStringLiteral("active")).value(0);
+    QCOMPARE(test::starting(vors.lines, QStringLiteral("type")), QStringList{"VOR"});
+    QCOMPARE(test::starting(vors.lines, QStringLiteral("distance")), QStringList{"0"});
+    QCOMPARE(test::starting(vors.lines, QStringLiteral("tuned")), QStringList{"N1 5776"});
+    const QString active = test::starting(vors.lines, QStringLiteral("active")).value(0);
     QVERIFY2(active.contains(QLatin1String("(ATL) 33.6292 -84.4350 from 33.6300 -84.4400")), qPrintable(active));
 
     const test::DriverRun clouds =
         test::drive(home, kAtAtlanta + QStringList{"--show", "C", "--pick", "@CHARLOTTE", "--send"});
     QCOMPARE(clouds.status, 0);
     QStringList stations;
-    for (const QString& o : starting(clouds.lines, QStringLiteral("obj"))) stations << o.section(u' ', -1);
+    for (const QString& o : test::starting(clouds.lines, QStringLiteral("obj"))) stations << o.section(u' ', -1);
     QVERIFY(stations.contains(QStringLiteral("KATL")));
     QVERIFY(stations.contains(QStringLiteral("KCLT")));
-    QCOMPARE(starting(clouds.lines, QStringLiteral("type")), QStringList{"WX STATION"});
+    QCOMPARE(test::starting(clouds.lines, QStringLiteral("type")), QStringList{"WX STATION"});
     // Above Charlotte's own 748 feet, not the closest station's.
-    QCOMPARE(starting(clouds.lines, QStringLiteral("weather")).value(0), QStringLiteral("C1: SCT @ 20000"));
+    QCOMPARE(test::starting(clouds.lines, QStringLiteral("weather")).value(0), QStringLiteral("C1: SCT @ 20000"));
     QVERIFY(clouds.lines.contains(QStringLiteral("send hidden")));  // a station shows no Send To GPS Lock
   }
 

@@ -10,13 +10,6 @@ using namespace sv;
 
 namespace {
 
-QStringList starting(const QStringList& lines, const QString& key) {
-  QStringList out;
-  for (const QString& l : lines)
-    if (l.startsWith(key + u' ')) out << l.mid(key.size() + 1);
-  return out;
-}
-
 const QStringList kAtAtlanta = {"planner", "--lat", "33.64", "--lon", "-84.43"};
 
 }  // namespace
@@ -35,15 +28,15 @@ class TstDrivePlanner : public QObject {
         home_, kAtAtlanta + QStringList{"right=@(ATL)", "add", "alt=8000", "speed=250",
                                         "goto-add=Choo Choo        (GQO)", "goto-add=Nashville        (BNA)"});
     QCOMPARE(run.status, 0);
-    QCOMPARE(starting(run.lines, QStringLiteral("buttons")), QStringList{"Add to plan, N1, N2"});
-    QCOMPARE(starting(run.lines, QStringLiteral("route")), QStringList{"3 rows, 3 items"});
+    QCOMPARE(test::starting(run.lines, QStringLiteral("buttons")), QStringList{"Add to plan, N1, N2"});
+    QCOMPARE(test::starting(run.lines, QStringLiteral("route")), QStringList{"3 rows, 3 items"});
     const int at = static_cast<int>(run.lines.indexOf(QStringLiteral("route 3 rows, 3 items")));
     QCOMPARE(run.lines.mid(at + 1, 3),
              (QStringList{"  Atlanta          (ATL) | 0 | 0 | 33.6292 -84.4350 0 0",
                           "  Choo Choo        (GQO) | 8000 | 250 | 34.9614 -85.1533 8000 250",
                           "  Nashville        (BNA) | 8000 | 250 | 36.1369 -86.6847 8000 250"}));
-    QCOMPARE(starting(run.lines, QStringLiteral("FWAYP")), QStringList{"Atlanta          (ATL)"});
-    QCOMPARE(starting(run.lines, QStringLiteral("target")), QStringList{"33.6292 -84.4350"});
+    QCOMPARE(test::starting(run.lines, QStringLiteral("FWAYP")), QStringList{"Atlanta          (ATL)"});
+    QCOMPARE(test::starting(run.lines, QStringLiteral("target")), QStringList{"33.6292 -84.4350"});
   }
 
   void go_to_search() {
@@ -51,11 +44,11 @@ class TstDrivePlanner : public QObject {
         test::drive(home_, kAtAtlanta + QStringList{"find=KATL", "goto", "find=A\"B", "find=%", "find=Choo",
                                                     "next", "goto=Hartsfield Jackson Atla (KATL)", "goto=katl"});
     QCOMPARE(run.status, 0);
-    QCOMPARE(starting(run.lines, QStringLiteral("found")),
+    QCOMPARE(test::starting(run.lines, QStringLiteral("found")),
              (QStringList{"Hartsfield Jackson Atla (KATL)", "Not Found", "Not Found", "Choo Choo        (GQO)",
                           "Schoolcraft Co   (ISQ)-V"}));  // Next goes on after the first match
-    QCOMPARE(starting(run.lines, QStringLiteral("centre")), QStringList{"33.6367 -84.4281"});
-    QCOMPARE(starting(run.lines, QStringLiteral("panfrom")), QStringList{"33.6400 -84.4300"});
+    QCOMPARE(test::starting(run.lines, QStringLiteral("centre")), QStringList{"33.6367 -84.4281"});
+    QCOMPARE(test::starting(run.lines, QStringLiteral("panfrom")), QStringList{"33.6400 -84.4300"});
     QVERIFY(run.lines.contains(QStringLiteral("[Skyvane 98] Waypoint not loaded in memory.")));
   }
 

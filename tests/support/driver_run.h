@@ -26,4 +26,12 @@ inline DriverRun drive(const QTemporaryDir& home, const QStringList& args) {
   return r;
 }
 
+// What follows "KEY " on each printed line that starts with it.
+inline QStringList starting(const QStringList& lines, const QString& key) {
+  QStringList out;
+  for (const QString& l : lines)
+    if (l.startsWith(key + u' ')) out << l.mid(key.size() + 1);
+  return out;
+}
+
 }  // namespace sv::test
