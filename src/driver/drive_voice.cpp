@@ -30,9 +30,13 @@ int drive_say(Driven& d, const DriverArgs& args) {
   QTextStream& out = d.out;
   const QString voice = args.text(QStringLiteral("voice"), QLatin1String(kAtcVoice1));
   const QString wav = args.text(QStringLiteral("wav"));
-  if (args.positional.size() != 1 || wav.isEmpty() || !known_character(voice)) {
+  if (args.positional.size() != 1 || wav.isEmpty()) {
     out << "svdrive say: TEXT [--voice jim|mike|alex] --wav FILE\n";
     return 2;
+  }
+  if (!known_character(voice)) {
+    out << "svdrive say: there is no voice " << voice << " (the voices are jim, mike and alex)\n";
+    return 1;
   }
   if (EspeakSpeech::find_program().isEmpty()) {
     out << "svdrive say: speech needs espeak-ng (Debian package espeak-ng), which is not installed\n";
