@@ -1,11 +1,14 @@
 #include "driver/command_steps.h"
 
-#include <QFileInfo>
-
+#include "planning/plan_editor.h"
+#include "platform/database.h"
 #include "shared/context.h"
 #include "shared/num.h"
 #include "shared/program_folder.h"
 #include "shared/program_state.h"
+#include "weather/station_list_fill.h"
+
+#include <QFileInfo>
 
 namespace sv {
 
@@ -29,6 +32,26 @@ void print_plan_weather(QTextStream& out, std::span<const PlanWxEntry> entries) 
     for (int k = 1; k < kPlanWxColumns; ++k) out << ' ' << num::str(e.number(k));
     out << '\n';
   }
+}
+
+void print_editor_plan(QTextStream& out, const PlanEditor& editor, const ProgramState& s) {
+  const PlanRows& rows = editor.rows();
+  out << "plan " << rows.PlanCount() << " rows, saved " << editor.PlanSaved() << '\n';
+  for (int i = 0; i < rows.PlanCount(); ++i)
+    out << "  " << rows.FltPlnLst()[i] << " | " << num::str(rows.PlanLat(i)) << " | " << num::str(rows.PlanLon(i))
+        << " | " << rows.AltLst()[i] << " | " << rows.SpdLst()[i] << '\n';
+  out << "weather " << s.PlanWxCount << " entries\n";
+  print_plan_weather(out, std::span(s.PlanWx).first(s.PlanWxCount));
+}
+
+RouteTypes route_types_from(const QString& letters) {
+  const QString up = letters.toUpper();
+  return {up.contains(u'V'), up.contains(u'N'), up.contains(u'W')};
+}
+
+void read_station_list(Context& ctx) {
+  Database db(ctx.folder);
+  if (auto stations = read_select_stations(db)) ctx.state.stations.entries = *stations;
 }
 
 }  // namespace sv

@@ -1,5 +1,6 @@
 #pragma once
 // Steps that several driver commands share.
+#include "planning/auto_generate.h"
 #include "weather/import_commands.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 
 namespace sv {
 
+class PlanEditor;
 struct Context;
 struct ProgramState;
 
@@ -24,5 +26,14 @@ std::optional<ImportOutcome> import_report_file(Context& ctx, const QString& pat
 
 // Plan weather entries, a line each: two blanks, the key, the 15 values.
 void print_plan_weather(QTextStream& out, std::span<const PlanWxEntry> entries);
+
+// The plan editor's rows ("name | lat | lon | alt | speed") and its plan weather.
+void print_editor_plan(QTextStream& out, const PlanEditor& editor, const ProgramState& s);
+
+// The station list of the weather the database holds, as the last import left it.
+void read_station_list(Context& ctx);
+
+// "VNW": the letters of the types Auto-Generate may choose (V VOR, N NDB, W waypoint).
+RouteTypes route_types_from(const QString& letters);
 
 }  // namespace sv

@@ -41,8 +41,14 @@ const QList<DriverCommand>& driver_commands() {
                     "                      rows and plan weather. Steps: find=TEXT next alt=TEXT speed=TEXT add\n"
                     "                      insert rep delete clear select=ROW modify-alt modify-speed swap depart\n"
                     "                      arrival sid=FILE star=FILE load=FILE save=FILE\n"
-                    "                      wx=BOX:TEXT,... (the weather builder's boxes, onto the selected row)",
+                    "                      wx=BOX:TEXT,... (the weather builder's boxes, onto the selected row)\n"
+                    "                      wdst=TEXT types=VNW auto (Auto-Generate)",
        drive_edit_plan},
+      {"generate-plan", "FROM TO [--step N] [--types VNW] [--alt TEXT] [--speed TEXT]\n"
+                        "                      find both ends as the plan editor's Find does (first match), set\n"
+                        "                      them as departure and arrival and Auto-Generate the route (VORs,\n"
+                        "                      NDBs, waypoints; VORs and a step of 50 miles by default); print the rows",
+       drive_generate_plan},
       {"import-metar", "FILE\n"
                        "                      import a METAR report file as the command line does (a relative\n"
                        "                      name lies in the program folder)",

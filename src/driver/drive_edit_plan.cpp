@@ -32,16 +32,6 @@ bool read_weather_boxes(const QString& text, WxBuilderForm& f) {
   return true;
 }
 
-void print_plan(QTextStream& out, const PlanEditor& editor, const ProgramState& s) {
-  const PlanRows& rows = editor.rows();
-  out << "plan " << rows.PlanCount() << " rows, saved " << editor.PlanSaved() << '\n';
-  for (int i = 0; i < rows.PlanCount(); ++i)
-    out << "  " << rows.FltPlnLst()[i] << " | " << num::str(rows.PlanLat(i)) << " | " << num::str(rows.PlanLon(i))
-        << " | " << rows.AltLst()[i] << " | " << rows.SpdLst()[i] << '\n';
-  out << "weather " << s.PlanWxCount << " entries\n";
-  print_plan_weather(out, std::span(s.PlanWx).first(s.PlanWxCount));
-}
-
 }  // namespace
 
 int drive_edit_plan(Driven& d, const DriverArgs& args) {
@@ -54,7 +44,7 @@ int drive_edit_plan(Driven& d, const DriverArgs& args) {
       {"delete", [&] { editor.remove(); }},          {"clear", [&] { editor.clear(); }},
       {"modify-alt", [&] { editor.modify_alt(); }},  {"modify-speed", [&] { editor.modify_speed(); }},
       {"swap", [&] { editor.swap_ends(); }},         {"depart", [&] { editor.set_depart(); }},
-      {"arrival", [&] { editor.set_arrival(); }}};
+      {"arrival", [&] { editor.set_arrival(); }},    {"auto", [&] { editor.auto_generate(); }}};
   for (const QString& step : args.positional) {
     const QString name = step.section(u'=', 0, 0);
     const QString value = step.section(u'=', 1);
@@ -67,6 +57,10 @@ int drive_edit_plan(Driven& d, const DriverArgs& args) {
       editor.set_text(PlanEditor::AltHld, value);
     } else if (name == u"speed") {
       editor.set_text(PlanEditor::Speed, value);
+    } else if (name == u"wdst") {
+      editor.set_text(PlanEditor::WDST, value);
+    } else if (name == u"types") {
+      editor.set_route_types(route_types_from(value));
     } else if (name == u"select") {
       editor.select_row(num::int_floor(num::val(value)));  // out of range: no row
     } else if (name == u"sid" || name == u"star") {
@@ -91,7 +85,7 @@ int drive_edit_plan(Driven& d, const DriverArgs& args) {
     }
     if (name == u"find" || step == u"next") d.out << "found " << editor.text(PlanEditor::FWAYP) << '\n';
   }
-  print_plan(d.out, editor, ctx.state);
+  print_editor_plan(d.out, editor, ctx.state);
   return d.box.error_boxes() > 0 ? 1 : 0;
 }
 

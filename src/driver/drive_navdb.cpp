@@ -13,7 +13,6 @@
 #include "shared/num.h"
 #include "shared/text_file.h"
 #include "shared/wps_coords.h"
-#include "weather/station_list_fill.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -77,11 +76,7 @@ int drive_load_waypoints(Driven& d, const DriverArgs& args) {
     }
     parms.CustomDB = bare;
   }
-  // The stations that have weather, as the last import left them in the database.
-  {
-    Database db(ctx.folder);
-    if (auto stations = read_select_stations(db)) ctx.state.stations.entries = *stations;
-  }
+  read_station_list(ctx);
   ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
   ctx.hooks.Load_Waypoints();
 

@@ -16,6 +16,7 @@ int drive_efis_scene(Driven& d, const DriverArgs& args);
 int drive_map(Driven& d, const DriverArgs& args);
 int drive_planner(Driven& d, const DriverArgs& args);
 int drive_find(Driven& d, const DriverArgs& args);
+int drive_generate_plan(Driven& d, const DriverArgs& args);
 int drive_get_metar(Driven& d, const DriverArgs& args);
 int drive_import_airports(Driven& d, const DriverArgs& args);
 int drive_import_metar(Driven& d, const DriverArgs& args);

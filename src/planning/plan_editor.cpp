@@ -14,6 +14,7 @@ namespace sv {
 PlanEditor::PlanEditor(Context& ctx, QObject* parent) : QObject(parent), ctx_(ctx) {
   texts_[AltHld] = QStringLiteral("0");
   texts_[Speed] = QStringLiteral("0");
+  texts_[WDST] = QStringLiteral("50");
   ctx_.state.PlanWxCount = 0;
 }
 

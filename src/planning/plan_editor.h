@@ -6,6 +6,7 @@
 // rows. Each command checks and converts all it needs before it changes
 // anything, and a full plan (2001 rows) refuses with a message. Building one
 // is the window's load: no rows, PlanSaved 0, no plan weather.
+#include "planning/auto_generate.h"
 #include "planning/new_navaid.h"
 #include "planning/plan_rows.h"
 #include "planning/plan_wx_builder.h"
@@ -35,6 +36,7 @@ class PlanEditor : public QObject {
     Speed,   // speed text for new rows
     Depart,  // departure name
     Arrive,  // arrival name
+    WDST,    // "Approx Dist.": the auto-generate step in miles
     kFieldCount
   };
   Q_ENUM(Field)
@@ -58,6 +60,9 @@ class PlanEditor : public QObject {
   QString swap_caption() const { return QLatin1String(aside_ ? kSwapBack : kSwapOut); }
   LatLon depart_position() const { return depart_; }
   LatLon arrive_position() const { return arrive_; }
+  // "VOR's", "NDB's", "Waypoints": the types Auto-Generate may choose.
+  const RouteTypes& route_types() const { return types_; }
+  void set_route_types(const RouteTypes& types) { types_ = types; }
 
   // Sounds the warning beep (the window sets it).
   std::function<void()> beep = [] {};
@@ -75,6 +80,7 @@ class PlanEditor : public QObject {
   void modify_alt();    // "Modify ALT": the selected row's altitude
   void modify_speed();  // "Modify Speed"
   void swap_ends();     // "<------" / "------>"
+  void auto_generate(); // "Auto-Generate": a route from the departure to the arrival
 
   bool save();          // "Save": true when written
   bool load();          // "Load": true when the file's plan replaced the rows
@@ -105,6 +111,9 @@ class PlanEditor : public QObject {
   void put_temporary(const NewNavaid& n, int at);
   void mark_changed();
   void show(const QString& text);
+  bool auto_generate_checked();
+  bool waypoints_ready();
+  void auto_generate_failed(LatLon depart);
 
   Context& ctx_;
   std::array<QString, kFieldCount> texts_;
@@ -116,6 +125,7 @@ class PlanEditor : public QObject {
   bool next_enabled_ = false;
   LatLon depart_, arrive_;
   std::optional<SetAside> aside_;
+  RouteTypes types_;
 };
 
 }  // namespace sv

@@ -6,6 +6,7 @@
 #include "mainwin/plan_commands.h"
 #include "mainwin/program.h"
 #include "mainwin/ui/zaz_window.h"
+#include "navdb_fixture.h"
 #include "planning/ui/new_navaid_group.h"
 #include "planning/ui/rorazierate_window.h"
 #include "planning/ui/sid_star_window.h"
@@ -91,6 +92,27 @@ struct Editor {
 class TestPlanEditorWindow : public QObject {
   Q_OBJECT
  private slots:
+  // On the shipped navigation data, VORs only, a step of 50 miles; the store
+  // is loaded after the question.
+  void auto_generates_katl_to_kord() {
+    Editor e;
+    Context& ctx = e.program->ctx();
+    test::put_weather(ctx.folder, {{QStringLiteral("KATL")}});
+    ctx.state.parms.CustomDB = QStringLiteral("0");
+    e.find(QStringLiteral("(KATL)"), QStringLiteral("Hartsfield"));
+    e.click("Command12");
+    e.find(QStringLiteral("(KORD)"), QStringLiteral("Chicago"));
+    e.click("Command13");
+    QCOMPARE(e.control<QLineEdit>("WDST")->text(), QStringLiteral("50"));
+    e.click("Command4");
+    QStringList idents;
+    for (const QString& name : e.items(0)) idents.append(name.section(u'(', -1).chopped(1));
+    QCOMPARE(idents, (QStringList{"KATL", "GQO", "BNA", "CCT", "LWV", "CMI", "IKK", "OBK", "KORD"}));
+    QCOMPARE(e.box->shown.size(), 2);  // the store question and the go-ahead
+    QVERIFY(e.control<QLineEdit>("Depart")->text().isEmpty() && e.control<QLineEdit>("Arrive")->text().isEmpty());
+    QVERIFY(!e.control("Command12")->isEnabled());
+  }
+
   void builds_saves_loads_and_flies_a_plan_of_real_navaids() {
     Editor e;
     QVERIFY(!e.control("Command7")->isEnabled() && !e.control("Command8")->isEnabled());

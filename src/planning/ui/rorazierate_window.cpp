@@ -199,15 +199,22 @@ void RorazierateWindow::build_auto_generate() {
     bool ticked;
   } checks[] = {{"ChkVOR", "VOR's", 4680, 900, true}, {"ChkNDB", "NDB's", 5640, 900, false},
                 {"ChkWAY", "Waypoints", 6600, 1200, false}};
-  for (const auto& c : checks) {
-    auto* box = new QCheckBox(QLatin1String(c.caption), this);
-    box->setObjectName(QLatin1String(c.name));
-    box->setChecked(c.ticked);
-    box->setGeometry(px_rect(c.left, 120, c.width, 255));
+  QCheckBox* boxes[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    boxes[i] = new QCheckBox(QLatin1String(checks[i].caption), this);
+    boxes[i]->setObjectName(QLatin1String(checks[i].name));
+    boxes[i]->setChecked(checks[i].ticked);
+    boxes[i]->setGeometry(px_rect(checks[i].left, 120, checks[i].width, 255));
   }
+  const auto types = [this, boxes] {
+    editor_.set_route_types({boxes[0]->isChecked(), boxes[1]->isChecked(), boxes[2]->isChecked()});
+  };
+  for (QCheckBox* box : boxes) connect(box, &QCheckBox::toggled, this, types);
+  types();
   twips_label(this, QStringLiteral("Approx Dist."), 4680, 450);
-  twips_box(this, "WDST", 5760, 420, 600)->setText(QStringLiteral("50"));
-  add_button("Command4", "Auto-Generate", 6480, 400, 1400, 330);  // the generator arrives with its own work
+  add_box(PlanEditor::WDST, "WDST", 5760, 420, 600, false);
+  connect(add_button("Command4", "Auto-Generate", 6480, 400, 1400, 330), &QPushButton::clicked, &editor_,
+          &PlanEditor::auto_generate);
 }
 
 void RorazierateWindow::mirror_rows() {

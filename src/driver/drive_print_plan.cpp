@@ -1,0 +1,73 @@
+// svdrive print-plan, and the edit-plan step print=FILE.pdf: the plan
+// editor's "Print Plan" into a PDF file, with the document's text.
+#include "driver/command_steps.h"
+#include "driver/driver.h"
+#include "driver/driver_commands.h"
+#include "mainwin/program.h"
+#include "planning/plan_editor.h"
+#include "planning/print/plan_print.h"
+#include "platform/file_dialog.h"
+#include "platform/print/qt_text_printer.h"
+#include "shared/find_closest.h"
+#include "shared/hooks.h"
+#include "shared/zaz.h"
+
+#include <QFileInfo>
+
+namespace sv {
+
+namespace {
+
+// The PDF printer, keeping the text of what it printed.
+class KeepingPrinter final : public TextPrinter {
+ public:
+  bool has_default_printer() override { return false; }
+  bool print(const QString& text, const QString& pdf_path, QString* error) override {
+    printed = text;
+    return pdf_.print(text, pdf_path, error);
+  }
+  QString printed;
+
+ private:
+  QtTextPrinter pdf_{false};
+};
+
+std::optional<QString> print_to(Context& ctx, PlanEditor& editor, const QString& pdf, QTextStream& out) {
+  auto* files = dynamic_cast<ScriptedFileDialog*>(&ctx.files);
+  if (!files) return std::nullopt;
+  files->answers = {QFileInfo(pdf).absoluteFilePath()};
+  KeepingPrinter printer;
+  const bool printed = print_plan(ctx, editor, printer);
+  out << (printed ? "printed " : "not printed ") << QFileInfo(pdf).absoluteFilePath() << '\n';
+  return printed ? std::optional<QString>(printer.printed) : std::nullopt;
+}
+
+}  // namespace
+
+bool print_editor_pdf(QTextStream& out, Context& ctx, PlanEditor& editor, const QString& pdf) {
+  return print_to(ctx, editor, pdf, out).has_value();
+}
+
+int drive_print_plan(Driven& d, const DriverArgs& args) {
+  const QString pdf = args.text(QStringLiteral("pdf"));
+  if (args.positional.size() != 1 || pdf.isEmpty()) {
+    d.out << "svdrive print-plan: FILE.fpl and --pdf OUT.pdf are required\n";
+    return 2;
+  }
+  Context& ctx = d.program.ctx();
+  PlanEditor editor(ctx);
+  d.files.answers = {QFileInfo(args.positional[0]).absoluteFilePath()};
+  if (!editor.load()) return 1;
+  if (args.has(QStringLiteral("weather")) && editor.rows().PlanCount() > 0) {
+    import_report_file(ctx, QFileInfo(args.text(QStringLiteral("weather"))).absoluteFilePath());
+    // The report box shows the departure's closest station, as after the first closest-station check.
+    ctx.zaz.set_text(Zaz::Text3, find_closest_quiet(ctx.state.stations, editor.rows().PlanLat(0), editor.rows().PlanLon(0)));
+    ctx.hooks.Command30();
+  }
+  const auto text = print_to(ctx, editor, pdf, d.out);
+  if (!text) return 1;
+  d.out << *text << '\n';
+  return 0;
+}
+
+}  // namespace sv
