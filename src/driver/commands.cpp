@@ -49,6 +49,16 @@ const QList<DriverCommand>& driver_commands() {
                         "                      them as departure and arrival and Auto-Generate the route (VORs,\n"
                         "                      NDBs, waypoints; VORs and a step of 50 miles by default); print the rows",
        drive_generate_plan},
+      {"proflight-detect", "[--answer ok|cancel]\n"
+                           "                      the start-up's look for the outside planner ProFlight 98 (its\n"
+                           "                      folder from the registry stand-in): the mode, the module written,\n"
+                           "                      the question, and the program it would start or the marker file",
+       drive_proflight_detect},
+      {"convert-pfp", "FILE.pfp [--answer yes|no]\n"
+                      "                      the main window's Load of a ProFlight plan: the plan file written,\n"
+                      "                      the planner plan's line 2, with yes the module's values and the\n"
+                      "                      compiler's arguments, then the route loaded",
+       drive_convert_pfp},
       {"import-metar", "FILE\n"
                        "                      import a METAR report file as the command line does (a relative\n"
                        "                      name lies in the program folder)",

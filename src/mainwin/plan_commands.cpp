@@ -3,6 +3,7 @@
 #include "mainwin/route_commands.h"
 #include "mainwin/switch_toggles.h"
 #include "planning/plan_file.h"
+#include "planning/proflight/proflight_convert.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "shared/context.h"
@@ -59,6 +60,22 @@ std::optional<PlanFile> checked_plan(Context& ctx, const QString& path) {
   return std::nullopt;
 }
 
+// The file the Load reads: the chosen one, or the plan file a planner's plan
+// (".pfp") is converted into; nothing when there is none to read.
+std::optional<QString> plan_to_read(Context& ctx, const QString& chosen) {
+  if (!chosen.endsWith(QLatin1String("pfp"))) return chosen;
+  ProFlightLink& link = ctx.state.proflight;
+  link.ProFlightFpl = ctx.folder.path(QFileInfo(chosen).fileName().chopped(3) + QStringLiteral("fpl"));
+  QString error;
+  switch (ProFlight_Convert(ctx, chosen, &error)) {
+    case Converted::Done: return link.ProFlightFpl;
+    case Converted::Declined: return std::nullopt;
+    case Converted::Failed: break;
+  }
+  error_box(ctx, QStringLiteral("The ProFlight plan %1 could not be converted: %2.").arg(QFileInfo(chosen).fileName(), error));
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool save_plan(Context& ctx) {
@@ -72,7 +89,7 @@ bool save_plan(Context& ctx) {
   return false;
 }
 
-bool load_plan(Context& ctx) {
+bool load_plan(Context& ctx, bool planner_plans) {
   ProgramState& s = ctx.state;
   if (career_mask(ctx)) {
     s.wx.MsgAnswer = static_cast<int16_t>(
@@ -85,9 +102,14 @@ bool load_plan(Context& ctx) {
   s.PlanWxLoaded = 0;
   s.AdventureStarted = 0;
 
-  const auto path = ctx.files.open_file(ctx.folder.dir(), QLatin1String(kPlanOpenFilter));
+  const bool proflight = s.ProFlightMode == 1;
+  const auto chosen = ctx.files.open_file(
+      proflight && planner_plans ? s.proflight.ProFlightDir : ctx.folder.dir(),
+      QLatin1String(!proflight ? kPlanOpenFilter : planner_plans ? kProFlightPlanFilter : kPlanOrProFlightFilter));
+  if (!chosen) return false;
+  s.PlanTitle = QFileInfo(*chosen).fileName();
+  const auto path = plan_to_read(ctx, *chosen);
   if (!path) return false;
-  s.PlanTitle = QFileInfo(*path).fileName();
   const std::optional<PlanFile> plan = checked_plan(ctx, *path);
   if (!plan) return false;
 

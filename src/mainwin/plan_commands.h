@@ -5,7 +5,8 @@
 // before it changes anything, asks before it takes over the plan's custom
 // weather, replaces the route and the ATC message slots, sends the plan at
 // once with Quick Send or in career mask mode, and ends with the plan's
-// weather import or the waypoint store load.
+// weather import or the waypoint store load. In ProFlight mode it also takes
+// the outside planner's plans, converted into a plan file of ours first.
 #include "planning/plan_file.h"
 
 namespace sv {
@@ -13,6 +14,8 @@ namespace sv {
 struct Context;
 
 inline constexpr auto kPlanOpenFilter = "Flight Plan (*.fpl)|*.fpl";
+inline constexpr auto kPlanOrProFlightFilter = "Flight Plan (*.fpl)|*.fpl|ProFlight Plan (*.pfp)|*.pfp";
+inline constexpr auto kProFlightPlanFilter = "ProFlight Plan (*.pfp)|*.pfp";
 inline constexpr auto kLoadInCareerMaskQuestion =
     "You are currently in the ATC Career mode with the screen mask applied. The flight plan will be automatically "
     "sent to FS98 and the screen mask will appear. Do you want to continue?";
@@ -23,6 +26,8 @@ inline constexpr auto kCustomWeatherQuestion =
 
 // Each returns true when the file was written, or the plan taken into the route.
 bool save_plan(Context& ctx);  // Command13 "Save"
-bool load_plan(Context& ctx);  // Command14 "Load"
+// Command14 "Load"; `planner_plans` (the right button in ProFlight mode)
+// offers the outside planner's plans alone, from its ATC folder.
+bool load_plan(Context& ctx, bool planner_plans = false);
 
 }  // namespace sv

@@ -12,6 +12,7 @@
 #include "mainwin/settings_form.h"
 #include "mainwin/waypoint_search.h"
 #include "mainwin/weather_timers.h"
+#include "planning/proflight/proflight_detect.h"
 #include "planning/region_file.h"
 #include "planning/shipped_navdb.h"
 #include "planning/waypoint_load.h"
@@ -47,6 +48,7 @@ Program::Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_
   waypoint_load_ = std::make_unique<WaypointLoad>(ctx_);
   hooks_.Load_Waypoints = [this] { waypoint_load_->run(); };
   hooks_.Load_Region_File = [this] { Load_Region_File(ctx_); };
+  hooks_.ProFlight_Detect = [this] { return ProFlight_Detect(ctx_); };
   waypoint_search_ = std::make_unique<WaypointSearch>(ctx_);
   // A new active point resets the ATC vector and refreshes the position before its frequency is looked up.
   connect_change_handlers(ctx_);

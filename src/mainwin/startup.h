@@ -1,13 +1,14 @@
 #pragma once
 // The main window's start-up and shutdown, without the window: what happens
 // before it shows, what happens once it is visible, and the exit question.
+#include "planning/proflight/proflight_files.h"
+
 #include <QString>
 
 namespace sv {
 
 struct Context;
 
-inline constexpr auto kProFlightMarker = "ProFlt.key";
 inline constexpr auto kBlueMarker = "blue.txt";
 inline constexpr auto kStartCaption = "Skyvane 98 (Pre-Release 2.03)";
 

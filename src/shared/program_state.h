@@ -7,6 +7,7 @@
 #include "shared/load_region.h"
 #include "shared/parms.h"
 #include "shared/plan_records.h"
+#include "shared/proflight_link.h"
 #include "shared/route.h"
 #include "shared/station_list.h"
 #include "shared/waypoint_store.h"
@@ -51,6 +52,7 @@ struct ProgramState {
   QString PlanTitle;             // file name of the plan last chosen to load
   int16_t AdventureStarted = 0;  // 1 once the ProFlight adventure compiler was started
   int16_t ProFlightMode = 0;  // 1: the ProFlight compatibility module is installed and selected
+  ProFlightLink proflight;
   int16_t CloudTexState = 3;  // FSClouds texture temperature class chosen last; 3 at start-up
 };
 

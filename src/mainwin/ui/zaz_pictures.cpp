@@ -103,8 +103,9 @@ QHash<QString, ZazPictures::Action> ZazPictures::actions() {
        [&ctx](Qt::MouseButton b) { b == Qt::RightButton ? direct_to(ctx) : send_route(ctx); }},
       {QStringLiteral("Picture12"), command(toggle_ap_update)},
       {QStringLiteral("Picture13"), command(toggle_auto_switch)},
-      // The right button's plans of the outside planner come with its link; until then both buttons load.
-      {QStringLiteral("Picture1"), any([&ctx] { load_plan(ctx); })},
+      // In ProFlight mode the right button offers the outside planner's plans alone.
+      {QStringLiteral("Picture1"),
+       [&ctx](Qt::MouseButton b) { load_plan(ctx, b == Qt::RightButton && ctx.state.ProFlightMode == 1); }},
       {QStringLiteral("Picture30"), any([&hooks] { hooks.show_SidStar(); })},
       {QStringLiteral("Picture22"), any([&search] { search.Command21_Click(); })},
       {QStringLiteral("Picture21"),

@@ -1,0 +1,187 @@
+// The outside planner's plans: coordinates, blocks and speeds, the files
+// written, and the main window's Load in ProFlight mode.
+#include "mainwin/plan_commands.h"
+#include "planning/proflight/pfp_plan.h"
+#include "planning/proflight/proflight_convert.h"
+#include "proflight_fixture.h"
+#include "shared/program_state.h"
+#include "shared/text_file.h"
+#include "shared/zaz.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace sv;
+
+namespace {
+
+QStringList fixture_lines(const char* name) {
+  return text::read_lines(test::fixture(QStringLiteral("planning/proflight/") + QLatin1String(name))).value_or(QStringList());
+}
+
+const AircraftSpeeds kSpeeds{70, 95.5, 80};
+
+}  // namespace
+
+class TestProFlightConvert : public QObject {
+  Q_OBJECT
+ private slots:
+  void coordinates_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("latitude");
+    QTest::addColumn<double>("value");  // NaN: not a coordinate
+    const double none = qQNaN();
+    QTest::newRow("north") << "N 47 26.90" << true << 47 + 26.9 / 60;
+    QTest::newRow("south") << "S 33 56.40" << true << -(33 + 56.4 / 60);
+    QTest::newRow("west") << "W 122 18.50" << false << -(122 + 18.5 / 60);
+    QTest::newRow("W on a latitude") << "W 10 30" << true << 10.5;
+    QTest::newRow("one digit and a stop") << "N 4. 30.00" << true << 4.5;
+    QTest::newRow("two digits and a stop") << "N 47. 30.00" << true << 47.5;
+    QTest::newRow("no blank after the degrees") << "N 47" << true << none;
+    QTest::newRow("degrees not a number") << "N 4x 10.00" << true << none;
+    QTest::newRow("minutes of 60") << "N 47 60.00" << true << none;
+  }
+  void coordinates() {
+    QFETCH(QString, text);
+    QFETCH(bool, latitude);
+    QFETCH(double, value);
+    const auto read = pfp_coordinate(text, latitude);
+    QCOMPARE(bool(read), !qIsNaN(value));
+    if (!read) return;
+    QVERIFY2(qAbs(*read - value) < 1e-12, qPrintable(QString::number(*read, 'g', 17)));
+  }
+
+  // Three blocks: two plan points (the second raised 2000 feet and named by
+  // its own name line) and three positions.
+  void blocks_become_points_and_positions() {
+    QString error;
+    const auto plan = convert_pfp_lines(fixture_lines("three-blocks.pfp"), kSpeeds, &error);
+    QVERIFY2(plan, qPrintable(error));
+    QCOMPARE(plan_file_lines(*plan), (QStringList{"KSEA Seattle Tacoma Intl|47.4483333333333|-122.308333333333|433|70",
+                                                  "OLM Olympia|46.9716666666667|-122.901666666667|8000|70",
+                                                  "Alternate Section", "47.4483333333333|-122.308333333333",
+                                                  "46.9716666666667|-122.901666666667", "45.5883333333333|-122.596666666667"}));
+  }
+
+  void top_of_climb_and_descent_choose_the_speed() {
+    QString error;
+    const auto plan = convert_pfp_lines(fixture_lines("toc-tod.pfp"), kSpeeds, &error);
+    QVERIFY2(plan, qPrintable(error));
+    QStringList speeds;
+    for (const PlanPoint& p : plan->points) speeds.append(p.name + u' ' + p.spd);
+    QCOMPARE(speeds, (QStringList{"KSEA 70", "TOC 70", "OLM 95.5", "TOD 95.5", "BTG Battle Ground 80"}));
+    // Without TOC the descent speed still begins after TOD; before it the climb speed.
+    QStringList lines = fixture_lines("toc-tod.pfp");
+    lines.replace(lines.indexOf("TOC,CLB,N 47 10.00,W 122 30.00,8000,0"), "WPT,CLB,N 47 10.00,W 122 30.00,8000,0");
+    speeds.clear();
+    const auto without_toc = convert_pfp_lines(lines, kSpeeds, &error);
+    QVERIFY(without_toc);
+    for (const PlanPoint& p : without_toc->points) speeds.append(p.spd);
+    QCOMPARE(speeds, (QStringList{"70", "70", "70", "95.5", "80"}));
+  }
+
+  void plans_that_cannot_be_converted_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("line 9 not a number") << "3" << "three" << "line 9 is not a number";
+    QTest::newRow("lower case closes no block") << "Uncontrolled" << "uncontrolled" << "fewer than two waypoints";
+    QTest::newRow("trailing blank closes no block") << "Uncontrolled" << "Uncontrolled " << "fewer than two waypoints";
+    QTest::newRow("short comma list") << "OLM,VOR,N 46 58.30,W 122 54.10,6000,113.4" << "OLM,VOR,N 46 58.30"
+                                      << "no comma list";
+    QTest::newRow("altitude") << " 433 " << "high" << "altitude that is not a number";
+  }
+  void plans_that_cannot_be_converted() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, why);
+    QStringList lines = fixture_lines("three-blocks.pfp");
+    const qsizetype at = lines.indexOf(from);
+    QVERIFY(at >= 0);
+    lines[at] = to;
+    if (why.startsWith(u"fewer")) lines.removeAll(QStringLiteral("Controlled"));
+    QString error;
+    QVERIFY(!convert_pfp_lines(lines, kSpeeds, &error));
+    QVERIFY2(error.contains(why), qPrintable(error));
+  }
+
+  // The Load in ProFlight mode: the planner's plan is converted, its second
+  // line (alone) becomes "1", and the converted plan is the route.
+  void load_converts_and_loads() {
+    test::TestContext t;
+    test::PlannerFolder planner({"Skyvane98.mod"});
+    planner.put_database();
+    t.state.ProFlightMode = 1;
+    t.state.proflight.ProFlightDir = planner.path("ProATC");
+    const QString pfp = planner.path("ProATC/KSEA.pfp");
+    QByteArray bytes = test::read_file(test::fixture("planning/proflight/three-blocks.pfp"));
+    bytes.replace("KSEA to KPDX\r\n", "KSEA to KPDX\n");  // a line ending of another kind stays as it was
+    test::write_file(pfp, bytes);
+    t.files.answers = {pfp};
+    t.box.answers = {kNo};  // no adventure
+    QVERIFY(load_plan(t.ctx, true));
+    QCOMPARE(t.files.asked[0].folder, planner.path("ProATC"));
+    QCOMPARE(t.files.asked[0].filter, QString(kProFlightPlanFilter));
+    QCOMPARE(t.state.PlanTitle, QString("KSEA.pfp"));
+    QCOMPARE(t.state.proflight.ProFlightFpl, t.folder.path("KSEA.fpl"));
+    QCOMPARE(t.box.texts(), QStringList{kCompileQuestion});
+    QCOMPARE(t.zaz.WaypLst(), (QStringList{"KSEA Seattle Tacoma Intl", "OLM Olympia"}));
+    QCOMPARE(t.zaz.SpdLst(), (QStringList{"70", "70"}));  // the speeds of the lowest Flight ID's aircraft
+    QCOMPARE(test::read_file(pfp), QByteArray(bytes).replace("\r\n0\r\n", "\r\n1\r\n"));
+    QVERIFY(test::read_file(t.folder.path("KSEA.fpl")).contains("Alternate Section\r\n"));
+  }
+
+  // An existing plan file of that name is replaced only after a Yes; an
+  // adventure without weather is refused with its message; with weather the
+  // module is written and the compiler started.
+  void existing_plan_and_adventure() {
+    test::TestContext t;
+    test::PlannerFolder planner({"Skyvane98.mod"});
+    planner.put_database();
+    t.state.ProFlightMode = 1;
+    const QString pfp = planner.path("ProATC/KSEA.pfp");
+    test::write_file(pfp, test::read_file(test::fixture("planning/proflight/three-blocks.pfp")));
+    t.put("KSEA.fpl", "MINE|1|2|3|4\r\n");
+
+    t.files.answers = {pfp};
+    t.box.answers = {kNo};
+    QVERIFY(!load_plan(t.ctx));
+    QCOMPARE(t.files.asked[0].filter, QString(kPlanOrProFlightFilter));
+    QCOMPARE(test::read_file(t.folder.path("KSEA.fpl")), QByteArray("MINE|1|2|3|4\r\n"));
+    QVERIFY(test::read_file(pfp).startsWith("ProFlight 98 Flight Plan\r\n0\r\n"));
+
+    t.box.shown.clear();
+    t.files.answers = {pfp};
+    t.box.answers = {kYes, kYes};
+    QVERIFY(load_plan(t.ctx));
+    QCOMPARE(t.box.texts().mid(1), (QStringList{kCompileQuestion, kNoWeatherForAdventure}));
+    QVERIFY(t.programs.started.isEmpty());
+
+    t.box.shown.clear();
+    t.zaz.set_text(Zaz::Text3, "KSEA-Seattle, WA");
+    t.files.answers = {pfp};
+    t.box.answers = {kYes, kYes};
+    QVERIFY(load_plan(t.ctx));
+    QCOMPARE(t.programs.started.size(), 1);
+    QCOMPARE(t.programs.started[0].arguments, QStringList{"/c," + planner.path("ProATC") + "/,KSEA.pfp"});
+    QCOMPARE(t.state.AdventureStarted, int16_t(1));
+    QVERIFY(test::read_file(planner.path("Modules/Skyvane98.mod")).contains("     gVis="));
+  }
+
+  // What failed is told; the route stays as it was.
+  void a_failed_conversion_is_told() {
+    test::TestContext t;
+    test::PlannerFolder planner;
+    t.state.ProFlightMode = 1;
+    const QString pfp = planner.path("ProATC/KSEA.pfp");
+    test::write_file(pfp, test::read_file(test::fixture("planning/proflight/three-blocks.pfp")));
+    t.files.answers = {pfp};
+    QVERIFY(!load_plan(t.ctx));
+    QCOMPARE(t.box.shown.size(), 1);
+    QVERIFY2(t.box.shown[0].text.contains("PF98Data.mdb is missing"), qPrintable(t.box.shown[0].text));
+    QCOMPARE(t.zaz.RouteRows(), 0);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestProFlightConvert)
+#include "tst_proflight_convert.moc"
