@@ -19,6 +19,9 @@ std::optional<GreatCircle> gps_leg(double from_lat, double from_lon, double to_l
   if (from_lat == to_lat && east(from_lon) == east(to_lon)) return GreatCircle{0, 0};
   GreatCircle gc = great_circle(from_lat, from_lon, to_lat, to_lon);
   if (!std::isfinite(gc.course) || !std::isfinite(gc.dist_nm)) return std::nullopt;
+  // Along a meridian the shared formula, which nudges a longitude of 0 off
+  // the meridian, may leave a course a hair west of north (359.99...).
+  if (east(from_lon) == east(to_lon)) gc.course = to_lat > from_lat ? 0 : 180;
   if (gc.course < 0) gc.course += 360;
   if (gc.course > 360) gc.course -= 360;
   return gc;
