@@ -6,13 +6,14 @@
 #include <memory>
 
 int main(int argc, char** argv) {
-  // Painting a picture and laying out Get METAR's pages need the graphics
-  // side of Qt; without a display it works offscreen.
+  // Painting a picture, laying out Get METAR's pages or a printout in its
+  // fonts need the graphics side of Qt; without a display it works offscreen.
   bool paints = false;
   for (int i = 1; i < argc; ++i) {
-    for (const char* word : {"--png", "get-metar", "metar-config", "browse"})
+    for (const char* word : {"--png", "get-metar", "metar-config", "browse", "print-plan"})
       paints = paints || qstrcmp(argv[i], word) == 0;
     paints = paints || qstrncmp(argv[i], "png=", 4) == 0;  // the planner's step
+    paints = paints || qstrncmp(argv[i], "print=", 6) == 0;  // the plan editor's step
   }
   if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   std::unique_ptr<QCoreApplication> app =

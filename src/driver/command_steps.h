@@ -30,6 +30,9 @@ void print_plan_weather(QTextStream& out, std::span<const PlanWxEntry> entries);
 // The plan editor's rows ("name | lat | lon | alt | speed") and its plan weather.
 void print_editor_plan(QTextStream& out, const PlanEditor& editor, const ProgramState& s);
 
+// The plan editor's Print Plan into a PDF file; true when printed.
+bool print_editor_pdf(QTextStream& out, Context& ctx, PlanEditor& editor, const QString& pdf);
+
 // The station list of the weather the database holds, as the last import left it.
 void read_station_list(Context& ctx);
 

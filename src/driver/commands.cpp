@@ -42,13 +42,17 @@ const QList<DriverCommand>& driver_commands() {
                     "                      insert rep delete clear select=ROW modify-alt modify-speed swap depart\n"
                     "                      arrival sid=FILE star=FILE load=FILE save=FILE\n"
                     "                      wx=BOX:TEXT,... (the weather builder's boxes, onto the selected row)\n"
-                    "                      wdst=TEXT types=VNW auto (Auto-Generate)",
+                    "                      wdst=TEXT types=VNW auto (Auto-Generate) print=FILE.pdf (Print Plan)",
        drive_edit_plan},
       {"generate-plan", "FROM TO [--step N] [--types VNW] [--alt TEXT] [--speed TEXT]\n"
                         "                      find both ends as the plan editor's Find does (first match), set\n"
                         "                      them as departure and arrival and Auto-Generate the route (VORs,\n"
                         "                      NDBs, waypoints; VORs and a step of 50 miles by default); print the rows",
        drive_generate_plan},
+      {"print-plan", "FILE.fpl --pdf OUT.pdf [--weather METARFILE]\n"
+                     "                      the plan editor's Print Plan of a plan file into a PDF file (with\n"
+                     "                      a report file imported first, the weather of both ends); print the text",
+       drive_print_plan},
       {"proflight-detect", "[--answer ok|cancel]\n"
                            "                      the start-up's look for the outside planner ProFlight 98 (its\n"
                            "                      folder from the registry stand-in): the mode, the module written,\n"

@@ -57,6 +57,8 @@ int drive_edit_plan(Driven& d, const DriverArgs& args) {
       editor.set_text(PlanEditor::AltHld, value);
     } else if (name == u"speed") {
       editor.set_text(PlanEditor::Speed, value);
+    } else if (name == u"print") {
+      print_editor_pdf(d.out, ctx, editor, value);
     } else if (name == u"wdst") {
       editor.set_text(PlanEditor::WDST, value);
     } else if (name == u"types") {

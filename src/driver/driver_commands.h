@@ -18,6 +18,7 @@ int drive_planner(Driven& d, const DriverArgs& args);
 int drive_find(Driven& d, const DriverArgs& args);
 int drive_generate_plan(Driven& d, const DriverArgs& args);
 int drive_get_metar(Driven& d, const DriverArgs& args);
+int drive_print_plan(Driven& d, const DriverArgs& args);
 int drive_proflight_detect(Driven& d, const DriverArgs& args);
 int drive_convert_pfp(Driven& d, const DriverArgs& args);
 int drive_import_airports(Driven& d, const DriverArgs& args);

@@ -48,6 +48,9 @@ Hop nearest_ahead(const WaypointStore& store, LatLon probe, int quadrant, RouteT
   for (int i = 1; i <= store.WaypCount; ++i) {
     const auto& text = store.WaypText[i];
     if (!ticked(text[0], types) || text[1] == last) continue;
+    // A great circle is never shorter than its difference of latitude (60
+    // miles a degree): an entry that cannot beat the best needs no course.
+    if (std::abs(store.WaypPos[i][0] - probe.lat) * 60 > best + 1e-6) continue;
     const auto gc = gps_leg(probe.lat, probe.lon, store.WaypPos[i][0], store.WaypPos[i][1]);
     if (!gc) return {true, 0};
     if (compass_quadrant(gc->course) != quadrant || !(gc->dist_nm < best)) continue;

@@ -63,6 +63,12 @@ class PlanEditor : public QObject {
   // "VOR's", "NDB's", "Waypoints": the types Auto-Generate may choose.
   const RouteTypes& route_types() const { return types_; }
   void set_route_types(const RouteTypes& types) { types_ = types; }
+  // False while a printout is being built and sent: the window takes no input.
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool on) {
+    enabled_ = on;
+    emit stateChanged();
+  }
 
   // Sounds the warning beep (the window sets it).
   std::function<void()> beep = [] {};
@@ -126,6 +132,7 @@ class PlanEditor : public QObject {
   LatLon depart_, arrive_;
   std::optional<SetAside> aside_;
   RouteTypes types_;
+  bool enabled_ = true;
 };
 
 }  // namespace sv

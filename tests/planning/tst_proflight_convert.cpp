@@ -9,6 +9,7 @@
 #include "shared/zaz.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace sv;
@@ -20,6 +21,14 @@ QStringList fixture_lines(const char* name) {
 }
 
 const AircraftSpeeds kSpeeds{70, 95.5, 80};
+
+// ProFlight mode with the planner's plan KSEA.pfp (three blocks) in its folder; returns its path.
+QString put_planner_plan(test::TestContext& t, const test::PlannerFolder& planner) {
+  t.state.ProFlightMode = 1;
+  const QString pfp = planner.path("ProATC/KSEA.pfp");
+  test::write_file(pfp, test::read_file(test::fixture("planning/proflight/three-blocks.pfp")));
+  return pfp;
+}
 
 }  // namespace
 
@@ -138,9 +147,7 @@ class TestProFlightConvert : public QObject {
     test::TestContext t;
     test::PlannerFolder planner({"Skyvane98.mod"});
     planner.put_database();
-    t.state.ProFlightMode = 1;
-    const QString pfp = planner.path("ProATC/KSEA.pfp");
-    test::write_file(pfp, test::read_file(test::fixture("planning/proflight/three-blocks.pfp")));
+    const QString pfp = put_planner_plan(t, planner);
     t.put("KSEA.fpl", "MINE|1|2|3|4\r\n");
 
     t.files.answers = {pfp};
@@ -172,14 +179,33 @@ class TestProFlightConvert : public QObject {
   void a_failed_conversion_is_told() {
     test::TestContext t;
     test::PlannerFolder planner;
-    t.state.ProFlightMode = 1;
-    const QString pfp = planner.path("ProATC/KSEA.pfp");
-    test::write_file(pfp, test::read_file(test::fixture("planning/proflight/three-blocks.pfp")));
-    t.files.answers = {pfp};
+    t.files.answers = {put_planner_plan(t, planner)};
     QVERIFY(!load_plan(t.ctx));
     QCOMPARE(t.box.shown.size(), 1);
     QVERIFY2(t.box.shown[0].text.contains("PF98Data.mdb is missing"), qPrintable(t.box.shown[0].text));
     QCOMPARE(t.zaz.RouteRows(), 0);
+  }
+
+  // A .pfp that cannot be marked as converted (read-only) takes the plan
+  // file back: the old one as it was, or none where there was none.
+  void a_conversion_failing_half_way_is_taken_back() {
+    test::TestContext t;
+    test::PlannerFolder planner({"Skyvane98.mod"});
+    planner.put_database();
+    const QString pfp = put_planner_plan(t, planner);
+    const QByteArray bytes = test::read_file(pfp);
+    QVERIFY(QFile::setPermissions(pfp, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    for (const bool existed : {false, true}) {
+      if (existed) t.put("KSEA.fpl", "MINE|1|2|3|4\r\n");
+      t.box.shown.clear();
+      t.files.answers = {pfp};
+      t.box.answers = {kYes};
+      QVERIFY(!load_plan(t.ctx, true));
+      QVERIFY2(t.box.texts().last().contains("read-only"), qPrintable(t.box.texts().join('|')));
+      QCOMPARE(QFileInfo::exists(t.folder.path("KSEA.fpl")), existed);
+      if (existed) QCOMPARE(test::read_file(t.folder.path("KSEA.fpl")), QByteArray("MINE|1|2|3|4\r\n"));
+      QCOMPARE(test::read_file(pfp), bytes);
+    }
   }
 };
 

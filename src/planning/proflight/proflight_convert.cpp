@@ -51,6 +51,19 @@ bool mark_converted(const QString& path, QString* error) {
   return text::write_bytes(path, *marked, error);
 }
 
+// The plan file as it was before the conversion: its bytes, or nothing when there was none.
+std::optional<QByteArray> plan_before(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
+}
+
+// Puts the plan file back as it was, so a conversion that failed half-way leaves nothing of itself.
+void take_back(const QString& path, const std::optional<QByteArray>& before) {
+  if (before) text::write_bytes(path, *before);
+  else QFile::remove(path);
+}
+
 // The adventure the user asked for: our weather into the module, then the compiler.
 bool compile_adventure(Context& ctx, QString* error) {
   if (ctx.zaz.text(Zaz::Text3).isEmpty()) {
@@ -100,7 +113,12 @@ Converted ProFlight_Convert(Context& ctx, const QString& pfp_path, QString* erro
   const auto plan = convert_pfp_lines(*lines, *speeds, error);
   if (!plan) return Converted::Failed;
   if (!replace_allowed(ctx, fpl)) return Converted::Declined;
-  if (!write_plan_file(fpl, *plan, error) || !mark_converted(pfp_path, error)) return Converted::Failed;
+  const std::optional<QByteArray> before = plan_before(fpl);
+  if (!write_plan_file(fpl, *plan, error)) return Converted::Failed;
+  if (!mark_converted(pfp_path, error)) {
+    take_back(fpl, before);
+    return Converted::Failed;
+  }
 
   ctx.state.wx.MsgAnswer =
       static_cast<int16_t>(ctx.box.show(QLatin1String(kCompileQuestion), QLatin1String(kAppTitle), Buttons::YesNo));

@@ -1,12 +1,14 @@
 #include "planning/ui/rorazierate_window.h"
 
 #include "planning/new_navaid.h"
+#include "planning/print/plan_print.h"
 #include "planning/ui/editor_controls.h"
 #include "planning/ui/import_windows.h"
 #include "planning/ui/new_navaid_group.h"
 #include "planning/ui/sid_star_window.h"
 #include "planning/ui/wps_browser_window.h"
 #include "planning/ui/wx_builder_group.h"
+#include "platform/print/qt_text_printer.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_centre.h"
 #include "platform/ui/select_on_focus.h"
@@ -173,8 +175,11 @@ void RorazierateWindow::build_buttons() {
   connect(button(QStringLiteral("Command5")), &QPushButton::clicked, this, [this] { editor_.save(); });
   connect(button(QStringLiteral("Command6")), &QPushButton::clicked, this, [this] { editor_.load(); });
 
-  // The bottom row. Printing arrives with its own window; the career windows are reached through a hook.
-  add_button("Command24", "Print Plan", 120, 5640, 1380, 360);
+  // The bottom row. The career windows are reached through a hook.
+  connect(add_button("Command24", "Print Plan", 120, 5640, 1380, 360), &QPushButton::clicked, this, [this] {
+    QtTextPrinter printer(true);
+    print_plan(ctx_, editor_, printer);
+  });
   connect(add_button("Command16", "New", 1620, 5640, 1380, 360), &QPushButton::clicked, this,
           &RorazierateWindow::Command16_Click);
   connect(add_button("Command22", "Database", 3120, 5640, 1380, 360), &QPushButton::clicked, this, [this] {
@@ -244,6 +249,7 @@ void RorazierateWindow::mirror_state() {
   for (const char* name : {"Command8", "Command12", "Command13"})
     button(QLatin1String(name))->setEnabled(editor_.next_enabled());
   button(QStringLiteral("Command26"))->setText(editor_.swap_caption());
+  setEnabled(editor_.enabled());
 }
 
 void RorazierateWindow::Command15_Click() {

@@ -1,0 +1,107 @@
+#include "platform/print/qt_text_printer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryFile>
+
+#include <cmath>
+#include <cstdio>
+
+namespace sv {
+
+namespace {
+
+constexpr int kColumns = 80;  // a line of this many characters always fits across the page
+constexpr double kPointSize = 12;
+
+bool fail(QString* error, const QString& why) {
+  if (error) *error = why;
+  return false;
+}
+
+// The font at a size that fits 80 columns into `width` (12 points where they fit).
+QFont fitting_font(QPaintDevice& device, double width) {
+  QFont font = QtTextPrinter::document_font();
+  const double advance = QFontMetricsF(font, &device).horizontalAdvance(QLatin1Char('M'));
+  if (advance * kColumns > width) font.setPointSizeF(kPointSize * width / (advance * kColumns) * 0.999);
+  return font;
+}
+
+// Lays the lines out: each on its own printed line, folded where the page is
+// narrower than the line, with a new page whenever the page is full.
+bool lay_out(QPrinter& printer, const QString& text, QString* error) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return fail(error, QStringLiteral("the printer cannot be opened"));
+  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const QFont font = fitting_font(printer, page.width());
+  painter.setFont(font);
+  const QFontMetricsF metrics(font, &printer);
+  const int columns = std::max(1, static_cast<int>(std::floor(page.width() / metrics.horizontalAdvance(u'M'))));
+  const double step = metrics.lineSpacing();
+  double y = metrics.ascent();
+  for (const QString& line : text.split(u'\n')) {
+    for (qsizetype at = 0; at == 0 || at < line.size(); at += columns) {
+      if (y + metrics.descent() > page.height()) {
+        if (!printer.newPage()) return fail(error, QStringLiteral("a new page cannot be started"));
+        y = metrics.ascent();
+      }
+      painter.drawText(QPointF(0, y), line.mid(at, columns));
+      y += step;
+    }
+  }
+  if (!painter.end()) return fail(error, QStringLiteral("the document cannot be finished"));
+  return true;
+}
+
+}  // namespace
+
+QtTextPrinter::QtTextPrinter(bool system_printers) : system_printers_(system_printers) {}
+
+QFont QtTextPrinter::document_font() {
+  QFont font(QStringLiteral("Courier New"));
+  font.setPointSizeF(kPointSize);
+  font.setStyleHint(QFont::TypeWriter);
+  if (QFontInfo(font).fixedPitch()) return font;
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSizeF(kPointSize);
+  return fixed;
+}
+
+bool QtTextPrinter::has_default_printer() {
+  return system_printers_ && !QPrinterInfo::defaultPrinter().isNull();
+}
+
+bool QtTextPrinter::print(const QString& text, const QString& pdf_path, QString* error) {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    return fail(error, QStringLiteral("printing needs a GUI application for its fonts"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("Skyvane 98"));
+  printer.setPageMargins(QMarginsF(0.2, 0.3, 0.2, 0.3), QPageLayout::Inch);
+  if (pdf_path.isEmpty()) {
+    if (!has_default_printer()) return fail(error, QStringLiteral("no printer is set up"));
+    return lay_out(printer, text, error);
+  }
+  // The file is written beside its place and renamed into it, so a failure
+  // keeps an earlier file of that name whole.
+  const QFileInfo target(pdf_path);
+  QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.print-XXXXXX.pdf"));
+  if (!temp.open()) return fail(error, QStringLiteral("%1 cannot be written").arg(pdf_path));
+  temp.close();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::Letter));
+  printer.setOutputFileName(temp.fileName());
+  if (!lay_out(printer, text, error)) return false;
+  if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(pdf_path).constData()) != 0)
+    return fail(error, QStringLiteral("%1 cannot be replaced").arg(pdf_path));
+  temp.setAutoRemove(false);
+  return true;
+}
+
+}  // namespace sv
