@@ -17,7 +17,6 @@ constexpr QRgb kTextColour = kPalette[10];
 constexpr QRgb kLeg = kPalette[13];      // magenta
 constexpr QRgb kToTarget = kPalette[7];  // light grey
 constexpr double kSymbolRadius = 1.5;
-constexpr double kRouteRadius = 1;
 constexpr double kLegendRow = 6;
 constexpr double kEchoOffset = 5;
 constexpr double kCloudOffset = 2;
@@ -79,18 +78,20 @@ void draw_route(const ProgramState& state, const NorthUp& p, EfisScene& s) {
     s.add_line(50, 50, tx, ty, kLeg);
     s.add_circle(tx, ty, kRouteRadius, kLeg);
   }
-  double fx = tx, fy = ty;
-  const Route& route = state.route;
-  for (int j = 0; j < route.RouteCount && j < kRouteRows; ++j) {
-    const double px = p.x(route.RouteLon[j]), py = p.y(route.RouteLat[j]);
-    s.add_line(fx, fy, px, py, kLeg);
-    s.add_circle(px, py, kRouteRadius, kLeg);
-    fx = px;
-    fy = py;
-  }
+  add_route_rows(s, state.route, p, tx, ty, kLeg);
 }
 
 }  // namespace
+
+void add_route_rows(EfisScene& s, const Route& route, const NorthUp& p, double x, double y, QRgb colour) {
+  for (int j = 0; j < route.RouteCount && j < kRouteRows; ++j) {
+    const double rx = p.x(route.RouteLon[j]), ry = p.y(route.RouteLat[j]);
+    s.add_line(x, y, rx, ry, colour);
+    s.add_circle(rx, ry, kRouteRadius, colour);
+    x = rx;
+    y = ry;
+  }
+}
 
 QRgb map_type_colour(QChar type) {
   switch (type.unicode()) {

@@ -12,6 +12,7 @@
 namespace sv {
 
 struct Context;
+struct Route;
 
 inline constexpr double kMapBoxDeg = 4;  // objects strictly within this many degrees, each way
 
@@ -36,6 +37,12 @@ struct NorthUp {
   double x(double lon) const { return mid + k * (lon - lon0); }
   double y(double lat) const { return mid + k * (lat0 - lat); }
 };
+
+inline constexpr double kRouteRadius = 1;  // the circle marking a route point
+
+// The route's rows after the active point at (x, y): each joined to the one
+// before by a line and marked by a small circle, in the colour given.
+void add_route_rows(EfisScene& s, const Route& route, const NorthUp& p, double x, double y, QRgb colour);
 
 // The colour of a store object's circle on the maps by its type letter:
 // VOR blue, NDB yellow, waypoint white, airport cyan; 0 for any other.

@@ -16,7 +16,6 @@ namespace {
 constexpr QRgb kLabelColour = qRgb(0, 255, 0);
 constexpr QRgb kRouteColour = qRgb(255, 0, 255);
 constexpr double kSymbolRadius = 1.5;
-constexpr double kRouteRadius = 1;
 // The aircraft picture's corner from its point, and in the middle before a recentre.
 constexpr double kPlaneDx = 5, kPlaneDy = 7;
 constexpr double kMiddleLeft = 145, kMiddleTop = 142;
@@ -78,15 +77,7 @@ void draw_route(const Context& ctx, const NorthUp& p, const PlannerState& planne
     s.add_line(planner.PlaneX, planner.PlaneY, tx, ty, kRouteColour);
     s.add_circle(tx, ty, kRouteRadius, kRouteColour);
   }
-  double fx = tx, fy = ty;
-  const Route& route = ctx.state.route;
-  for (int j = 0; j < route.RouteCount && j < kRouteRows; ++j) {
-    const double px = p.x(route.RouteLon[j]), py = p.y(route.RouteLat[j]);
-    s.add_line(fx, fy, px, py, kRouteColour);
-    s.add_circle(px, py, kRouteRadius, kRouteColour);
-    fx = px;
-    fy = py;
-  }
+  add_route_rows(s, ctx.state.route, p, tx, ty, kRouteColour);
 }
 
 }  // namespace
