@@ -10,29 +10,16 @@
 
 namespace sv {
 
-MapPanel::MapPanel(Context& ctx) : ctx_(ctx) {}
-
 bool MapPanel::Form_MouseDown(bool right_button, double x, double y, bool precip_lit) {
-  shown[kN1] = shown[kN2] = shown[kADF] = false;
-  weather_shown.fill(false);
-  if (!right_button || precip_lit) return false;
-  const int pick = pick_nearest(ctx_.state.display, x, y);
+  const int pick = press(right_button, x, y, precip_lit);
   if (pick < 1 || pick > ctx_.state.waypoints.WaypCount) return false;  // nothing drawn: nothing to show
 
   const auto& text = ctx_.state.waypoints.WaypText[pick];
-  Text7 = text[1];
-  const QString& type = text[0];
-  if (const auto fields = pick_fields(text)) {
-    Text6 = fields->type_word;
-    Text3 = fields->frequency;
-    for (int b = 0; b < kButtonCount; ++b) shown[b] = shown[b] || fields->buttons[b];
-  } else {
-    Text3 = QLatin1String(kNotAvailable);  // the type word stays as it was
-  }
+  if (!show_entry(text)) Text3 = QLatin1String(kNotAvailable);  // the type word stays as it was
   if (const auto h = get_dat(ctx_, pick, u"H")) Text5 = QString::number(num::cint(*h));
   if (const auto d = get_dat(ctx_, pick, u"D")) Text4 = QString::number(num::cint(*d));
   Text8 = pick;
-  if (type == u"C" || type == u"P") weather_lines(text[2]);
+  if (text[0] == u"C" || text[0] == u"P") weather_lines(text[2]);
   return true;
 }
 
@@ -48,8 +35,6 @@ void MapPanel::weather_lines(const QString& station) {
   weather_shown.fill(true);
   shown[kSend] = false;
 }
-
-void MapPanel::Command15_Click() { send_to_gps_lock(ctx_, Text8); }
 
 void MapPanel::tune(int radio) {
   if (Text3 == QLatin1String(kNotAvailable)) return;
