@@ -3,8 +3,7 @@
 #include "efis/ui/efis_view.h"
 #include "efis/ui/efis_window.h"
 #include "efis/ui/item_label.h"
-#include "platform/sim_window_host.h"
-#include "test_context.h"
+#include "window_fixture.h"
 
 #include <QLabel>
 #include <QTest>
@@ -14,10 +13,7 @@ using namespace sv;
 namespace {
 
 // The floating EFIS over a small store around 47 N 8 E, heading north, with its face.
-struct Window {
-  test::TestContext t;
-  RecordingWindowHost host;
-  EfisWindow* w = nullptr;
+struct Window : test::WindowFixture<EfisWindow> {
   int vor = 0;
 
   Window() {
@@ -28,23 +24,11 @@ struct Window {
     // Straight ahead at 1 degree: (50, 65); under the left bezel: about (6, 95).
     vor = t.state.waypoints.append(QStringLiteral("V"), QStringLiteral("AHEAD (AHD)"), QStringLiteral("116.90"), 48, 8);
     t.state.waypoints.append(QStringLiteral("V"), QStringLiteral("BEHIND BEZEL"), QStringLiteral("112.00"), 46.8, 6.25);
-    w = new EfisWindow(t.ctx, host);
-    w->load();
-    w->show();
+    open();
   }
-  ~Window() { delete w; }
   QImage picture() { return w->grab().toImage(); }
   // The display pixel of a point in display units.
   static QPoint at(double x, double y) { return QPoint(int(x * 2.26), int(y * 2.0)); }
-  // Whether the colour shows within a few pixels of the point.
-  static bool shows(const QImage& img, QPoint p, QRgb colour, int reach = 3) {
-    for (int dy = -reach; dy <= reach; ++dy)
-      for (int dx = -reach; dx <= reach; ++dx) {
-        const QPoint q = p + QPoint(dx, dy);
-        if (img.rect().contains(q) && (img.pixel(q) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
-      }
-    return false;
-  }
 };
 
 }  // namespace
@@ -66,9 +50,9 @@ class TestEfisWindow : public QObject {
     Window f;
     const QImage img = f.picture();
     const QPoint vor = Window::at(50, 65);
-    QVERIFY(Window::shows(img, vor + QPoint(3, 0), qRgb(0, 0, 255)));  // the VOR circle in the wedge
+    QVERIFY(test::shows_near(img, vor + QPoint(3, 0), qRgb(0, 0, 255)));  // the VOR circle in the wedge
     // The second VOR lies under the left bezel: the face hides it.
-    QVERIFY(!Window::shows(img, Window::at(6.3, 95), qRgb(0, 0, 255), 5));
+    QVERIFY(!test::shows_near(img, Window::at(6.3, 95), qRgb(0, 0, 255), 5));
     QCOMPARE(img.pixel(Window::at(0.5, 70)) & 0xFFFFFF, qRgb(112, 112, 120) & 0xFFFFFF);
   }
 
@@ -82,7 +66,7 @@ class TestEfisWindow : public QObject {
     const QImage img = f.picture();
     QCOMPARE(img.pixel(Window::at(76, 7)) & 0xFFFFFF, qRgb(0, 255, 255) & 0xFFFFFF);
     QCOMPARE(img.pixel(Window::at(96, 7)) & 0xFFFFFF, qRgb(255, 255, 255) & 0xFFFFFF);
-    QVERIFY(Window::shows(img, Window::at(50, 77.5), kPalette[13], 1));  // mid-leg, light magenta
+    QVERIFY(test::shows_near(img, Window::at(50, 77.5), kPalette[13], 1));  // mid-leg, light magenta
   }
 
   void own_face_without_the_picture() {

@@ -2,7 +2,7 @@
 #include "efis/weather_brief.h"
 #include "mainwin/program.h"
 #include "platform/manual_clock.h"
-#include "test_context.h"
+#include "pick_panel_fixture.h"
 #include "weather_rows.h"
 
 #include <QTest>
@@ -12,41 +12,16 @@ using namespace sv;
 namespace {
 
 // A panel over a drawing that left symbols at known places.
-struct Panel {
-  test::TestContext t;
-  InfoPanel panel{t.ctx};
-  Panel() {
+struct Panel : test::PickPanelFixture<InfoPanel> {
+  Panel() : PickPanelFixture(45.6, -122.6) {
     t.sim.lat = 47.5;
     t.sim.lon = -122.3;
     t.sim.magvar = 345;
   }
-  int symbol(const char* type, const QString& name, const QString& text2, double x, double y) {
-    const int i = t.state.waypoints.append(QLatin1String(type), name, text2, 45.6, -122.6);
-    t.state.display.add_hit(x, y, i);
-    return i;
-  }
-  bool right(double x, double y, bool blocked = false) { return panel.Form_MouseDown(true, x, y, blocked); }
-  QString buttons() const {
-    QString out;
-    const char* names[] = {"S", "1", "2", "A"};
-    for (int b = 0; b < InfoPanel::kButtonCount; ++b)
-      if (panel.shown[b]) out += QLatin1String(names[b]);
-    return out;
-  }
 };
 
 WeatherRow row(const char* id, int cover1, int base1, int cover2, int base2, int temp_f, double vis) {
-  WeatherRow r;
-  r.ID = QLatin1String(id);
-  r.Cl1Coverage = cover1;
-  r.cl1Base = base1;
-  r.Cl2Coverage = cover2;
-  r.cl2Base = base2;
-  r.w0Spd = 12;
-  r.w0Dir = 270;
-  r.t0Deg = temp_f;
-  r.Visibility = vis;
-  return r;
+  return test::cloud_row(id, cover1, base1, cover2, base2, temp_f, vis, 12);
 }
 
 }  // namespace

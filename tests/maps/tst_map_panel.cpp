@@ -3,7 +3,7 @@
 #include "maps/map_panel.h"
 #include "maps/map_weather_lines.h"
 #include "shared/parms.h"
-#include "test_context.h"
+#include "pick_panel_fixture.h"
 #include "weather_rows.h"
 
 #include <QtTest>
@@ -12,40 +12,15 @@ using namespace sv;
 
 namespace {
 
-struct Panel {
-  test::TestContext t;
-  MapPanel panel{t.ctx};
-  Panel() {
+struct Panel : test::PickPanelFixture<MapPanel> {
+  Panel() : PickPanelFixture(41, -75) {
     t.sim.lat = 40;
     t.sim.lon = -75;
-  }
-  int symbol(const char* type, const QString& name, const QString& text2, double x, double y) {
-    const int i = t.state.waypoints.append(QLatin1String(type), name, text2, 41, -75);
-    t.state.display.add_hit(x, y, i);
-    return i;
-  }
-  bool right(double x, double y, bool precip_lit = false) { return panel.Form_MouseDown(true, x, y, precip_lit); }
-  QString buttons() const {
-    QString out;
-    const char* names[] = {"S", "1", "2", "A"};
-    for (int b = 0; b < MapPanel::kButtonCount; ++b)
-      if (panel.shown[b]) out += QLatin1String(names[b]);
-    return out;
   }
 };
 
 WeatherRow row(const char* id, int cover1, int base1, int cover2, int base2, int temp_f, double vis) {
-  WeatherRow r;
-  r.ID = QLatin1String(id);
-  r.Cl1Coverage = cover1;
-  r.cl1Base = base1;
-  r.Cl2Coverage = cover2;
-  r.cl2Base = base2;
-  r.w0Spd = 10;
-  r.w0Dir = 270;
-  r.t0Deg = temp_f;
-  r.Visibility = vis;
-  return r;
+  return test::cloud_row(id, cover1, base1, cover2, base2, temp_f, vis, 10);
 }
 
 }  // namespace

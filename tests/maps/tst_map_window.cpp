@@ -2,9 +2,8 @@
 // clock, a right press opening the panel, what it paints, and its unload.
 #include "maps/ui/map_view.h"
 #include "maps/ui/map_window.h"
-#include "platform/sim_window_host.h"
 #include "shared/file_slot.h"
-#include "test_context.h"
+#include "window_fixture.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -13,10 +12,7 @@ using namespace sv;
 
 namespace {
 
-struct Window {
-  test::TestContext t;
-  RecordingWindowHost host;
-  MapWindow* w = nullptr;
+struct Window : test::WindowFixture<MapWindow> {
   int vor = 0;
 
   Window() {
@@ -25,21 +21,12 @@ struct Window {
     t.state.parms.MTOP = 300;
     t.state.parms.MLFT = 450;
     vor = t.state.waypoints.append(QStringLiteral("V"), QStringLiteral("EAST (EST)"), QStringLiteral("113.40"), 40, -74);
-    w = new MapWindow(t.ctx, host);
-    w->load();
-    w->show();
+    open();
   }
-  ~Window() { delete w; }
   // Whether the colour shows within a few pixels of the point in map units.
   bool shows(double x, double y, QRgb colour, int reach = 3) {
     const QImage img = w->view()->grab().toImage();
-    const QPoint p(int(x * img.width() / 100), int(y * img.height() / 100));
-    for (int dy = -reach; dy <= reach; ++dy)
-      for (int dx = -reach; dx <= reach; ++dx) {
-        const QPoint q = p + QPoint(dx, dy);
-        if (img.rect().contains(q) && (img.pixel(q) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
-      }
-    return false;
+    return test::shows_near(img, QPoint(int(x * img.width() / 100), int(y * img.height() / 100)), colour, reach);
   }
 };
 
