@@ -11,8 +11,7 @@ namespace sv {
 
 namespace {
 constexpr int kSwapDelayMs = 500;
-constexpr int kMaxZoom = 50;
-constexpr int kMinZoom = 3;
+constexpr int32_t kTopZoom = 50;
 }  // namespace
 
 EfisToolbar::EfisToolbar(Context& ctx, Window window) : ctx_(ctx), window_(std::move(window)) {
@@ -109,24 +108,19 @@ void EfisToolbar::Label13_Click() { set_lit(kF, !lit_[kF]); }
 
 void EfisToolbar::Command2_Click() {
   int32_t& zoom = ctx_.state.display.Zoom;
-  zoom += zoom < 10 ? 1 : 10;
-  if (zoom > kMaxZoom) zoom = kMaxZoom;
+  zoom = zoom_step_in(zoom, kTopZoom);
   window_.redraw();
 }
 
 void EfisToolbar::Command3_Click() {
   int32_t& zoom = ctx_.state.display.Zoom;
-  zoom -= zoom <= 10 ? 1 : 10;
-  if (zoom < kMinZoom) zoom = kMinZoom;
+  zoom = zoom_step_out(zoom);
   window_.redraw();
 }
 
 // One of W, N, V, A: its own flag switches, the others go off.
 void EfisToolbar::overlay(bool DisplayState::*flag, bool redraw) {
-  DisplayState& d = ctx_.state.display;
-  const bool on = !(d.*flag);
-  d.Show_W = d.Show_N = d.Show_V = d.Show_A = d.Show_C = d.Show_P = false;
-  d.*flag = on;
+  choose_overlay(ctx_.state.display, flag);
   if (redraw) window_.redraw();
 }
 

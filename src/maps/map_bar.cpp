@@ -6,14 +6,10 @@
 #include "shared/program_state.h"
 #include "shared/zaz.h"
 
-#include <algorithm>
-
 namespace sv {
 
 namespace {
 constexpr int kSwapDelayMs = 500;
-constexpr int32_t kMaxZoom = 100;
-constexpr int32_t kMinZoom = 3;
 constexpr int kStartZoom = 3;
 }  // namespace
 
@@ -95,25 +91,15 @@ void MapBar::Label8_Click() { Command11_Click(); }
 void MapBar::Label10_Click() { Command12_Click(); }
 void MapBar::Label11_MouseUp() { ctx_.hooks.arm_Timer4(kSwapDelayMs); }
 
-int32_t map_zoom_in(int32_t zoom) { return std::min(zoom + (zoom < 10 ? 1 : 10), kMaxZoom); }
-
-int32_t map_zoom_out(int32_t zoom) { return std::max(zoom - (zoom <= 10 ? 1 : 10), kMinZoom); }
-
-void choose_overlay(DisplayState& d, bool DisplayState::*flag) {
-  const bool on = !(d.*flag);
-  d.Show_W = d.Show_N = d.Show_V = d.Show_A = d.Show_C = d.Show_P = false;
-  d.*flag = on;
-}
-
 void MapBar::Command2_Click() {
   int32_t& zoom = ctx_.state.display.Zoom;
-  zoom = map_zoom_in(zoom);
+  zoom = zoom_step_in(zoom, kMapTopZoom);
   window_.redraw();
 }
 
 void MapBar::Command3_Click() {
   int32_t& zoom = ctx_.state.display.Zoom;
-  zoom = map_zoom_out(zoom);
+  zoom = zoom_step_out(zoom);
   window_.redraw();
 }
 

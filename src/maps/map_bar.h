@@ -14,7 +14,6 @@
 namespace sv {
 
 struct Context;
-struct DisplayState;
 class Zaz;
 
 // The window's outer heights in twips.
@@ -22,14 +21,8 @@ inline constexpr int kMapHeightTwips = 3295;       // label bar and map
 inline constexpr int kMapSmallHeightTwips = 1015;  // label bar and the copied status lines
 inline constexpr int kMapPanelHeightTwips = 4395;  // map and the information panel
 
-// The map windows' zoom steps: by 1 up to 10, then by 10, within 3 and 100
-// (9 in gives 10, 10 in gives 20, 20 out gives 10, 10 out gives 9).
-int32_t map_zoom_in(int32_t zoom);
-int32_t map_zoom_out(int32_t zoom);
-
-// One overlay of the map windows' exclusive choice: its own toggle flips,
-// every other overlay (the weather ones too) goes off.
-void choose_overlay(DisplayState& display, bool DisplayState::*flag);
+// The map windows' top zoom step (zoom_step_in).
+inline constexpr int32_t kMapTopZoom = 100;
 
 class MapBar {
  public:

@@ -64,8 +64,8 @@ void MapPlanner::Label7_Click(int item) {
     case kV: overlay(kV, &DisplayState::Show_V); break;
     case kN: overlay(kN, &DisplayState::Show_N); break;
     case kW: overlay(kW, &DisplayState::Show_W); break;
-    case kPlus: zoom(map_zoom_in(d.Zoom)); break;
-    case kMinus: zoom(map_zoom_out(d.Zoom)); break;
+    case kPlus: zoom(zoom_step_in(d.Zoom, kMapTopZoom)); break;
+    case kMinus: zoom(zoom_step_out(d.Zoom)); break;
     default: break;
   }
 }

@@ -46,4 +46,19 @@ struct DisplayState {
   }
 };
 
+// One overlay of the windows' exclusive choice: its own toggle flips, every
+// other overlay (the weather ones too) goes off.
+inline void choose_overlay(DisplayState& d, bool DisplayState::*flag) {
+  const bool on = !(d.*flag);
+  d.Show_W = d.Show_N = d.Show_V = d.Show_A = d.Show_C = d.Show_P = false;
+  d.*flag = on;
+}
+
+// The windows' zoom steps: by 1 up to 10, then by 10 (9 in gives 10, 10 in
+// gives 20, 20 out gives 10, 10 out gives 9), from 3 up to the window's own
+// top step.
+inline constexpr int32_t kMinZoom = 3;
+inline int32_t zoom_step_in(int32_t zoom, int32_t top) { return std::min(zoom + (zoom < 10 ? 1 : 10), top); }
+inline int32_t zoom_step_out(int32_t zoom) { return std::max(zoom - (zoom <= 10 ? 1 : 10), kMinZoom); }
+
 }  // namespace sv
