@@ -6,6 +6,7 @@
 #include "efis/ui/efis_view.h"
 #include "efis/ui/info_panel_frame.h"
 #include "efis/ui/instrument_focus.h"
+#include "efis/ui/instrument_window.h"
 #include "efis/ui/item_label.h"
 #include "mainwin/settings_form.h"
 #include "mainwin/ui/button_art.h"
@@ -48,8 +49,7 @@ constexpr ReadoutPlace kReadouts[] = {
 }  // namespace
 
 EfisWindow::EfisWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, kInstrumentWindowFlags),
       ctx_(ctx),
       host_(host),
       toolbar_(ctx,
@@ -60,11 +60,7 @@ EfisWindow::EfisWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
   setWindowTitle(QStringLiteral("EFIS"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(kWidth, kDisplayHeight);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  pal.setColor(QPalette::WindowText, QColor(kLit));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  paint_black(*this, QColor(kLit));
 
   view_ = new EfisView(scene_, variant_points(EfisVariant::Floating).row, this);
   view_->setGeometry(0, 0, kWidth, kDisplayHeight);
@@ -83,10 +79,7 @@ EfisWindow::EfisWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
   toolbar_.changed = [this] { paint_items(); };
   redraw_->on_timeout = [this] { redraw_Timer(); };
   redraw_->stop();
-  // A reloaded waypoint store renumbers its entries: the pick no longer names one.
-  connect(&ctx.zaz, &Zaz::textChanged, this, [this](Zaz::Field f) {
-    if (f == Zaz::Text8) panel_.forget_pick();
-  });
+  forget_pick_on_reload(*this, ctx.zaz, panel_);
 }
 
 EfisWindow::~EfisWindow() = default;
@@ -108,9 +101,7 @@ void EfisWindow::build_label_bar() {
     x += w;
     items_[i] = label;
     if (i < EfisToolbar::kLabelBarItems) {
-      connect(label, &ItemLabel::pressed, this, [this, i](bool right) { toolbar_.Label7_MouseDown(i, right); });
-      connect(label, &ItemLabel::released, this, [this, i](bool right) { toolbar_.Label7_MouseUp(i, right); });
-      connect(label, &ItemLabel::clicked, this, [this, i] { toolbar_.Label7_Click(i); });
+      bind_label7_item(label, i, toolbar_);
     } else if (item == EfisToolbar::kE) {
       connect(label, &ItemLabel::clicked, this, [this] { toolbar_.Label10_Click(); });
     } else if (item == EfisToolbar::kM) {

@@ -2,6 +2,7 @@
 
 #include "efis/palette.h"
 #include "efis/ui/event_label.h"
+#include "efis/ui/instrument_window.h"
 #include "platform/ui/window_font.h"
 
 #include <QWidget>
@@ -26,11 +27,7 @@ void set_up_in_sim_window(QWidget* w, const char* name, QSize size) {
   w->setObjectName(QLatin1String(name));
   w->setWindowTitle(QStringLiteral("EFIS"));
   w->setAttribute(Qt::WA_DeleteOnClose);
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  pal.setColor(QPalette::WindowText, QColor(kLit));
-  w->setPalette(pal);
-  w->setAutoFillBackground(true);
+  paint_black(*w, QColor(kLit));
   w->resize(size);
 }
 

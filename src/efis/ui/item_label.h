@@ -22,4 +22,13 @@ class ItemLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// Binds item `item` (0 to 9) of a window's Label7 bar to the bar's handlers:
+// the press, the release and the click.
+template <typename Bar>
+void bind_label7_item(ItemLabel* label, int item, Bar& bar) {
+  QObject::connect(label, &ItemLabel::pressed, label, [&bar, item](bool right) { bar.Label7_MouseDown(item, right); });
+  QObject::connect(label, &ItemLabel::released, label, [&bar, item](bool right) { bar.Label7_MouseUp(item, right); });
+  QObject::connect(label, &ItemLabel::clicked, label, [&bar, item] { bar.Label7_Click(item); });
+}
+
 }  // namespace sv

@@ -2,6 +2,7 @@
 
 #include "efis/palette.h"
 #include "efis/ui/instrument_focus.h"
+#include "efis/ui/instrument_window.h"
 #include "efis/ui/item_label.h"
 #include "mainwin/settings_form.h"
 #include "mainwin/ui/button_art.h"
@@ -48,8 +49,7 @@ constexpr LinePlace kLines[] = {{"MapStatus", 0, 2460, 3285, 255},
 }  // namespace
 
 MapWindow::MapWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, kInstrumentWindowFlags),
       ctx_(ctx),
       host_(host),
       bar_(ctx, {[this] { draw_map(); }, [this](int twips) { set_height(twips); },
@@ -59,11 +59,7 @@ MapWindow::MapWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
   setObjectName(QStringLiteral("Map"));
   setWindowTitle(QStringLiteral("Moving Map"));
   setAttribute(Qt::WA_DeleteOnClose);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  pal.setColor(QPalette::WindowText, QColor(kLit));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  paint_black(*this, QColor(kLit));
 
   view_ = new MapView(scene_, this);
   view_->setGeometry(0, 0, kMapWidthPx, kMapHeightPx);
@@ -78,10 +74,7 @@ MapWindow::MapWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
   bar_.changed = [this] { paint_items(); };
   redraw_->on_timeout = [this] { redraw_Timer(); };
   redraw_->stop();
-  // A reloaded waypoint store renumbers its entries: the pick no longer names one.
-  connect(&ctx.zaz, &Zaz::textChanged, this, [this](Zaz::Field f) {
-    if (f == Zaz::Text8) panel_.forget_pick();
-  });
+  forget_pick_on_reload(*this, ctx.zaz, panel_);
 }
 
 MapWindow::~MapWindow() = default;
@@ -100,9 +93,7 @@ void MapWindow::build_label_bar() {
     label->setGeometry(px_rect(kItemLeft[i], 0, kItemWidth[i], 210));
     items_[i] = label;
     if (i < MapBar::kLabelBarItems) {
-      connect(label, &ItemLabel::pressed, this, [this, i](bool right) { bar_.Label7_MouseDown(i, right); });
-      connect(label, &ItemLabel::released, this, [this, i](bool right) { bar_.Label7_MouseUp(i, right); });
-      connect(label, &ItemLabel::clicked, this, [this, i] { bar_.Label7_Click(i); });
+      bind_label7_item(label, i, bar_);
     } else if (it == MapBar::kI) {
       connect(label, &ItemLabel::clicked, this, [this] { bar_.Label8_Click(); });
     } else if (it == MapBar::kS) {

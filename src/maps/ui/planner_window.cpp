@@ -1,6 +1,7 @@
 #include "maps/ui/planner_window.h"
 
 #include "efis/palette.h"
+#include "efis/ui/instrument_window.h"
 #include "efis/ui/item_label.h"
 #include "maps/planner_painter.h"
 #include "maps/ui/goto_window.h"
@@ -61,8 +62,7 @@ QLabel* green_caption(QWidget* parent, const char* text, QRect place) {
 }  // namespace
 
 PlannerWindow::PlannerWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, kInstrumentWindowFlags),
       ctx_(ctx),
       host_(host),
       planner_(ctx, {[this] { view_->update(); }, [this] { restore_place(); }, [this] { show_goto(); },
@@ -72,11 +72,7 @@ PlannerWindow::PlannerWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
   setObjectName(QStringLiteral("Map1"));
   setWindowTitle(QStringLiteral("Map Planner"));
   setAttribute(Qt::WA_DeleteOnClose);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  pal.setColor(QPalette::WindowText, kGreen);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  paint_black(*this, kGreen);
   setFont(window_font(11, true));
   setFixedSize(kPlannerWidthPx, kPlannerHeightPx);
 
