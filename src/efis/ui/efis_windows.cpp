@@ -5,6 +5,7 @@
 #include "platform/ui/widget_window_host.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
+#include "shared/quiet_hooks.h"
 
 namespace sv {
 
@@ -12,38 +13,25 @@ EfisWindows::EfisWindows(Context& ctx, WeatherTickers& tickers, WidgetWindowHost
     : QObject(parent), ctx_(ctx) {
   Hooks& hooks = ctx.hooks;
   hooks.show_EFIS = [this, &ctx, &host] {
-    if (!floating_) {
-      floating_ = new EfisWindow(ctx, host);
-      host.bind(InstrumentWindow::EFIS, floating_);
-      floating_->load();
-    }
-    floating_->show();
-    floating_->raise();
+    host.show_one(
+        floating_, InstrumentWindow::EFIS, [&] { return new EfisWindow(ctx, host); }, [](EfisWindow& w) { w.load(); });
   };
   hooks.unload_EFIS = [this] {
     if (floating_) floating_->close();
   };
   // Made inside the simulator's window when it is open, so the saved place is a place in it.
   hooks.show_EFIS1 = [this, &ctx, &tickers, &host] {
-    if (!special_) {
-      special_ = new FixedEfisWindow(ctx, tickers, host, find_sim_window());
-      host.bind(InstrumentWindow::EFIS1, special_);
-      special_->efis().Form_Load();
-    }
-    special_->show();
-    special_->raise();
+    host.show_one(
+        special_, InstrumentWindow::EFIS1, [&] { return new FixedEfisWindow(ctx, tickers, host, find_sim_window()); },
+        [](FixedEfisWindow& w) { w.efis().Form_Load(); });
   };
   hooks.unload_EFIS1 = [this] {
     if (special_) special_->close();
   };
   hooks.show_EFIS2 = [this, &ctx, &tickers, &host] {
-    if (!panel_) {
-      panel_ = new PanelEfisWindow(ctx, tickers, host, find_sim_window());
-      host.bind(InstrumentWindow::EFIS2, panel_);
-      panel_->efis().Form_Load();
-    }
-    panel_->show();
-    panel_->raise();
+    host.show_one(
+        panel_, InstrumentWindow::EFIS2, [&] { return new PanelEfisWindow(ctx, tickers, host, find_sim_window()); },
+        [](PanelEfisWindow& w) { w.efis().Form_Load(); });
   };
   hooks.efis_T_lit = [this](bool on) {
     if (floating_) floating_->toolbar().set_lit(EfisToolbar::kT, on);
@@ -54,15 +42,8 @@ EfisWindows::EfisWindows(Context& ctx, WeatherTickers& tickers, WidgetWindowHost
 }
 
 EfisWindows::~EfisWindows() {
-  Hooks& hooks = ctx_.hooks;
-  const Hooks quiet;
-  hooks.show_EFIS = quiet.show_EFIS;
-  hooks.unload_EFIS = quiet.unload_EFIS;
-  hooks.show_EFIS1 = quiet.show_EFIS1;
-  hooks.unload_EFIS1 = quiet.unload_EFIS1;
-  hooks.show_EFIS2 = quiet.show_EFIS2;
-  hooks.efis_T_lit = quiet.efis_T_lit;
-  hooks.efis_M_lit = quiet.efis_M_lit;
+  quiet_hooks(ctx_.hooks, &Hooks::show_EFIS, &Hooks::unload_EFIS, &Hooks::show_EFIS1, &Hooks::unload_EFIS1,
+              &Hooks::show_EFIS2, &Hooks::efis_T_lit, &Hooks::efis_M_lit);
   delete floating_.data();
   delete special_.data();
   delete panel_.data();

@@ -5,6 +5,7 @@
 #include "mainwin/ui/blank1.h"
 #include "maps/ui/map_windows.h"
 #include "platform/ui/widget_window_host.h"
+#include "shared/quiet_hooks.h"
 
 #include <QWidget>
 
@@ -38,14 +39,8 @@ InstrumentWindows::InstrumentWindows(Program& program, QWidget* main) : QObject(
 }
 
 InstrumentWindows::~InstrumentWindows() {
-  Hooks& hooks = program_.ctx().hooks;
-  const Hooks quiet;
-  hooks.main_window_state = quiet.main_window_state;
-  hooks.set_main_window_state = quiet.set_main_window_state;
-  hooks.main_to_front = quiet.main_to_front;
-  hooks.hide_Blank1 = quiet.hide_Blank1;
-  hooks.unload_Blank1 = quiet.unload_Blank1;
-  hooks.arm_Blank1_close = quiet.arm_Blank1_close;
+  quiet_hooks(program_.ctx().hooks, &Hooks::main_window_state, &Hooks::set_main_window_state, &Hooks::main_to_front,
+              &Hooks::hide_Blank1, &Hooks::unload_Blank1, &Hooks::arm_Blank1_close);
   delete blank1_.data();
 }
 

@@ -17,6 +17,19 @@ class WidgetWindowHost final : public SimWindowHost {
  public:
   void bind(InstrumentWindow w, QWidget* window);
 
+  // Shows the one window of its kind: when there is none, `make` makes it,
+  // it is bound here and `load` loads it first.
+  template <typename W, typename Make, typename Load>
+  void show_one(QPointer<W>& window, InstrumentWindow kind, Make make, Load load) {
+    if (!window) {
+      window = make();
+      bind(kind, window);
+      load(*window);
+    }
+    window->show();
+    window->raise();
+  }
+
   int16_t find() override;
   void embed(InstrumentWindow w, int16_t sim) override;
   void release(InstrumentWindow w) override;
