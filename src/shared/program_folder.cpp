@@ -14,7 +14,9 @@ namespace {
 const QString kShippedHome = QStringLiteral(":/data/home");
 }
 
-ProgramFolder::ProgramFolder(QString dir) : dir_(QDir::cleanPath(std::move(dir))) {}
+// Held absolute: file names the user gives are joined to it, and a relative
+// folder would be joined twice.
+ProgramFolder::ProgramFolder(QString dir) : dir_(QDir(dir).absolutePath()) {}
 
 QString ProgramFolder::choose(const QStringList& args) {
   for (qsizetype i = 0; i + 1 < args.size(); ++i)

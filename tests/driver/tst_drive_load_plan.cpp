@@ -3,6 +3,7 @@
 #include "driver_run.h"
 #include "test_context.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +55,23 @@ class TestDriveLoadPlan : public QObject {
     QVERIFY(text.contains(QLatin1String("weather 3 entries, taken\n  0000Hartsfield Jackson Atla (KATL) 33.6366666666667 "
                                         "-84.4280555555556 3 4000 6000 0 0 0 8 220 3000 10 0 78 30.02\n")));
     QCOMPARE(test::drive(home, {"weather", "KATL"}).status, 1);  // the plan's stations replaced the reports'
+  }
+
+  // "--home" given relative to the working folder: the files named in the
+  // program folder are found there, not in a folder of the same name inside it.
+  void finds_files_in_a_relative_program_folder() {
+    QTemporaryDir base;
+    const QString was = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(base.path()));
+    QString text;
+    QTextStream out(&text);
+    const int imported = run_driver({"--home", "home", "import-metar", "metar.txt"}, out, out);
+    const int loaded = run_driver({"--home", "home", "load-plan", "katl-kord-wx.fpl"}, out, out);
+    QDir::setCurrent(was);
+    out.flush();
+    QCOMPARE(imported, 0);
+    QVERIFY2(loaded == 0, qPrintable(text));
+    QVERIFY(text.contains(QLatin1String("route 9 rows")));
   }
 };
 
