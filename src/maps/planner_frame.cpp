@@ -23,14 +23,7 @@ void PlannerFrame::right_press(int pick) {
   if (ctx_.state.windows.Attached == 1) window_.restore_place();
   const WaypointStore& store = ctx_.state.waypoints;
   if (pick >= 1 && pick <= store.WaypCount) {  // with nothing drawn the frame keeps what it shows
-    const auto& text = store.WaypText[pick];
-    Text7 = text[1];
-    if (const auto fields = pick_fields(text)) {
-      Text6 = fields->type_word;
-      Text3 = fields->frequency;
-      // The first pick shows "Add to plan" for good; the radios follow the type.
-      for (int b = 0; b < kButtonCount; ++b) shown[b] = shown[b] || fields->buttons[b];
-    }
+    show_entry(store.WaypText[pick]);  // the first shows "Add to plan" for good; the radios follow the type
     if (const auto h = get_dat(ctx_, pick, u"H")) Text5 = QString::number(num::cint(*h));
     if (const auto d = get_dat(ctx_, pick, u"D")) Text4 = QString::number(num::cint(*d));
     Text8 = pick;

@@ -6,8 +6,8 @@
 // on that object, unless the link gives no position. The frame is dragged by
 // its strip and does not let the planner draw meanwhile. The fields keep
 // their last contents from one press to the next.
-#include <QString>
-#include <array>
+#include "efis/picked_entry.h"
+
 #include <functional>
 
 namespace sv {
@@ -15,7 +15,7 @@ namespace sv {
 struct Context;
 struct PlannerState;
 
-class PlannerFrame {
+class PlannerFrame : public PickedEntry {
  public:
   enum Button { kAdd, kN1, kN2, kADF, kButtonCount };
   // Its place in the planner window at the start, twips.
@@ -43,16 +43,7 @@ class PlannerFrame {
   // now, nothing for "N/A" or a text that is no number; the planner redraws.
   void tune(int radio);
 
-  // The waypoint store was reloaded: the picked entry is gone.
-  void forget_pick() { Text8 = 0; }
-
-  QString Text7;  // name
-  QString Text6;  // type word
-  QString Text5;  // bearing, whole degrees
-  QString Text3;  // frequency, or "N/A"
-  QString Text4;  // distance, whole nm
-  int Text8 = 0;  // store index of the last right pick; 0 none
-  std::array<bool, kButtonCount> shown{};
+  // The fields and buttons (PickedEntry) are the last right pick's.
   int left = kLeftTwips, top = kTopTwips;  // where the frame stands, twips
 
  private:
