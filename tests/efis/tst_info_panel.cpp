@@ -168,23 +168,7 @@ class TestInfoPanel : public QObject {
 
   void send_to_gps_lock() {
     Panel p;
-    p.t.state.leg.HoldAlt = 9000;
-    p.t.state.leg.HoldSpd = 250;
-    p.t.state.leg.PrevName = QStringLiteral("OLD");
-    p.t.state.route.RouteCount = 3;
-    p.symbol("A", QStringLiteral("KSEA"), {}, 50, 50);
-    QVERIFY(p.right(50, 50));
-    p.panel.Command15_Click();
-    const ActiveLeg& leg = p.t.state.leg;
-    QCOMPARE(p.t.zaz.text(Zaz::FWAYP), QStringLiteral("KSEA"));
-    QCOMPARE(leg.ActiveLat, 45.6);
-    QCOMPARE(leg.ActiveLon, -122.6);
-    QCOMPARE(leg.PrevWpt.lat, 47.5);
-    QCOMPARE(leg.PrevWpt.lon, -122.3);
-    QCOMPARE(leg.PrevName, QString());
-    QCOMPARE(leg.HoldAlt, 0);
-    QCOMPARE(leg.HoldSpd, 0.0);
-    QCOMPARE(p.t.state.route.RouteCount, 3);
+    p.check_send_to_gps_lock(QStringLiteral("KSEA"));
   }
 
   void tuning_data() {

@@ -89,26 +89,7 @@ class TstMapPanel : public QObject {
 
   void send_to_gps_lock() {
     Panel p;
-    p.t.state.leg.HoldAlt = 9000;
-    p.t.state.leg.HoldSpd = 250;
-    p.t.state.leg.PrevName = QStringLiteral("OLD");
-    p.t.state.route.RouteCount = 3;
-    p.symbol("A", QStringLiteral("KCLT"), {}, 50, 50);
-    QVERIFY(p.right(50, 50));
-    QStringList changes;
-    QObject::connect(&p.t.zaz, &Zaz::textChanged, [&](Zaz::Field f) {
-      if (f == Zaz::FWAYP) changes << p.t.zaz.text(f);
-    });
-    p.panel.Command15_Click();
-    QCOMPARE(changes, QStringList{"KCLT"});
-    const ActiveLeg& leg = p.t.state.leg;
-    QCOMPARE(leg.PrevWpt.lat, 40.0);
-    QCOMPARE(leg.PrevWpt.lon, -75.0);
-    QVERIFY(leg.PrevName.isEmpty());
-    QCOMPARE(leg.ActiveLat, 41.0);
-    QCOMPARE(leg.HoldAlt, 0);
-    QCOMPARE(leg.HoldSpd, 0.0);
-    QCOMPARE(p.t.state.route.RouteCount, 3);
+    p.check_send_to_gps_lock(QStringLiteral("KCLT"));
   }
 
   void station_weather_from_the_database() {

@@ -4,6 +4,8 @@
 // places given here.
 #include "test_context.h"
 
+#include <QTest>
+
 namespace sv::test {
 
 template <typename Panel>
@@ -21,6 +23,35 @@ struct PickPanelFixture {
     return i;
   }
   bool right(double x, double y, bool blocked = false) { return panel.Form_MouseDown(true, x, y, blocked); }
+  // "Send To GPS Lock" on an airport picked at (50, 50), with holds and a
+  // leg name set before: the airport becomes the active point (written once),
+  // the leg starts at the aircraft, the holds and the name go, the route stays.
+  void check_send_to_gps_lock(const QString& airport) {
+    ActiveLeg& leg = t.state.leg;
+    leg.HoldAlt = 9000;
+    leg.HoldSpd = 250;
+    leg.PrevName = QStringLiteral("OLD");
+    t.state.route.RouteCount = 3;
+    symbol("A", airport, {}, 50, 50);
+    QVERIFY(right(50, 50));
+    QStringList changes;
+    const auto watch = QObject::connect(&t.zaz, &Zaz::textChanged, [&](Zaz::Field f) {
+      if (f == Zaz::FWAYP) changes << t.zaz.text(f);
+    });
+    panel.Command15_Click();
+    QObject::disconnect(watch);
+    QCOMPARE(changes, QStringList{airport});
+    QCOMPARE(t.zaz.text(Zaz::FWAYP), airport);
+    QCOMPARE(leg.ActiveLat, entry_lat);
+    QCOMPARE(leg.ActiveLon, entry_lon);
+    QCOMPARE(leg.PrevWpt.lat, t.sim.lat);
+    QCOMPARE(leg.PrevWpt.lon, t.sim.lon);
+    QVERIFY(leg.PrevName.isEmpty());
+    QCOMPARE(leg.HoldAlt, 0);
+    QCOMPARE(leg.HoldSpd, 0.0);
+    QCOMPARE(t.state.route.RouteCount, 3);
+  }
+
   // The buttons shown: S(end), 1, 2, A(DF).
   QString buttons() const {
     QString out;
