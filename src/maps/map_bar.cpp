@@ -103,34 +103,20 @@ void MapBar::Command3_Click() {
   window_.redraw();
 }
 
-void MapBar::Command4_Click() {
-  choose_overlay(ctx_.state.display, &DisplayState::Show_W);
-  window_.redraw();
-}
-void MapBar::Command5_Click() {
-  choose_overlay(ctx_.state.display, &DisplayState::Show_N);
-  window_.redraw();
-}
-void MapBar::Command6_Click() {
-  choose_overlay(ctx_.state.display, &DisplayState::Show_V);
-  window_.redraw();
-}
-void MapBar::Command7_Click() {
-  choose_overlay(ctx_.state.display, &DisplayState::Show_A);
+// One of the overlays: its own toggle switches, the others go off. "C" and
+// "P" also close the information panel.
+void MapBar::overlay(bool DisplayState::*flag, bool close_panel) {
+  choose_overlay(ctx_.state.display, flag);
+  if (close_panel) window_.set_height(kMapHeightTwips);
   window_.redraw();
 }
 
-void MapBar::Command13_Click() {
-  choose_overlay(ctx_.state.display, &DisplayState::Show_C);
-  window_.set_height(kMapHeightTwips);  // closes the information panel
-  window_.redraw();
-}
-
-void MapBar::Command14_Click() {
-  choose_overlay(ctx_.state.display, &DisplayState::Show_P);
-  window_.set_height(kMapHeightTwips);
-  window_.redraw();
-}
+void MapBar::Command4_Click() { overlay(&DisplayState::Show_W); }
+void MapBar::Command5_Click() { overlay(&DisplayState::Show_N); }
+void MapBar::Command6_Click() { overlay(&DisplayState::Show_V); }
+void MapBar::Command7_Click() { overlay(&DisplayState::Show_A); }
+void MapBar::Command13_Click() { overlay(&DisplayState::Show_C, true); }
+void MapBar::Command14_Click() { overlay(&DisplayState::Show_P, true); }
 
 void MapBar::Command8_Click() {
   if (const auto on = instrument_ap_toggle(ctx_)) set_lit(kAP, *on);

@@ -14,6 +14,7 @@
 namespace sv {
 
 struct Context;
+struct DisplayState;
 class Zaz;
 
 // The window's outer heights in twips.
@@ -79,6 +80,7 @@ class MapBar {
   std::function<void()> changed = [] {};
 
  private:
+  void overlay(bool DisplayState::*flag, bool close_panel = false);
   void unlight(std::initializer_list<Item> items);
 
   Context& ctx_;
