@@ -63,9 +63,10 @@ std::optional<PlanFile> checked_plan(Context& ctx, const QString& path) {
 // The file the Load reads: the chosen one, or the plan file a planner's plan
 // (".pfp") is converted into; nothing when there is none to read.
 std::optional<QString> plan_to_read(Context& ctx, const QString& chosen) {
-  if (!chosen.endsWith(QLatin1String("pfp"))) return chosen;
+  const QFileInfo file(chosen);
+  if (file.suffix().compare(QLatin1String("pfp"), Qt::CaseInsensitive) != 0) return chosen;
   ProFlightLink& link = ctx.state.proflight;
-  link.ProFlightFpl = ctx.folder.path(QFileInfo(chosen).fileName().chopped(3) + QStringLiteral("fpl"));
+  link.ProFlightFpl = ctx.folder.path(file.completeBaseName() + QStringLiteral(".fpl"));
   QString error;
   switch (ProFlight_Convert(ctx, chosen, &error)) {
     case Converted::Done: return link.ProFlightFpl;

@@ -29,7 +29,7 @@ int count_of(const QStringList& lines, const QString& key) {
 class TestDriveNavdb : public QObject {
   Q_OBJECT
  private slots:
-  void load_and_find_on_the_shipped_data() {
+  void load_and_find_in_the_shipped_store() {
     QTemporaryDir home;
     int status = -1;
     QCOMPARE(drive(home, {"load-waypoints"}, &status).first(), QStringLiteral("[Skyvane 98] No weather has been loaded."));
@@ -48,7 +48,8 @@ class TestDriveNavdb : public QObject {
             count_of(all, QStringLiteral("total")));
 
     const QStringList found = drive(home, {"find", "ATL", "--next", "100"});
-    QVERIFY(found.contains(QStringLiteral("Atlanta          (ATL)-V lat=33.6291 lon=-84.4351 freq=116.9")));
+    // The store keeps whole seconds: 33 37 44.8 N reads 33 37 45.
+    QVERIFY(found.contains(QStringLiteral("Atlanta          (ATL)-V lat=33.6292 lon=-84.4350 freq=116.9")));
     bool airport = false;
     for (const QString& l : found) airport = airport || l.startsWith(QStringLiteral("Hartsfield Jackson Atla (KATL)"));
     QVERIFY(airport);

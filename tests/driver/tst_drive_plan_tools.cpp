@@ -19,14 +19,14 @@ class TestDrivePlanTools : public QObject {
   // The shipped weather first (the store is built only with weather loaded),
   // then KATL to KORD over VORs with the default step; the store is loaded
   // after the question, answered OK and Yes.
-  void generates_a_plan_on_the_shipped_data() {
+  void generates_a_plan_from_the_shipped_store() {
     QTemporaryDir home;
     QCOMPARE(test::drive(home, {"import-metar", "metar.txt"}).status, 0);
-    const test::DriverRun run = test::drive(home, {"generate-plan", "(KATL)", "(KORD)", "--alt", "33000", "--speed", "0.78"});
+    const test::DriverRun run = test::drive(home, {"--yes", "generate-plan", "(KATL)", "(KORD)", "--alt", "33000", "--speed", "0.78"});
     QVERIFY2(run.status == 0, qPrintable(run.lines.join(u'\n')));
     const qsizetype rows = run.lines.indexOf(QStringLiteral("plan 9 rows, saved 0"));
     QVERIFY2(rows > 0, qPrintable(run.lines.join(u'\n')));
-    QCOMPARE(run.lines[rows + 1], QStringLiteral("  Hartsfield Jackson Atla (KATL) | 33.6366944444444 | -84.4281111111111 | 0 | 0"));
+    QCOMPARE(run.lines[rows + 1], QStringLiteral("  Hartsfield Jackson Atla (KATL) | 33.6366666666667 | -84.4280555555556 | 0 | 0"));
     QVERIFY(run.lines[rows + 2].startsWith(QLatin1String("  Choo Choo        (GQO) |")));
     QVERIFY(run.lines[rows + 9].startsWith(QLatin1String("  Chicago O'Hare Internat (KORD) |")));
     QVERIFY(run.lines[rows + 9].endsWith(QLatin1String("| 33000 | 0.78")));
@@ -54,12 +54,19 @@ class TestDrivePlanTools : public QObject {
                                            "the program ends"}));
   }
 
-  // The Load of a planner plan: the plan file, the planner plan's line 2, the route.
+  // The Load of a planner plan: the plan file, the planner plan's line 2, the
+  // route; its ending is known in any letter case.
+  void converts_a_planner_plan_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("lower case") << "KSEA.pfp";
+    QTest::newRow("upper case") << "KSEA.PFP";
+  }
   void converts_a_planner_plan() {
+    QFETCH(QString, name);
     QTemporaryDir home;
     test::PlannerFolder planner({"Skyvane98.mod"});
     planner.put_database();
-    const QString pfp = test::write_file(planner.path("ProATC/KSEA.pfp"),
+    const QString pfp = test::write_file(planner.path("ProATC/" + name),
                                          test::read_file(test::fixture("planning/proflight/three-blocks.pfp")));
     const test::DriverRun run = test::drive(home, {"convert-pfp", pfp});
     QVERIFY2(run.status == 0, qPrintable(run.lines.join(u'\n')));
@@ -67,7 +74,7 @@ class TestDrivePlanTools : public QObject {
     QVERIFY2(wrote > 0, qPrintable(run.lines.join(u'\n')));
     QCOMPARE(run.lines.mid(wrote + 1, 2), (QStringList{"  KSEA Seattle Tacoma Intl|47.4483333333333|-122.308333333333|433|70",
                                                        "  OLM Olympia|46.9716666666667|-122.901666666667|8000|70"}));
-    QVERIFY(run.lines.contains("line 2 of KSEA.pfp: 1"));
+    QVERIFY(run.lines.contains("line 2 of " + name + ": 1"));
     QCOMPARE(run.lines.mid(run.lines.indexOf("route 2 rows") + 1),
              (QStringList{"  KSEA Seattle Tacoma Intl | 433 | 70", "  OLM Olympia | 8000 | 70"}));
   }
