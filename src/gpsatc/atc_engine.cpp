@@ -97,7 +97,8 @@ bool AtcEngine::gates() {
     ++a.AtcVectorTicks;
     return false;
   }
-  if (scroll_.running()) return false;
+  // A checklist line being heard or scrolled keeps the message line too.
+  if (scroll_.line_busy()) return false;
   if (gps_->visible(GpsLabels::Label3)) {
     // An unanswered "Roger" costs a misc error every third tick.
     if (a.AtcReplyWait == 0) {

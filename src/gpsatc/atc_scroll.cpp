@@ -40,6 +40,8 @@ void AtcScroll::start(int ms) {
 
 bool AtcScroll::running() const { return timer3_->running(); }
 
+bool AtcScroll::line_busy() const { return timer3_->running() || timer9_->running(); }
+
 void AtcScroll::Timer3_Timer() {
   if (ctx_.state.windows.GpsOpen != 1 || !gps_ || speaking_) return;
   const int step = ctx_.state.parms.FastScr == 1 ? 2 : 1;

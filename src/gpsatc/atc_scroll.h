@@ -39,6 +39,8 @@ class AtcScroll {
   // Arms ZAZ.Timer3 (a message, a repeat or the weather line is ready).
   void start(int ms);
   bool running() const;
+  // True while a message or a checklist line holds the message line.
+  bool line_busy() const;
 
   // One tick of each timer.
   void Timer3_Timer();

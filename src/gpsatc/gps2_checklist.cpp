@@ -36,7 +36,7 @@ void Gps2::set_checklist_row(bool shown) {
 }
 
 void Gps2::checklist_MouseUp(GpsLabels::Id id, int button) {
-  const bool line_busy = scroll_.Timer3().running() || scroll_.Timer9().running();
+  const bool line_busy = scroll_.line_busy();
   switch (id) {
     case GpsLabels::Label9:
       if (labels_.caption(GpsLabels::Label9) == u"Checklists") {

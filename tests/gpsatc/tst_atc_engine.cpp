@@ -368,6 +368,21 @@ class TestAtcEngine : public QObject {
     QVERIFY(f.messages.isEmpty());
   }
 
+  // A checklist line holds the message line: the dialogue waits until it has scrolled out.
+  void checklist_line_holds_the_dialogue() {
+    AtcFixture f;
+    f.window().Label3_MouseUp();
+    const QString line = QString(kScrollLead, u' ') + QStringLiteral("Flaps set");
+    f.labels().set_caption(GpsLabels::Label1, line);
+    f.gps.scroll().Timer9().start(50);
+    f.tick();
+    QVERIFY(f.messages.isEmpty());
+    QCOMPARE(f.labels().caption(GpsLabels::Label1), line);
+    for (int i = 0; i < 2000 && f.gps.scroll().Timer9().running(); ++i) f.t.clock.advance(50);
+    f.tick();
+    QCOMPARE(f.messages.size(), 1);
+  }
+
   void paused_atc_does_nothing() {
     AtcFixture f;
     f.window().Label3_MouseUp();
