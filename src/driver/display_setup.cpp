@@ -62,6 +62,14 @@ std::optional<QPointF> pick_point(const QString& text) {
   return QPointF(*x, *y);
 }
 
+std::optional<QPointF> pick_point(const Context& ctx, std::span<const HitRow> drawn, const QString& text) {
+  if (!text.startsWith(u'@')) return pick_point(text);
+  const QString name = text.mid(1);
+  for (const HitRow& row : drawn)
+    if (ctx.state.waypoints.WaypText[row.index][1].contains(name, Qt::CaseInsensitive)) return QPointF(row.x, row.y);
+  return std::nullopt;
+}
+
 bool show_only(DisplayState& d, const QString& letter) {
   d.Show_W = d.Show_A = d.Show_V = d.Show_N = d.Show_C = d.Show_P = false;
   if (letter == u"A") d.Show_A = true;

@@ -8,12 +8,15 @@
 #include <QStringList>
 #include <QTextStream>
 #include <optional>
+#include <span>
 
 namespace sv {
 
 struct Driven;
 struct DriverArgs;
 struct DisplayState;
+struct Context;
+struct HitRow;
 
 // False after a message beginning "svdrive COMMAND:".
 bool load_display_store(Driven& d, const DriverArgs& args, const QString& command);
@@ -42,6 +45,8 @@ void print_panel(QTextStream& out, const Panel& panel, const char* weather_key) 
 
 // "X,Y" in display units; nothing unless both are numbers.
 std::optional<QPointF> pick_point(const QString& text);
+// The same, or "@TEXT": where the first of the drawn rows whose name holds TEXT was drawn.
+std::optional<QPointF> pick_point(const Context& ctx, std::span<const HitRow> drawn, const QString& text);
 
 // The overlay a letter selects (A, V, N, W, C, P), every other off; false for another letter.
 bool show_only(DisplayState& display, const QString& letter);

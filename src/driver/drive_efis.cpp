@@ -29,8 +29,6 @@ namespace sv {
 
 namespace {
 
-QString f4(double v) { return QString::number(v, 'f', 4); }
-
 std::optional<EfisVariant> variant_named(const QString& name) {
   if (name.isEmpty() || name == u"floating") return EfisVariant::Floating;
   if (name == u"special") return EfisVariant::Special;
@@ -55,7 +53,7 @@ void print_scene(QTextStream& out, const Context& ctx, const EfisScene& scene) {
   for (int i = 1; i <= d.kept_hits(); ++i) {
     const HitRow& row = d.HitTable[i];
     const QString& type = store.WaypText[row.index][0];
-    out << "obj " << type << ' ' << row.index << ' ' << f4(row.x) << ' ' << f4(row.y);
+    out << "obj " << type << ' ' << row.index << ' ' << num::fmt4(row.x) << ' ' << num::fmt4(row.y);
     if (type == u"V") out << ' ' << vor_label(store.WaypText[row.index][1]);
     out << '\n';
   }
@@ -71,7 +69,7 @@ void print_scene(QTextStream& out, const Context& ctx, const EfisScene& scene) {
     } else if (p.row < zaz.WaypLst().size()) {
       name = zaz.WaypLst()[p.row];
     }
-    out << "route " << k << ' ' << f4(p.x) << ' ' << f4(p.y) << ' ' << name << '\n';
+    out << "route " << k << ' ' << num::fmt4(p.x) << ' ' << num::fmt4(p.y) << ' ' << name << '\n';
   }
 }
 

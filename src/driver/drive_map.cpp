@@ -20,8 +20,6 @@ namespace sv {
 
 namespace {
 
-QString f4(double v) { return QString::number(v, 'f', 4); }
-
 void print_scene(QTextStream& out, const Context& ctx, const MapScene& scene) {
   const DisplayState& d = ctx.state.display;
   const WaypointStore& store = ctx.state.waypoints;
@@ -32,33 +30,15 @@ void print_scene(QTextStream& out, const Context& ctx, const MapScene& scene) {
       << "caption " << scene.caption << '\n';
   for (const MapObject& o : scene.objects) {
     const auto& text = store.WaypText[o.index];
-    out << "obj " << text[0] << ' ' << o.index << ' ' << f4(o.x) << ' ' << f4(o.y);
+    out << "obj " << text[0] << ' ' << o.index << ' ' << num::fmt4(o.x) << ' ' << num::fmt4(o.y);
     if (text[0] == u"V") out << ' ' << vor_label(text[1]);
     else if (text[0] == u"C") out << ' ' << text[2];  // the station's identifier
     out << '\n';
   }
   for (const SceneShape& s : scene.shapes.shapes)
     if (s.kind == SceneShape::Line)
-      out << "line " << f4(s.x1) << ' ' << f4(s.y1) << ' ' << f4(s.x2) << ' ' << f4(s.y2) << ' '
+      out << "line " << num::fmt4(s.x1) << ' ' << num::fmt4(s.y1) << ' ' << num::fmt4(s.x2) << ' ' << num::fmt4(s.y2) << ' '
           << (s.colour == kPalette[13] ? "magenta" : "grey") << '\n';
-}
-
-// The press point of --pick: "X,Y" in map units, or "@TEXT": where the first
-// picking row whose name holds TEXT was drawn.
-std::optional<QPointF> pick_point(const Context& ctx, const QString& arg) {
-  if (arg.startsWith(u'@')) {
-    const QString text = arg.mid(1);
-    const DisplayState& d = ctx.state.display;
-    for (int i = 1; i <= d.kept_hits(); ++i)
-      if (ctx.state.waypoints.WaypText[d.HitTable[i].index][1].contains(text, Qt::CaseInsensitive))
-        return QPointF(d.HitTable[i].x, d.HitTable[i].y);
-    return std::nullopt;
-  }
-  const QStringList xy = arg.split(u',');
-  const auto x = num::parse(xy.value(0));
-  const auto y = num::parse(xy.value(1));
-  if (xy.size() != 2 || !x || !y) return std::nullopt;
-  return QPointF(*x, *y);
 }
 
 bool paint_png(const MapScene& scene, const QString& path, const QString& size_arg) {
@@ -101,7 +81,7 @@ int drive_map(Driven& d, const DriverArgs& args) {
   print_scene(out, ctx, scene);
 
   if (args.has(QStringLiteral("pick"))) {
-    const auto at = pick_point(ctx, args.text(QStringLiteral("pick")));
+    const auto at = pick_point(ctx, ctx.state.display.hits(), args.text(QStringLiteral("pick")));
     if (!at) {
       out << "svdrive map: --pick takes X,Y in map units or @TEXT naming a drawn object\n";
       return 2;
@@ -116,8 +96,8 @@ int drive_map(Driven& d, const DriverArgs& args) {
       } else if (args.has(QStringLiteral("send"))) {
         panel.Command15_Click();
         const ActiveLeg& leg = ctx.state.leg;
-        out << "active " << ctx.zaz.text(Zaz::FWAYP) << ' ' << f4(leg.ActiveLat) << ' ' << f4(leg.ActiveLon)
-            << " from " << f4(leg.PrevWpt.lat) << ' ' << f4(leg.PrevWpt.lon) << '\n';
+        out << "active " << ctx.zaz.text(Zaz::FWAYP) << ' ' << num::fmt4(leg.ActiveLat) << ' ' << num::fmt4(leg.ActiveLon)
+            << " from " << num::fmt4(leg.PrevWpt.lat) << ' ' << num::fmt4(leg.PrevWpt.lon) << '\n';
       }
       const QString tune = args.text(QStringLiteral("tune"));
       if (!tune.isEmpty()) {

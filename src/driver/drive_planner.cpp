@@ -20,29 +20,11 @@ namespace sv {
 
 namespace {
 
-QString f4(double v) { return QString::number(v, 'f', 4); }
-
-// "X,Y" in planner units, or "@TEXT": where the first picking row whose name holds TEXT was drawn.
-std::optional<QPointF> press_point(const Context& ctx, const PlannerState& planner, const QString& arg) {
-  if (arg.startsWith(u'@')) {
-    const QString text = arg.mid(1);
-    for (const HitRow& row : planner.hits())
-      if (ctx.state.waypoints.WaypText[row.index][1].contains(text, Qt::CaseInsensitive))
-        return QPointF(row.x, row.y);
-    return std::nullopt;
-  }
-  const QStringList xy = arg.split(u',');
-  const auto x = num::parse(xy.value(0));
-  const auto y = num::parse(xy.value(1));
-  if (xy.size() != 2 || !x || !y) return std::nullopt;
-  return QPointF(*x, *y);
-}
-
 void print_objects(QTextStream& out, const Context& ctx, const MapPlanner& planner) {
   const WaypointStore& store = ctx.state.waypoints;
   for (const HitRow& row : planner.state().hits()) {
     const auto& text = store.WaypText[row.index];
-    out << "obj " << text[0] << ' ' << row.index << ' ' << f4(row.x) << ' ' << f4(row.y) << ' '
+    out << "obj " << text[0] << ' ' << row.index << ' ' << num::fmt4(row.x) << ' ' << num::fmt4(row.y) << ' '
         << planner_label(text[0].isEmpty() ? QChar() : text[0][0], text[1]) << '\n';
   }
   int lines = 0, labels = 0;
@@ -51,8 +33,8 @@ void print_objects(QTextStream& out, const Context& ctx, const MapPlanner& plann
     labels += s.kind == SceneShape::Text ? 1 : 0;
   }
   out << "scene " << planner.state().PlannerHitCount() << " objects, " << labels << " labels, " << lines
-      << " route lines, picture " << planner.scene().plane << " at " << f4(planner.scene().plane_left) << ' '
-      << f4(planner.scene().plane_top) << '\n';
+      << " route lines, picture " << planner.scene().plane << " at " << num::fmt4(planner.scene().plane_left) << ' '
+      << num::fmt4(planner.scene().plane_top) << '\n';
 }
 
 bool paint_png(const PlannerScene& scene, const QString& path) {
@@ -69,8 +51,8 @@ void print_end(QTextStream& out, Context& ctx, const MapPlanner& planner, const 
   const PlannerFrame& f = planner.frame();
   const ActiveLeg& leg = ctx.state.leg;
   const Route& route = ctx.state.route;
-  out << "centre " << f4(s.PlannerCentreLat) << ' ' << f4(s.PlannerCentreLon) << '\n'
-      << "panfrom " << f4(s.PanFromLat) << ' ' << f4(s.PanFromLon) << '\n'
+  out << "centre " << num::fmt4(s.PlannerCentreLat) << ' ' << num::fmt4(s.PlannerCentreLon) << '\n'
+      << "panfrom " << num::fmt4(s.PanFromLat) << ' ' << num::fmt4(s.PanFromLon) << '\n'
       << "zoom " << ctx.state.display.Zoom << '\n'
       << "hits " << s.PlannerHitCount() << '\n'
       << "frame " << f.Text7 << " | " << f.Text6 << " | " << f.Text5 << " | " << f.Text3 << " | " << f.Text4
@@ -85,13 +67,13 @@ void print_end(QTextStream& out, Context& ctx, const MapPlanner& planner, const 
   for (int i = 0; i < ctx.zaz.RouteRows(); ++i) {
     out << "  " << ctx.zaz.WaypLst()[i] << " | " << ctx.zaz.AltLst()[i] << " | " << ctx.zaz.SpdLst()[i];
     if (i < route.RouteCount)
-      out << " | " << f4(route.RouteLat[i]) << ' ' << f4(route.RouteLon[i]) << ' ' << num::str(route.RouteAlt[i])
+      out << " | " << num::fmt4(route.RouteLat[i]) << ' ' << num::fmt4(route.RouteLon[i]) << ' ' << num::str(route.RouteAlt[i])
           << ' ' << num::str(route.RouteSpd[i]);
     out << '\n';
   }
   out << "FWAYP " << ctx.zaz.text(Zaz::FWAYP) << '\n'
-      << "target " << f4(leg.ActiveLat) << ' ' << f4(leg.ActiveLon) << '\n'
-      << "PrevWpt " << f4(leg.PrevWpt.lat) << ' ' << f4(leg.PrevWpt.lon) << ' ' << leg.PrevName << '\n'
+      << "target " << num::fmt4(leg.ActiveLat) << ' ' << num::fmt4(leg.ActiveLon) << '\n'
+      << "PrevWpt " << num::fmt4(leg.PrevWpt.lat) << ' ' << num::fmt4(leg.PrevWpt.lon) << ' ' << leg.PrevName << '\n'
       << "radios nav1 " << num::str(radios.nav1) << " nav2 " << num::str(radios.nav2) << " adf "
       << num::str(radios.adf) << '\n';
 }
@@ -124,7 +106,7 @@ int drive_planner(Driven& d, const DriverArgs& args) {
     } else if (step == u"names") {
       planner.Label12_Click();
     } else if (name == u"right" || name == u"left") {
-      const auto at = press_point(ctx, planner.state(), value);
+      const auto at = pick_point(ctx, planner.state().hits(), value);
       if (!at) {
         out << "svdrive planner: " << name << "= takes X,Y in planner units or @TEXT naming a drawn object\n";
         return 2;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace sv {
 
@@ -37,6 +38,7 @@ struct DisplayState {
     if (HitCount <= kHitRows) HitTable[HitCount] = {x, y, index};
   }
   int32_t kept_hits() const { return std::clamp(HitCount, 0, kHitRows); }
+  std::span<const HitRow> hits() const { return {HitTable.data() + 1, static_cast<size_t>(kept_hits())}; }
   // Forgets the last drawing's symbols (their store entries may be gone).
   void clear_hits() { HitCount = 0; }
   // The overlay toggles as the windows load them: VOR stations only.

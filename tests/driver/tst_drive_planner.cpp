@@ -52,6 +52,24 @@ class TstDrivePlanner : public QObject {
     QVERIFY(run.lines.contains(QStringLiteral("[Skyvane 98] Waypoint not loaded in memory.")));
   }
 
+  // A step it cannot take ends the run with a message and status 2.
+  void refuses_bad_steps_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("message");
+    const QString press = QStringLiteral("= takes X,Y in planner units or @TEXT naming a drawn object");
+    QTest::newRow("no drawn object of that name") << "right=@NOWHERE" << "svdrive planner: right" + press;
+    QTest::newRow("one number") << "right=1" << "svdrive planner: right" + press;
+    QTest::newRow("no numbers") << "left=a,b" << "svdrive planner: left" + press;
+    QTest::newRow("unknown step") << "frobnicate" << "svdrive planner: unknown step frobnicate";
+  }
+  void refuses_bad_steps() {
+    QFETCH(QString, step);
+    QFETCH(QString, message);
+    const test::DriverRun run = test::drive(home_, kAtAtlanta + QStringList{step});
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.lines.contains(message), qPrintable(run.lines.join(u'\n')));
+  }
+
  private:
   QTemporaryDir home_;
 };
