@@ -30,7 +30,7 @@ FixedEfis::~FixedEfis() = default;
 
 void FixedEfis::Form_Load() {
   const Parms& parms = ctx_.state.parms;
-  window_.set_rect(QRect(px(parms.ELFT.value_or(0)), px(parms.ETOP.value_or(0)), kWidth, kHeight));
+  window_.set_rect(QRect(px(near_edge(parms.ELFT)), px(near_edge(parms.ETOP)), kWidth, kHeight));
   load_common(2, false);
   timer2_->start(kReportDelayMs);
   redraw_efis();

@@ -19,6 +19,7 @@
 #include <QRect>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace sv {
 
@@ -33,6 +34,14 @@ struct InSimWindow {
   std::function<void()> refresh;              // the scene, the read-outs, the line or the items changed
   std::function<void()> close;                // the window closes; its close runs Form_Unload
 };
+
+// A stored place farther than this (twips) lies off any screen: the window
+// starts at the corner instead. Stored sizes are held below it too.
+inline constexpr int32_t kFarOffTwips = 30000;
+inline int32_t near_edge(const std::optional<int32_t>& twips) {
+  const int32_t v = twips.value_or(0);
+  return v > kFarOffTwips ? 0 : v;
+}
 
 class InSimEfis : public TickerLine {
  public:

@@ -28,14 +28,8 @@ int panel_bar_min_width(const std::array<int, kPanelBarControls>& widths) {
 
 namespace {
 
-constexpr int32_t kFarOff = 30000;
 // Single letters, "+" and "-", and the heading box "000", at the bar's type.
 constexpr std::array<int, kPanelBarControls> kDesignWidths = {8, 8, 8, 9, 8, 5, 20, 8, 8, 8, 8, 8, 8};
-
-int32_t near_edge(const std::optional<int32_t>& twips) {
-  const int32_t v = twips.value_or(0);
-  return v > kFarOff ? 0 : v;
-}
 
 }  // namespace
 
@@ -60,7 +54,8 @@ void PanelEfis::Form_Load() {
   // A size is kept once the window was closed somewhere away from the corner.
   QRect r(px(near_edge(parms.E2_LFT)), px(near_edge(parms.E2_TOP)), kWidth, kHeight);
   if (parms.E2_TOP.value_or(0) != 0 && parms.E2_LFT.value_or(0) != 0)
-    r.setSize(QSize(std::max(px(parms.E2_WTH), min_width_), std::max(px(parms.E2_HGT.value_or(0)), kMinHeight)));
+    r.setSize(QSize(std::clamp(px(parms.E2_WTH), min_width_, px(kFarOffTwips)),
+                    std::clamp(px(parms.E2_HGT.value_or(0)), kMinHeight, px(kFarOffTwips))));
   window_.set_rect(r);
   load_common(3, parms.AutoAct == u"True");
   ctx_.zaz.set_text(Zaz::Label14, QStringLiteral("efis"));

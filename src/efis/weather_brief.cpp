@@ -12,7 +12,7 @@ namespace sv {
 
 BriefFactors brief_factors(const Parms& parms) {
   const bool metric = parms.UOM == u"M" || parms.UOM == u"F";
-  return metric ? BriefFactors{0.30497, 1.6} : BriefFactors{};
+  return metric ? BriefFactors{0.30497, 1.6, true} : BriefFactors{};
 }
 
 QString brief_layer(int32_t coverage, int32_t base, int elevation, double height_factor, QLatin1String at) {
@@ -26,8 +26,7 @@ QString brief_layer(int32_t coverage, int32_t base, int elevation, double height
 
 WeatherBrief weather_brief(const WeatherRow& row, int station_elevation_ft, const Parms& parms) {
   const BriefFactors f = brief_factors(parms);
-  const bool metric = parms.UOM == u"M" || parms.UOM == u"F";
-  const QLatin1String unit(metric ? " km" : " mi");
+  const QLatin1String unit(f.metric ? " km" : " mi");
   const auto layer = [&](int32_t coverage, int32_t base) {
     return brief_layer(coverage, base, station_elevation_ft, f.height, QLatin1String(" @ "));
   };

@@ -21,6 +21,7 @@ using WeatherBrief = std::array<QString, 4>;
 struct BriefFactors {
   double height = 1;
   double distance = 1;
+  bool metric = false;
 };
 BriefFactors brief_factors(const Parms& parms);
 // One cloud layer: " SCT", " BKN" or " OVC", `at`, and the base above the

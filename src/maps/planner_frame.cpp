@@ -1,11 +1,15 @@
 #include "maps/planner_frame.h"
 
 #include "efis/pick_fields.h"
+#include "maps/planner_painter.h"
 #include "maps/planner_state.h"
 #include "shared/context.h"
 #include "shared/display_helpers.h"
 #include "shared/num.h"
 #include "shared/program_state.h"
+#include "shared/twips.h"
+
+#include <algorithm>
 
 namespace sv {
 
@@ -50,8 +54,10 @@ void PlannerFrame::Label5_MouseDown(double x, double y) {
 
 void PlannerFrame::Label5_MouseMove(double x, double y) {
   if (!planner_.FrameDragging) return;
-  left += num::cint(x) - drag_x_;
-  top += num::cint(y) - drag_y_;
+  // Some of the strip stays inside the planner, so the frame can always be taken back.
+  constexpr int kKeep = 600;
+  left = std::clamp(left + num::cint(x) - drag_x_, kKeep - kWidthTwips, kPlannerWidthPx * kTwipsPerPixel - kKeep);
+  top = std::clamp(top + num::cint(y) - drag_y_, 0, kPlannerHeightPx * kTwipsPerPixel - kKeep);
   window_.redraw();
 }
 

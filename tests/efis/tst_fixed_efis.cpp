@@ -19,6 +19,15 @@ struct Special : test::InSimFixture<FixedEfis> {
 class TestFixedEfis : public QObject {
   Q_OBJECT
  private slots:
+  // A place stored on a screen that is gone: that side starts at the corner.
+  void a_place_off_any_screen_starts_at_the_corner() {
+    Special f;
+    f.t.state.parms.ETOP = 1500;
+    f.t.state.parms.ELFT = 45000;
+    f.open();
+    QCOMPARE(f.rect, QRect(0, 100, 235, 216));
+  }
+
   void load_places_and_starts_the_report_after_ten_seconds() {
     Special f;
     f.t.state.parms.ETOP = 1500;

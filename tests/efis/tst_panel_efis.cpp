@@ -39,6 +39,7 @@ class TestPanelEfis : public QObject {
     QTest::newRow("top 0: no size") << 0 << 3000 << 4500 << 6000 << QRect(200, 0, 226, 197);
     QTest::newRow("left 0: no size") << 1500 << 0 << 4500 << 6000 << QRect(0, 100, 226, 197);
     QTest::newRow("size below the floor") << 1500 << 3000 << 15 << 15 << QRect(200, 100, -1, 60);
+    QTest::newRow("size far beyond any screen") << 1500 << 3000 << 90000000 << 90000000 << QRect(200, 100, 2000, 2000);
   }
   void placement() {
     QFETCH(int, top);

@@ -286,6 +286,15 @@ class TstMapPlanner : public QObject {
     QCOMPARE(p.planner.state().PlannerHitCount(), 2);
     f.Label5_MouseMove(0, 0);  // not dragged: nothing
     QCOMPARE(f.left, PlannerFrame::kLeftTwips - 120);
+
+    // Dragged far past the edges, the frame keeps some of its strip inside.
+    f.Label5_MouseDown(0, 0);
+    f.Label5_MouseMove(90000, 90000);
+    QCOMPARE(f.left, 603 * 15 - 600);
+    QCOMPARE(f.top, 421 * 15 - 600);
+    f.Label5_MouseMove(-90000, -90000);
+    QCOMPARE(f.left, 600 - PlannerFrame::kWidthTwips);
+    QCOMPARE(f.top, 0);
   }
 };
 

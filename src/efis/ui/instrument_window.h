@@ -2,7 +2,7 @@
 // What the floating instrument windows (the EFIS, the moving map, the map
 // planner) share in their frames: a fixed-size window with a title, minimise
 // and close, black behind its controls; and the pick panel's binding.
-#include "efis/pick_panel.h"
+#include "efis/picked_entry.h"
 #include "shared/zaz.h"
 
 #include <QColor>
@@ -13,6 +13,8 @@ namespace sv {
 inline constexpr Qt::WindowFlags kInstrumentWindowFlags = Qt::Window | Qt::WindowTitleHint |
                                                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                                                           Qt::MSWindowsFixedSizeDialogHint;
+// A window's outer height less its client area's, in twips (the stored heights are outer ones).
+inline constexpr int kInstrumentBorderTwips = 385;
 
 // Black behind the widget's controls, their text in `text`.
 inline void paint_black(QWidget& w, QColor text) {
@@ -25,7 +27,7 @@ inline void paint_black(QWidget& w, QColor text) {
 
 // A reloaded waypoint store (Text8) renumbers its entries: the panel's pick
 // no longer names one. Bound for the window's life.
-inline void forget_pick_on_reload(QWidget& window, Zaz& zaz, PickPanel& panel) {
+inline void forget_pick_on_reload(QWidget& window, Zaz& zaz, PickedEntry& panel) {
   QObject::connect(&zaz, &Zaz::textChanged, &window, [&panel](Zaz::Field f) {
     if (f == Zaz::Text8) panel.forget_pick();
   });

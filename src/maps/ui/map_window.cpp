@@ -26,7 +26,6 @@ namespace sv {
 namespace {
 
 constexpr int kBarHeight = 14;  // 210 twips
-constexpr int kBorderTwips = 385;  // outer height less the client area's
 
 // Left edges of the thirteen items in twips, in the bar's item order.
 constexpr std::array<int, MapBar::kItemCount> kItemLeft = {120,  330,  540,  780,  1080, 1305, 1560,
@@ -140,7 +139,7 @@ void MapWindow::set_height(int twips) {
   height_twips_ = twips;
   const int client = twips == kMapPanelHeightTwips
                          ? px(MapPanelFrame::kTopTwips + MapPanelFrame::kHeightTwips)
-                         : px(twips - kBorderTwips);
+                         : px(twips - kInstrumentBorderTwips);
   setFixedSize(kMapWidthPx, client);
 }
 

@@ -3,6 +3,7 @@
 #include "efis/palette.h"
 #include "efis/ui/instrument_window.h"
 #include "efis/ui/item_label.h"
+#include "maps/map_bar.h"
 #include "maps/planner_painter.h"
 #include "maps/ui/goto_window.h"
 #include "maps/ui/planner_frame_widget.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr int kBarTwips = 225;       // the black strip under the bar
 constexpr int kItemTwips = 195;      // an item's height
-constexpr int kPanelHeightTwips = 4395;  // the height a right press gives an attached planner
-constexpr int kBorderTwips = 385;    // outer height less the client area's
 const QColor kGreen(0, 255, 0);
 
 struct ItemPlace {
@@ -88,10 +87,9 @@ PlannerWindow::PlannerWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
   connect(frame_, &PlannerFrameWidget::tune_clicked, this, [this](int radio) { planner_.frame().tune(radio); });
 
   // A reloaded waypoint store renumbers its entries: the picks no longer name them.
+  forget_pick_on_reload(*this, ctx.zaz, planner_.frame());
   connect(&ctx.zaz, &Zaz::textChanged, this, [this](Zaz::Field f) {
-    if (f != Zaz::Text8) return;
-    planner_.frame().forget_pick();
-    planner_.state().PlannerHitTable.clear();
+    if (f == Zaz::Text8) planner_.state().PlannerHitTable.clear();
   });
 }
 
@@ -167,7 +165,7 @@ void PlannerWindow::show_goto() {
 // place on the desktop, at the height of the moving map with its panel.
 void PlannerWindow::restore_place() {
   move(host_.normal_rect(InstrumentWindow::Map1).topLeft());
-  setFixedSize(width(), px(kPanelHeightTwips - kBorderTwips));
+  setFixedSize(width(), px(kMapPanelHeightTwips - kInstrumentBorderTwips));  // as the moving map with its panel
   view_->setGeometry(rect());
 }
 
