@@ -78,7 +78,7 @@ class KeptRows {
   const WeatherRow* next() {
     while (const auto line = lines_.next()) {
       const std::optional<MetarReport> report = parse_metar_line(text::decode_1252(*line), *reread_);
-      if (!scan_.kept[at_++]) continue;
+      if (!scan_.kept[at_++] || !report) continue;
       if (made_++ % 100 == 0) now_ = ctx_.clock.now();  // the rows of a stretch share the time
       row_ = metar_row(*report, now_);
       derive_row(row_, ctx_.random, &stations_, kMetarDerive);

@@ -151,15 +151,22 @@ std::unique_ptr<QWidget> gps_window(World& w, bool atc) {
   return std::make_unique<Gps2Window>(gps);
 }
 
-// The floating EFIS around the simulated aircraft near Atlanta, its
-// information panel open on the first symbol in sight.
-std::unique_ptr<QWidget> efis_window(World& w) {
+// The settings file, the sample weather and the waypoint store loaded from
+// them, as the displays near Atlanta find them; `adjust` changes settings first.
+void sample_store(World& w, const std::function<void(Parms&)>& adjust = {}) {
   Context& ctx = w.ctx();
   ctx.state.parms = read_parms(ctx.folder);
-  ctx.state.parms.Efis = 1;  // with its face
+  if (adjust) adjust(ctx.state.parms);
   use_sample_weather(ctx);
   ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
   ctx.hooks.Load_Waypoints();
+}
+
+// The floating EFIS around the simulated aircraft near Atlanta, its
+// information panel open on the first symbol in sight.
+std::unique_ptr<QWidget> efis_window(World& w) {
+  sample_store(w, [](Parms& p) { p.Efis = 1; });  // with its face
+  Context& ctx = w.ctx();
   ctx.zaz.set_text(Zaz::Label14, QStringLiteral("efis"));  // as the EFIS command leaves it
   auto window = std::make_unique<EfisWindow>(ctx, w.program->window_host(), nullptr);
   window->load();
@@ -177,11 +184,8 @@ std::unique_ptr<QWidget> efis_window(World& w) {
 // The moving map around the simulated aircraft near Atlanta with its status
 // lines shown and its panel open on the first VOR in sight.
 std::unique_ptr<QWidget> moving_map(World& w) {
+  sample_store(w);
   Context& ctx = w.ctx();
-  ctx.state.parms = read_parms(ctx.folder);
-  use_sample_weather(ctx);
-  ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
-  ctx.hooks.Load_Waypoints();
   auto window = std::make_unique<MapWindow>(ctx, w.program->window_host(), nullptr);
   window->load();
   window->bar().Label8_Click();
@@ -245,11 +249,8 @@ std::unique_ptr<QWidget> getmet_browsing(World& w) {
 // The map planner around the simulated aircraft at Atlanta, its frame
 // filled by a right press on the Atlanta VOR (with its radio buttons).
 std::unique_ptr<PlannerWindow> map_planner(World& w) {
+  sample_store(w);
   Context& ctx = w.ctx();
-  ctx.state.parms = read_parms(ctx.folder);
-  use_sample_weather(ctx);
-  ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
-  ctx.hooks.Load_Waypoints();
   w.program->aircraft().place(33.64, -84.43, 45, 10000, 0);
   auto window = std::make_unique<PlannerWindow>(ctx, w.program->window_host(), nullptr);
   window->load();
@@ -275,12 +276,7 @@ std::unique_ptr<QWidget> goto_window(World& w) {
 // The waypoint store near Atlanta with the sample weather and long read-outs,
 // for an EFIS window inside the simulator.
 void in_sim_display(World& w, int spec_efis) {
-  Context& ctx = w.ctx();
-  ctx.state.parms = read_parms(ctx.folder);
-  ctx.state.parms.Spec_Efis = static_cast<int16_t>(spec_efis);
-  use_sample_weather(ctx);
-  ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
-  ctx.hooks.Load_Waypoints();
+  sample_store(w, [spec_efis](Parms& p) { p.Spec_Efis = static_cast<int16_t>(spec_efis); });
   long_readouts(w);
 }
 
