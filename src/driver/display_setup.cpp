@@ -7,10 +7,8 @@
 #include "mainwin/plan_commands.h"
 #include "mainwin/program.h"
 #include "mainwin/route_commands.h"
-#include "platform/database.h"
 #include "platform/file_dialog.h"
 #include "shared/num.h"
-#include "weather/station_list_fill.h"
 
 namespace sv {
 
@@ -31,10 +29,7 @@ bool start_map_command(Driven& d, const DriverArgs& args, const QString& command
 bool load_display_store(Driven& d, const DriverArgs& args, const QString& command) {
   Context& ctx = d.program.ctx();
   ctx.state.parms = read_parms(ctx.folder);
-  {
-    Database db(ctx.folder);
-    if (auto stations = read_select_stations(db)) ctx.state.stations.entries = *stations;
-  }
+  read_station_list(ctx);
   ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
   ctx.hooks.Load_Waypoints();
 

@@ -82,10 +82,14 @@ GeneratedRoute generate_route(const WaypointStore& store, LatLon depart, LatLon 
     const Hop hop = nearest_ahead(store, probe, ahead->quadrant, types, last);
     // A hop without a navaid would only repeat the last point until the plan is full.
     if (hop.failed || hop.chosen == 0) break;
+    if (route.points.size() == kMostGeneratedPoints) {
+      // One more point than the plan holds: the route is too long.
+      route.failed = true;
+      return route;
+    }
     last = store.WaypText[hop.chosen][1];
     probe = {store.WaypPos[hop.chosen][0], store.WaypPos[hop.chosen][1]};
     route.points.append({last, probe});
-    if (route.points.size() > kMostGeneratedPoints) break;
     ahead = ahead_of(probe, arrive);
     if (yield) yield();
   }

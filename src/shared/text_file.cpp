@@ -162,13 +162,17 @@ bool write_bytes(const QString& path, const QByteArray& bytes, QString* error) {
   return false;
 }
 
-bool write_lines(const QString& path, const QStringList& lines, QString* error) {
+QByteArray encode_lines(const QStringList& lines) {
   QByteArray bytes;
   for (const QString& line : lines) {
     bytes += encode_1252(line);
     bytes += "\r\n";
   }
-  return write_bytes(path, bytes, error);
+  return bytes;
+}
+
+bool write_lines(const QString& path, const QStringList& lines, QString* error) {
+  return write_bytes(path, encode_lines(lines), error);
 }
 
 }  // namespace sv::text

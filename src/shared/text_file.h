@@ -39,6 +39,9 @@ bool may_write(const QString& path, QString* why = nullptr);
 // Whether the folder takes new files, by the same marks.
 bool folder_writable(const QString& dir);
 
+// The lines in the system's code page, each ended by CR LF.
+QByteArray encode_lines(const QStringList& lines);
+
 // Writes the lines, each ended by CR LF, to a temporary file beside `path` and
 // renames it into place, so a failure leaves the old file whole. A file or
 // folder marked read-only is left alone. False and a reason in `error` when

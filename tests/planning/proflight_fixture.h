@@ -35,6 +35,8 @@ struct PlannerFolder {
     QVERIFY(db.exec(QStringLiteral("INSERT INTO [Mission Table] VALUES (5, 'Learjet 35'), (2, 'Pilot''s Cub')")));
     QVERIFY(db.exec(QStringLiteral("INSERT INTO [Aircraft Information] VALUES ('Learjet 35', 250, 450, 280), "
                                    "('Pilot''s Cub', 70, 95.5, 80)")));
+    // The planner keeps its file in the plain journal mode, not ours.
+    QVERIFY(db.exec(QStringLiteral("PRAGMA journal_mode=DELETE")));
   }
 };
 

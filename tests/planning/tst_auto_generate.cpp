@@ -117,13 +117,13 @@ class TestAutoGenerate : public QObject {
     QVERIFY(generate_route(WaypointStore{}, {10, 10}, {14, 14}, 50, {true, true, true}).failed);
   }
 
-  // A route that needs more than 199 points is refused with 200 of them.
+  // A route that needs more than 199 points is refused with the 199 the plan holds.
   void too_long_a_route_fails() {
     WaypointStore store;
     for (int i = 1; i <= 800; ++i) store.append(QStringLiteral("W"), QStringLiteral("W%1").arg(i), {}, i * 0.1, i * 0.1);
     const GeneratedRoute r = generate_route(store, {0, 0}, {80, 80}, 20, {false, false, true});
     QVERIFY(r.failed);
-    QCOMPARE(r.points.size(), kMostGeneratedPoints + 1);
+    QCOMPARE(r.points.size(), kMostGeneratedPoints);
   }
 
   void editor_checks_change_nothing_data() {

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace sv;
 
 namespace {
@@ -200,6 +202,29 @@ class TestPlanPrint : public QObject {
     QVERIFY(pdf.print(wide, t.folder.path("wide.pdf")));
     const QStringList folded = run("pdftotext", {"-layout", t.folder.path("wide.pdf"), "-"}).split(u'\n');
     QVERIFY2(folded.value(0).trimmed() == QString(80, u'8') && folded.value(1).trimmed() == "TAIL", qPrintable(folded.join('|')));
+  }
+
+  // A new PDF is readable by others as any new file; a PDF marked read-only
+  // is refused and stays as it was.
+  void pdf_file_permissions() {
+    test::TestContext t;
+    QtTextPrinter pdf(false);
+    const mode_t mask = ::umask(022);
+    const QString fresh = t.folder.path("fresh.pdf");
+    QString error;
+    const bool printed = pdf.print("A LINE", fresh, &error);
+    ::umask(mask);
+    QVERIFY2(printed, qPrintable(error));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0644));
+
+    const QString kept = t.folder.path("kept.pdf");
+    t.put("kept.pdf", "OLD");
+    QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(!pdf.print("A LINE", kept, &error));
+    QVERIFY2(error.contains("read-only"), qPrintable(error));
+    QCOMPARE(test::read_file(kept), QByteArray("OLD"));
   }
 
   // svdrive print-plan: the PDF written and the document's text printed.

@@ -130,8 +130,9 @@ class TestProFlight : public QObject {
     for (int n = 0; n < 10; ++n) lines.append(QStringLiteral("%1|%2").arg(40 + n).arg(-100 - n));
     t.state.proflight.ProFlightFpl = t.folder.path("KSEA.fpl");
     QVERIFY(text::write_lines(t.state.proflight.ProFlightFpl, lines));
-    // Stations near positions 0 to 9; QAAA (position 0) has no weather row.
-    const char* ids[] = {"QAAA", "QBBB", "QCCC", "QDDD", "QEEE", "QFFF", "QGGG", "QHHH", "QIII", "QJJJ"};
+    // Stations near positions 0 to 9; QAAA (position 0) has no weather row,
+    // QFF has a three-letter identifier.
+    const char* ids[] = {"QAAA", "QBBB", "QCCC", "QDDD", "QEEE", "QFF", "QGGG", "QHHH", "QIII", "QJJJ"};
     for (int n = 0; n < 10; ++n)
       t.state.stations.entries.append({QLatin1String(ids[n]), 40.0 + n, -100.0 - n, QStringLiteral("Town %1").arg(n),
                                        QStringLiteral("ST"), QStringLiteral("US")});

@@ -92,13 +92,15 @@ class TestProFlightConvert : public QObject {
   void plans_that_cannot_be_converted_data() {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("why");  // empty: the plan converts
     QTest::newRow("line 9 not a number") << "3" << "three" << "line 9 is not a number";
     QTest::newRow("lower case closes no block") << "Uncontrolled" << "uncontrolled" << "fewer than two waypoints";
     QTest::newRow("trailing blank closes no block") << "Uncontrolled" << "Uncontrolled " << "fewer than two waypoints";
     QTest::newRow("short comma list") << "OLM,VOR,N 46 58.30,W 122 54.10,6000,113.4" << "OLM,VOR,N 46 58.30"
                                       << "no comma list";
     QTest::newRow("altitude") << " 433 " << "high" << "altitude that is not a number";
+    QTest::newRow("five fields convert") << "OLM,VOR,N 46 58.30,W 122 54.10,6000,113.4"
+                                         << "OLM,VOR,N 46 58.30,W 122 54.10,6000" << "";
   }
   void plans_that_cannot_be_converted() {
     QFETCH(QString, from);
@@ -110,16 +112,25 @@ class TestProFlightConvert : public QObject {
     lines[at] = to;
     if (why.startsWith(u"fewer")) lines.removeAll(QStringLiteral("Controlled"));
     QString error;
-    QVERIFY(!convert_pfp_lines(lines, kSpeeds, &error));
+    const auto plan = convert_pfp_lines(lines, kSpeeds, &error);
+    if (why.isEmpty()) {
+      QVERIFY2(plan, qPrintable(error));
+      QCOMPARE(plan->points.value(1).name, QString("OLM Olympia"));
+      return;
+    }
+    QVERIFY(!plan);
     QVERIFY2(error.contains(why), qPrintable(error));
   }
 
   // The Load in ProFlight mode: the planner's plan is converted, its second
-  // line (alone) becomes "1", and the converted plan is the route.
+  // line (alone) becomes "1", and the converted plan is the route. The
+  // planner's database is only read: no byte of it changes, no file joins it.
   void load_converts_and_loads() {
     test::TestContext t;
     test::PlannerFolder planner({"Skyvane98.mod"});
     planner.put_database();
+    const QString mdb = planner.path("PF98Data.mdb");
+    const QByteArray mdb_bytes = test::read_file(mdb);
     t.state.ProFlightMode = 1;
     t.state.proflight.ProFlightDir = planner.path("ProATC");
     const QString pfp = planner.path("ProATC/KSEA.pfp");
@@ -138,6 +149,9 @@ class TestProFlightConvert : public QObject {
     QCOMPARE(t.zaz.SpdLst(), (QStringList{"70", "70"}));  // the speeds of the lowest Flight ID's aircraft
     QCOMPARE(test::read_file(pfp), QByteArray(bytes).replace("\r\n0\r\n", "\r\n1\r\n"));
     QVERIFY(test::read_file(t.folder.path("KSEA.fpl")).contains("Alternate Section\r\n"));
+    QCOMPARE(test::read_file(mdb), mdb_bytes);
+    QVERIFY(!QFileInfo::exists(mdb + "-wal"));
+    QVERIFY(!QFileInfo::exists(mdb + "-shm"));
   }
 
   // An existing plan file of that name is replaced only after a Yes; an
@@ -186,8 +200,8 @@ class TestProFlightConvert : public QObject {
     QCOMPARE(t.zaz.RouteRows(), 0);
   }
 
-  // A .pfp that cannot be marked as converted (read-only) takes the plan
-  // file back: the old one as it was, or none where there was none.
+  // A .pfp that cannot be marked as converted (read-only) leaves the plan
+  // file as it was, or none where there was none.
   void a_conversion_failing_half_way_is_taken_back() {
     test::TestContext t;
     test::PlannerFolder planner({"Skyvane98.mod"});
@@ -206,6 +220,28 @@ class TestProFlightConvert : public QObject {
       if (existed) QCOMPARE(test::read_file(t.folder.path("KSEA.fpl")), QByteArray("MINE|1|2|3|4\r\n"));
       QCOMPARE(test::read_file(pfp), bytes);
     }
+  }
+
+  // A plan file that cannot take the converted plan (a folder of its name)
+  // takes the mark on the .pfp back; the folder and what it holds stay.
+  void a_plan_file_refusing_its_place_takes_the_mark_back() {
+    test::TestContext t;
+    test::PlannerFolder planner({"Skyvane98.mod"});
+    planner.put_database();
+    const QString pfp = put_planner_plan(t, planner);
+    const QByteArray bytes = test::read_file(pfp);
+    QVERIFY(QDir(t.folder.dir()).mkdir("KSEA.fpl"));
+    t.put("KSEA.fpl/inside", "MINE");
+    t.files.answers = {pfp};
+    t.box.answers = {kYes};
+    QVERIFY(!load_plan(t.ctx, true));
+    QVERIFY2(t.box.texts().last().contains("cannot be replaced"), qPrintable(t.box.texts().join('|')));
+    QCOMPARE(test::read_file(pfp), bytes);
+    QCOMPARE(test::read_file(t.folder.path("KSEA.fpl/inside")), QByteArray("MINE"));
+    // No temporary file stays behind.
+    const auto all = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
+    QCOMPARE(QDir(t.folder.dir()).entryList({"KSEA*"}, all), QStringList{"KSEA.fpl"});
+    QCOMPARE(QDir(planner.path("ProATC")).entryList(all), QStringList{"KSEA.pfp"});
   }
 };
 

@@ -43,7 +43,7 @@ bool read_point(const Block& b, bool first, PlanPoint& p, QString* error) {
     alt_text = b.before(1);
   } else {
     const QStringList fields = b.before(6).split(u',');
-    if (fields.size() < 6) return fail(error, where + QStringLiteral(" has no comma list of five fields"));
+    if (fields.size() < 5) return fail(error, where + QStringLiteral(" has no comma list of five fields"));
     p.name = fields[0];
     lat_text = fields[2];
     lon_text = fields[3];

@@ -43,25 +43,27 @@ bool replace_allowed(Context& ctx, const QString& path) {
   return ctx.state.wx.MsgAnswer == kYes;
 }
 
-bool mark_converted(const QString& path, QString* error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return fail(error, QStringLiteral("%1 cannot be read").arg(path));
-  const auto marked = pfp_marked_converted(file.readAll());
-  if (!marked) return fail(error, QStringLiteral("%1 has no second line").arg(path));
-  return text::write_bytes(path, *marked, error);
-}
-
-// The plan file as it was before the conversion: its bytes, or nothing when there was none.
-std::optional<QByteArray> plan_before(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return file.readAll();
-}
-
-// Puts the plan file back as it was, so a conversion that failed half-way leaves nothing of itself.
-void take_back(const QString& path, const std::optional<QByteArray>& before) {
-  if (before) text::write_bytes(path, *before);
-  else QFile::remove(path);
+// Writes the converted plan and marks the outside plan as converted, both or
+// neither: both are written out in full before either goes into place. The
+// mark goes first, because its old bytes are at hand to put it back should the
+// plan file then refuse its place; the plan file is never read nor removed.
+bool save_conversion(const QString& fpl, const PlanFile& plan, const QString& pfp, QString* error) {
+  if (const QString fault = plan_file_fault(plan); !fault.isEmpty()) return fail(error, fault);
+  QFile file(pfp);
+  if (!file.open(QIODevice::ReadOnly)) return fail(error, QStringLiteral("%1 cannot be read").arg(pfp));
+  const QByteArray pfp_before = file.readAll();
+  file.close();
+  const auto marked = pfp_marked_converted(pfp_before);
+  if (!marked) return fail(error, QStringLiteral("%1 has no second line").arg(pfp));
+  text::StagedFile staged_fpl(fpl, text::encode_lines(plan_file_lines(plan)));
+  if (!staged_fpl.ready()) return fail(error, staged_fpl.error());
+  text::StagedFile staged_pfp(pfp, *marked);
+  if (!staged_pfp.commit()) return fail(error, staged_pfp.error());
+  if (staged_fpl.commit()) return true;
+  QString why = staged_fpl.error();
+  if (QString restore; !text::write_bytes(pfp, pfp_before, &restore))
+    why += QStringLiteral("; the mark on %1 could not be taken back: %2").arg(pfp, restore);
+  return fail(error, why);
 }
 
 // The adventure the user asked for: our weather into the module, then the compiler.
@@ -81,7 +83,8 @@ std::optional<AircraftSpeeds> read_aircraft_speeds(const QString& path, QString*
     return std::nullopt;
   };
   if (!QFileInfo(path).isFile()) return refuse(QStringLiteral("the planner's database %1 is missing").arg(path));
-  Database db(path);
+  // Only read: a write (even the journal's) would leave files beside the planner's own.
+  Database db(path, Database::Access::ReadOnly);
   if (!db.ok()) return refuse(db.error());
   QSqlQuery mission = db.query(QStringLiteral("SELECT [Aircraft ID] FROM [Mission Table] ORDER BY [Flight ID]"));
   if (!mission.exec()) return refuse(mission.lastError().text());
@@ -113,12 +116,7 @@ Converted ProFlight_Convert(Context& ctx, const QString& pfp_path, QString* erro
   const auto plan = convert_pfp_lines(*lines, *speeds, error);
   if (!plan) return Converted::Failed;
   if (!replace_allowed(ctx, fpl)) return Converted::Declined;
-  const std::optional<QByteArray> before = plan_before(fpl);
-  if (!write_plan_file(fpl, *plan, error)) return Converted::Failed;
-  if (!mark_converted(pfp_path, error)) {
-    take_back(fpl, before);
-    return Converted::Failed;
-  }
+  if (!save_conversion(fpl, *plan, pfp_path, error)) return Converted::Failed;
 
   ctx.state.wx.MsgAnswer =
       static_cast<int16_t>(ctx.box.show(QLatin1String(kCompileQuestion), QLatin1String(kAppTitle), Buttons::YesNo));

@@ -10,6 +10,7 @@
 #include "shared/num.h"
 #include "shared/program_state.h"
 #include "shared/random.h"
+#include "shared/station_id.h"
 #include "shared/text_file.h"
 #include "weather/stations_table.h"
 #include "weather/weather_schema.h"
@@ -54,7 +55,7 @@ bool ProFlight_Weather(Context& ctx, QString* error) {
     return fail(error, QStringLiteral("the weather database cannot be read: %1").arg(db.error()));
   WeatherTable weather(db);
   for (int n = 0; n < kAltPositions && !link.AltStation[n].isEmpty(); ++n) {
-    const QString id = link.AltStation[n].left(4);
+    const QString id = current_station_id(link.AltStation[n]);
     const std::optional<WeatherRow> row = weather.find(id);
     if (!row) {
       ctx.box.show(QLatin1String(kProFlightWeatherMissing), QLatin1String(kAppTitle), Buttons::Ok);

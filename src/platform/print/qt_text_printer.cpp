@@ -1,5 +1,7 @@
 #include "platform/print/qt_text_printer.h"
 
+#include "shared/text_file.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -10,6 +12,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
+
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdio>
@@ -60,6 +64,16 @@ bool lay_out(QPrinter& printer, const QString& text, QString* error) {
   return true;
 }
 
+// The finished file's permissions: those of the file it replaces, or what a
+// new file gets (readable by all, as the user's mask allows).
+mode_t finished_mode(const QString& path) {
+  struct stat old {};
+  if (::stat(QFile::encodeName(path).constData(), &old) == 0) return old.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
 }  // namespace
 
 QtTextPrinter::QtTextPrinter(bool system_printers) : system_printers_(system_printers) {}
@@ -89,7 +103,8 @@ bool QtTextPrinter::print(const QString& text, const QString& pdf_path, QString*
     return lay_out(printer, text, error);
   }
   // The file is written beside its place and renamed into it, so a failure
-  // keeps an earlier file of that name whole.
+  // keeps an earlier file of that name whole; a file marked read-only stays.
+  if (!text::may_write(pdf_path, error)) return false;
   const QFileInfo target(pdf_path);
   QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.print-XXXXXX.pdf"));
   if (!temp.open()) return fail(error, QStringLiteral("%1 cannot be written").arg(pdf_path));
@@ -98,6 +113,8 @@ bool QtTextPrinter::print(const QString& text, const QString& pdf_path, QString*
   printer.setPageSize(QPageSize(QPageSize::Letter));
   printer.setOutputFileName(temp.fileName());
   if (!lay_out(printer, text, error)) return false;
+  if (::chmod(QFile::encodeName(temp.fileName()).constData(), finished_mode(pdf_path)) != 0)
+    return fail(error, QStringLiteral("%1 cannot be written").arg(pdf_path));
   if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(pdf_path).constData()) != 0)
     return fail(error, QStringLiteral("%1 cannot be replaced").arg(pdf_path));
   temp.setAutoRemove(false);
