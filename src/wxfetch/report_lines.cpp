@@ -13,6 +13,7 @@ struct Phrases {
 };
 constexpr Phrases kLongPhrases{" scattered at ", " broken at ", " overcast at "};
 constexpr Phrases kShortPhrases{" Sct. at ", " Bkn. at ", " Ovc. at "};
+constexpr Phrases kPrintPhrases{" Scattered at ", " Broken at ", " Overcast at "};
 
 const QString kSeparator = QString(27, u'-');
 
@@ -37,14 +38,14 @@ QString layer_phrase(int32_t cover, bool first, int32_t base, double elevation, 
 ReportLines build_report_lines(const WeatherRow& row, double elevation, const ReportUnits& units, double unlimited_vis,
                                Wording wording) {
   const bool brief = wording == Wording::Short;
-  const Phrases& p = brief ? kShortPhrases : kLongPhrases;
+  const Phrases& p = brief ? kShortPhrases : wording == Wording::Print ? kPrintPhrases : kLongPhrases;
   ReportLines r;
   r.RptTitle = row.ID % QStringLiteral(" REPORT");
   r.RptSkies = QStringLiteral("Skies:") % layer_phrase(row.Cl1Coverage, true, row.cl1Base, elevation, units, p);
   if (row.Cl2Coverage != 0) {
-    const QString head = brief                      ? QStringLiteral("Layer 2:")
-                         : wording == Wording::Long ? QStringLiteral("Second layer of clouds")
-                                                    : QStringLiteral("Second layer of clouds ");
+    const QString head = brief                        ? QStringLiteral("Layer 2:")
+                         : wording == Wording::Window ? QStringLiteral("Second layer of clouds ")
+                                                      : QStringLiteral("Second layer of clouds");
     r.RptLayer2 = head % layer_phrase(row.Cl2Coverage, false, row.cl2Base, elevation, units, p);
   }
   const QString speed = QString::number(row.w0Spd), direction = QString::number(row.w0Dir);
@@ -73,8 +74,11 @@ QString report_text(const ReportLines& lines, Wording wording) {
   QString text;
   text.reserve(size);
   if (wording == Wording::Window) text.append(kSeparator).append(u'\n');
-  for (const QString* line : all)
-    if (line != &lines.RptLayer2 || !line->isEmpty()) text.append(*line).append(u'\n');
+  for (const QString* line : all) {
+    if (line == &lines.RptLayer2 && line->isEmpty()) continue;
+    if (line == &lines.RptTitle && wording == Wording::Print) continue;
+    text.append(*line).append(u'\n');
+  }
   return text;
 }
 

@@ -14,7 +14,10 @@
 
 namespace sv {
 
-enum class Wording { Long, Short, Window };
+// Long: the report box and the Special EFIS ticker; Short: the Panel EFIS
+// ticker; Window: the Weather Report window; Print: a printed plan's weather
+// (capitalised covers, no title line).
+enum class Wording { Long, Short, Window, Print };
 
 struct ReportLines {
   QString RptTitle;  // "KATL REPORT"; empty: there is no report
@@ -32,7 +35,8 @@ ReportLines build_report_lines(const WeatherRow& row, double elevation, const Re
                                Wording wording);
 
 // The lines as one text, every line followed by a line feed; an empty second
-// layer is left out, and the window's text opens with its hyphen line.
+// layer is left out, the window's text opens with its hyphen line and the
+// printed one has no title.
 QString report_text(const ReportLines& lines, Wording wording);
 
 inline QString build_report_text(const WeatherRow& row, double elevation, const ReportUnits& units,
