@@ -56,10 +56,10 @@ int drive_print_plan(Driven& d, const DriverArgs& args) {
   }
   Context& ctx = d.program.ctx();
   PlanEditor editor(ctx);
-  d.files.answers = {QFileInfo(args.positional[0]).absoluteFilePath()};
+  d.files.answers = {resolve_file(ctx, args.positional[0])};
   if (!editor.load()) return 1;
   if (args.has(QStringLiteral("weather")) && editor.rows().PlanCount() > 0) {
-    import_report_file(ctx, QFileInfo(args.text(QStringLiteral("weather"))).absoluteFilePath());
+    import_report_file(ctx, resolve_file(ctx, args.text(QStringLiteral("weather"))));
     // The report box shows the departure's closest station, as after the first closest-station check.
     ctx.zaz.set_text(Zaz::Text3, find_closest_quiet(ctx.state.stations, editor.rows().PlanLat(0), editor.rows().PlanLon(0)));
     ctx.hooks.Command30();

@@ -1,5 +1,6 @@
 // svdrive proflight-detect and convert-pfp: the outside planner's link as the
 // start-up and the main window's Load run it, with the user's answer given.
+#include "driver/command_steps.h"
 #include "driver/driver.h"
 #include "driver/driver_commands.h"
 #include "mainwin/plan_commands.h"
@@ -77,7 +78,7 @@ int drive_convert_pfp(Driven& d, const DriverArgs& args) {
     d.out << "svdrive convert-pfp: FILE.pfp is required\n";
     return 2;
   }
-  const QString pfp = QFileInfo(args.positional[0]).absoluteFilePath();
+  const QString pfp = resolve_file(d.program.ctx(), args.positional[0]);
   const bool yes = args.text(QStringLiteral("answer"), QStringLiteral("no")) == u"yes";
   AnsweringBox box(d.program.ctx().box, kCompileQuestion, yes ? kYes : kNo);
   Context ctx = answering(d.program.ctx(), box);

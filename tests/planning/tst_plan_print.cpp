@@ -227,12 +227,20 @@ class TestPlanPrint : public QObject {
     QCOMPARE(test::read_file(kept), QByteArray("OLD"));
   }
 
-  // svdrive print-plan: the PDF written and the document's text printed.
+  // svdrive print-plan: the PDF written and the document's text printed; a
+  // bare plan name is found in the program folder, as every command finds it.
+  void driver_prints_a_plan_file_data() {
+    QTest::addColumn<bool>("bare");
+    QTest::newRow("whole path") << false;
+    QTest::newRow("bare name") << true;
+  }
   void driver_prints_a_plan_file() {
+    QFETCH(bool, bare);
     QTemporaryDir home;
     QVERIFY(text::write_lines(home.filePath("two.fpl"), {"A|33|-84|0|0", "B|34|-84|5000|250"}));
     const QString pdf = home.filePath("two.pdf");
-    const test::DriverRun run = test::drive(home, {"print-plan", home.filePath("two.fpl"), "--pdf", pdf});
+    const QString plan = bare ? QStringLiteral("two.fpl") : home.filePath("two.fpl");
+    const test::DriverRun run = test::drive(home, {"print-plan", plan, "--pdf", pdf});
     QVERIFY2(run.status == 0, qPrintable(run.lines.join(u'\n')));
     QCOMPARE(run.lines.value(0), "printed " + pdf);
     QVERIFY(run.lines.value(1).startsWith("Departing from: A"));
