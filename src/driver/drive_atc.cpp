@@ -11,6 +11,7 @@
 #include "driver/flight_setup.h"
 #include "gpsatc/atc_engine.h"
 #include "gpsatc/atc_scroll.h"
+#include "gpsatc/atc_set.h"
 #include "gpsatc/career_flight.h"
 #include "gpsatc/gps2.h"
 #include "gpsatc/gps_atc.h"
@@ -122,17 +123,10 @@ void park_on_first_point(Program& program) {
 bool voice_on(Driven& d, const DriverArgs& args, std::function<QString()> elapsed) {
   QTextStream& out = d.out;
   Program& program = d.program;
-  if (EspeakSpeech::find_program().isEmpty()) {
-    out << "no voice: speech needs espeak-ng (Debian package espeak-ng), which is not installed\n";
-    return false;
-  }
   program.set_voice(std::make_unique<DriverSpeech>(program.ctx().folder), std::make_unique<SilentSoundPlayer>());
-  for (const char* name : {kAtcVoice1, kAtcVoice2, kChecklistVoice}) {
-    QString error;
-    if (!program.speech().load(QLatin1String(name), &error)) {
-      out << "no voice: " << error << '\n';
-      return false;
-    }
+  if (const QString error = load_characters(program.speech(), kVoiceCharacters); !error.isEmpty()) {
+    out << "no voice: " << error << '\n';
+    return false;
   }
   VoiceSequence& voice = program.voice();
   voice.on_step = [&out, elapsed](const QString& step) { out << elapsed() << ' ' << step << '\n'; };

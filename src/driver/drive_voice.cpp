@@ -4,6 +4,7 @@
 #include "driver/driver_commands.h"
 #include "driver/driver_speech.h"
 #include "gpsatc/atc_scroll.h"
+#include "gpsatc/atc_set.h"
 #include "gpsatc/gps2.h"
 #include "gpsatc/gps_atc.h"
 #include "gpsatc/line_speaker.h"
@@ -21,10 +22,7 @@ namespace sv {
 DriverSpeech::DriverSpeech(const ProgramFolder& folder)
     : espeak_(VoiceTable::read(folder.path(QLatin1String(kVoicesFile)))) {}
 
-bool known_character(const QString& name) {
-  return name == QLatin1String(kAtcVoice1) || name == QLatin1String(kAtcVoice2) ||
-         name == QLatin1String(kChecklistVoice);
-}
+bool known_character(const QString& name) { return kVoiceCharacters.contains(name); }
 
 int drive_say(Driven& d, const DriverArgs& args) {
   QTextStream& out = d.out;
@@ -38,13 +36,8 @@ int drive_say(Driven& d, const DriverArgs& args) {
     out << "svdrive say: there is no voice " << voice << " (the voices are jim, mike and alex)\n";
     return 1;
   }
-  if (EspeakSpeech::find_program().isEmpty()) {
-    out << "svdrive say: speech needs espeak-ng (Debian package espeak-ng), which is not installed\n";
-    return 1;
-  }
   DriverSpeech speech(d.program.ctx().folder);
-  QString error;
-  if (!speech.load(voice, &error)) {
+  if (const QString error = load_characters(speech, {voice}); !error.isEmpty()) {
     out << "svdrive say: " << error << '\n';
     return 1;
   }
@@ -76,13 +69,9 @@ int drive_checklist(Driven& d, const DriverArgs& args) {
   ctx.state.parms.ATCon = -1;
   const bool voice = args.has(QStringLiteral("voice"));
   if (voice) {
-    if (EspeakSpeech::find_program().isEmpty()) {
-      out << "svdrive checklist: speech needs espeak-ng (Debian package espeak-ng), which is not installed\n";
-      return 1;
-    }
     d.program.set_voice(std::make_unique<DriverSpeech>(ctx.folder), std::make_unique<SilentSoundPlayer>());
-    QString error;
-    if (!d.program.speech().load(QLatin1String(kChecklistVoice), &error)) {
+    const QString error = load_characters(d.program.speech(), {QLatin1String(kChecklistVoice)});
+    if (!error.isEmpty()) {
       out << "svdrive checklist: " << error << '\n';
       return 1;
     }
@@ -96,7 +85,7 @@ int drive_checklist(Driven& d, const DriverArgs& args) {
   window.Timer1().stop();
   ctx.state.atc.VoiceOn = voice ? 1 : 0;
   if (!window.labels().visible(GpsLabels::Label9)) {
-    out << "no checklist: check.txt is missing\n";
+    out << "no checklist: " << kChecklistFile << " is missing\n";
     gps.close();
     return 1;
   }

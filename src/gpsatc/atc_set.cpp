@@ -9,6 +9,16 @@
 
 namespace sv {
 
+QString load_characters(SpeechEngine& speech, const QStringList& characters) {
+  for (qsizetype i = 0; i < characters.size(); ++i) {
+    QString error;
+    if (speech.load(characters[i], &error)) continue;
+    for (qsizetype j = 0; j < i; ++j) speech.release(characters[j]);
+    return error;
+  }
+  return {};
+}
+
 AtcSet::AtcSet(Context& ctx, SpeechEngine& speech) : ctx_(ctx), speech_(speech) {}
 
 void AtcSet::Text1_Change(const QString& text) {
@@ -32,19 +42,6 @@ void AtcSet::Command1_Click() {
   Command2_enabled = true;
 }
 
-// The three characters; the first that cannot be made ready is told once and
-// the flight goes on silent.
-bool AtcSet::load_characters() {
-  for (const char* name : {kAtcVoice1, kAtcVoice2, kChecklistVoice}) {
-    QString error;
-    if (speech_.load(QLatin1String(name), &error)) continue;
-    for (const char* loaded : {kAtcVoice1, kAtcVoice2, kChecklistVoice}) speech_.release(QLatin1String(loaded));
-    ctx_.box.show(QLatin1String(kNoSpeech).arg(error), QLatin1String(kAppTitle), Buttons::Ok, {Icon::Exclamation});
-    return false;
-  }
-  return true;
-}
-
 void AtcSet::Command2_Click() {
   AtcDialogue& atc = ctx_.state.atc;
   // The non-career choice counts with and without voice.
@@ -52,7 +49,13 @@ void AtcSet::Command2_Click() {
   if (Check1) {
     atc.VoiceOn = 1;
     atc.AtcVoice = Check2 ? 1 : 2;
-    if (!load_characters()) atc.VoiceOn = 0;
+    // The first character that cannot be made ready is told once and the
+    // flight goes on silent.
+    const QString error = load_characters(speech_, kVoiceCharacters);
+    if (!error.isEmpty()) {
+      ctx_.box.show(QLatin1String(kNoSpeech).arg(error), QLatin1String(kAppTitle), Buttons::Ok, {Icon::Exclamation});
+      atc.VoiceOn = 0;
+    }
   } else {
     atc.VoiceOn = 0;
   }

@@ -3,7 +3,10 @@
 // confirms it with O.K., chooses the voice options and starts the flight with
 // Begin Flight, which sets the voice flags, makes the three characters ready
 // and opens the GPS window in ATC mode. A window (ui/) mirrors the controls.
+#include "gpsatc/line_speaker.h"
+
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace sv {
@@ -13,9 +16,15 @@ class SpeechEngine;
 
 inline constexpr auto kCallSignHint =
     "Please enter a call sign. Examples are \"Skyline 321\" or \"Northway 88\".";
-inline constexpr auto kNoSpeech =
-    "Voice ATC needs the speech synthesiser espeak-ng (Debian package espeak-ng), which could not be started: %1 "
-    "This flight goes on without voice.";
+inline constexpr auto kNoSpeech = "Voice ATC cannot start: %1 This flight goes on without voice.";
+
+// The three characters of a voice flight, in the order they are made ready.
+inline const QStringList kVoiceCharacters = {kAtcVoice1, kAtcVoice2, kChecklistVoice};
+
+// Makes each character ready to speak, in order. At the first that cannot be,
+// those this call made ready are let go again and its reason is returned;
+// empty when every one is ready.
+QString load_characters(SpeechEngine& speech, const QStringList& characters);
 
 class AtcSet {
  public:
@@ -39,8 +48,6 @@ class AtcSet {
   std::function<void()> unload = [] {};
 
  private:
-  bool load_characters();
-
   Context& ctx_;
   SpeechEngine& speech_;
 };

@@ -102,16 +102,17 @@ CareerWrite EncodeCareerFile(const ProgramFolder& folder, const CareerRecord& re
   const QString dat = folder.path(QLatin1String(kCareerFile));
   const QString bak = folder.path(QLatin1String(kCareerBackup));
   CareerWrite result;
-  QByteArray plain_text;
-  for (const QString& line : career_lines(record, writer)) plain_text += text::encode_1252(line) + "\r\n";
+  const auto failed = [&result](const char* file, const QString& reason) {
+    result.file = QLatin1String(file);
+    result.reason = reason;
+    return result;
+  };
 
   QByteArray old;
   if (QFile::exists(dat)) {
-    const std::optional<QByteArray> bytes = read_bytes(dat, &result.reason);
-    if (!bytes) {
-      result.file = QLatin1String(kCareerFile);
-      return result;
-    }
+    QString reason;
+    const std::optional<QByteArray> bytes = read_bytes(dat, &reason);
+    if (!bytes) return failed(kCareerFile, reason);
     old = *bytes;
   }
   std::optional<text::StagedFile> staged_bak;
@@ -119,30 +120,14 @@ CareerWrite EncodeCareerFile(const ProgramFolder& folder, const CareerRecord& re
     // Only the record itself waits for the disk: a crash may cost the spare
     // copy, never the record.
     staged_bak.emplace(bak, old, text::StagedFile::Unflushed);
-    if (!staged_bak->ready()) {
-      result.file = QLatin1String(kCareerBackup);
-      result.reason = staged_bak->error();
-      return result;
-    }
+    if (!staged_bak->ready()) return failed(kCareerBackup, staged_bak->error());
   }
-  text::StagedFile staged_dat(dat, scramble(plain_text, old));
-  if (!staged_dat.ready()) {
-    result.file = QLatin1String(kCareerFile);
-    result.reason = staged_dat.error();
-    return result;
-  }
+  text::StagedFile staged_dat(dat, scramble(text::encode_lines(career_lines(record, writer)), old));
+  if (!staged_dat.ready()) return failed(kCareerFile, staged_dat.error());
   // Both are written out; the backup goes into place first, so a career file
   // that could not be replaced still has its copy.
-  if (staged_bak && !staged_bak->commit()) {
-    result.file = QLatin1String(kCareerBackup);
-    result.reason = staged_bak->error();
-    return result;
-  }
-  if (!staged_dat.commit()) {
-    result.file = QLatin1String(kCareerFile);
-    result.reason = staged_dat.error();
-    return result;
-  }
+  if (staged_bak && !staged_bak->commit()) return failed(kCareerBackup, staged_bak->error());
+  if (!staged_dat.commit()) return failed(kCareerFile, staged_dat.error());
   result.ok = true;
   return result;
 }

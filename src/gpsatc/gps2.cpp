@@ -56,7 +56,7 @@ void Gps2::Form_Load() {
   atc_mode_ = s.parms.ATCon == -1;
   labels_.set_caption(GpsLabels::Label1, QString());
   // The checklist row stays only in ATC mode with a checklist file to read.
-  QFile checklist(ctx_.folder.path(QStringLiteral("check.txt")));
+  QFile checklist(ctx_.folder.path(QLatin1String(kChecklistFile)));
   if (!atc_mode_ || !checklist.open(QIODevice::ReadOnly)) {
     for (auto id : {GpsLabels::Label9, GpsLabels::Label10, GpsLabels::Label14, GpsLabels::Label15})
       labels_.set_visible(id, false);

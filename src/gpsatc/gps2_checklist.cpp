@@ -19,7 +19,7 @@ constexpr int kChecklistScrollMs = 50;
 
 void Gps2::LoadChecklist() {
   // A file that cannot be read leaves the items as they are; nothing is told.
-  const auto lines = text::read_lines(ctx_.folder.path(QStringLiteral("check.txt")));
+  const auto lines = text::read_lines(ctx_.folder.path(QLatin1String(kChecklistFile)));
   if (!lines) return;
   const qsizetype n = std::min<qsizetype>(lines->size(), kChecklistItems);
   for (qsizetype i = 0; i < n; ++i) ChecklistItems[size_t(i)] = lines->at(i);
@@ -59,6 +59,8 @@ void Gps2::checklist_MouseUp(GpsLabels::Id id, int button) {
       if (line_busy) return;
       ChecklistIndex = int16_t(std::min(ChecklistIndex + 1, kChecklistItems - 1));
       if (ChecklistItems[size_t(ChecklistIndex)].isEmpty() && ChecklistIndex > 0) --ChecklistIndex;
+      // Still on an empty item (the list starts with blanks): nothing to show or say.
+      if (ChecklistItems[size_t(ChecklistIndex)].isEmpty()) return;
       show_checklist_item();
       return;
     case GpsLabels::Label10:

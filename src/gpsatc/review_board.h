@@ -23,6 +23,8 @@ struct ReviewStep {
   const char* text;
   int row;        // the average it judges (RatingRow), or -1
 };
+// The first two texts and rows cross on purpose (tracking judges altitude,
+// altitude judges heading); a driver test pins the pairing.
 inline constexpr ReviewStep kReviewSteps[] = {
     {7, "Checking your directional tracking ability.", kAltitudeRow},
     {12, "Checking your ability to hold altitude.", kHeadingRow},

@@ -6,6 +6,9 @@
 
 namespace sv {
 
+// The pilot's checklist items, one a line; an update keeps the pilot's own.
+inline constexpr auto kChecklistFile = "check.txt";
+
 class ProgramFolder {
  public:
   explicit ProgramFolder(QString dir);

@@ -1,6 +1,8 @@
 #pragma once
 // The files an update carries, in the order they are copied into the program
 // folder. The three speaking characters are one voices file here.
+#include "shared/program_folder.h"
+
 #include <QStringList>
 
 namespace sv {
@@ -8,7 +10,6 @@ namespace sv {
 inline constexpr auto kUpdateTitle = "Skyvane 98 Update";
 inline constexpr auto kUpdateDocument = "sv98upd.doc";
 inline constexpr auto kGaugeFile = "svgps.gau";
-inline constexpr auto kChecklistFile = "check.txt";
 
 inline const QStringList kUpdateFiles = {
     "sv98upd.doc", "atlchi.ptn", "us_eur.ptn", "click2.wav",  "eaone.sid",  "eur.ptn",

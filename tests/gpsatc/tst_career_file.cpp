@@ -24,12 +24,6 @@ CareerRecord flown(const QString& name) {
   return r;
 }
 
-QByteArray plain_bytes(const QStringList& lines) {
-  QByteArray out;
-  for (const QString& line : lines) out += text::encode_1252(line) + "\r\n";
-  return out;
-}
-
 // Every file of the folder with its bytes, to show that nothing changed.
 QMap<QString, QByteArray> snapshot(const ProgramFolder& folder) {
   QMap<QString, QByteArray> files;
@@ -91,12 +85,12 @@ class TestCareerFile : public QObject {
     const CareerRecord long_name = flown(QStringLiteral("Annabel Flyer-Longname"));
     QVERIFY(EncodeCareerFile(t.folder, long_name, CareerWriter::FlightUpdate, false).ok);
     const QByteArray first = test::read_file(t.folder.path(kDat));
-    QCOMPARE(first, scramble(plain_bytes(career_lines(long_name, CareerWriter::FlightUpdate))));
+    QCOMPARE(first, scramble(text::encode_lines(career_lines(long_name, CareerWriter::FlightUpdate))));
 
     const CareerRecord short_name = flown(QStringLiteral("Ann"));
     QVERIFY(EncodeCareerFile(t.folder, short_name, CareerWriter::FlightUpdate, false).ok);
     const QByteArray second = test::read_file(t.folder.path(kDat));
-    const QByteArray plain = plain_bytes(career_lines(short_name, CareerWriter::FlightUpdate));
+    const QByteArray plain = text::encode_lines(career_lines(short_name, CareerWriter::FlightUpdate));
     QCOMPARE(second.size(), first.size());
     QCOMPARE(second.mid(plain.size()), first.mid(plain.size()));
     const CareerRead read = DecodeCareerFile(t.folder);
@@ -109,7 +103,7 @@ class TestCareerFile : public QObject {
     test::TestContext t;
     QVERIFY(start_career(t.folder, QStringLiteral("Ann Flyer")).ok);
     QCOMPARE(test::read_file(t.folder.path(kDat)),
-             scramble(plain_bytes(career_lines(new_career_record(QStringLiteral("Ann Flyer")),
+             scramble(text::encode_lines(career_lines(new_career_record(QStringLiteral("Ann Flyer")),
                                                CareerWriter::StartCareer))));
     QCOMPARE(snapshot(t.folder).keys(), QStringList{kDat});  // no plain copy left behind
   }
@@ -117,7 +111,7 @@ class TestCareerFile : public QObject {
   void unreadable_or_damaged_files_are_told_apart_data() {
     QTest::addColumn<QByteArray>("plain");
     QTest::addColumn<int>("status");
-    const QByteArray good = plain_bytes(career_lines(flown("Ann"), CareerWriter::FlightUpdate));
+    const QByteArray good = text::encode_lines(career_lines(flown("Ann"), CareerWriter::FlightUpdate));
     QTest::newRow("whole") << good << int(CareerRead::Ok);
     QTest::newRow("empty") << QByteArray() << int(CareerRead::Damaged);
     QTest::newRow("five lines") << good.left(good.indexOf(" 68")) << int(CareerRead::Damaged);
@@ -172,6 +166,8 @@ class TestCareerFile : public QObject {
     QTest::newRow("full disk") << "full disk" << kBak;
     QTest::newRow("backup is a folder") << "bak folder" << kBak;
     QTest::newRow("read-only folder") << "read-only" << kBak;
+    // The spare copy is staged, the record refused: no pilot.bak appears.
+    QTest::newRow("read-only record, no backup yet") << "read-only dat" << kDat;
   }
   void a_failed_write_leaves_both_files_as_they_were() {
     QFETCH(QString, how);
@@ -179,7 +175,7 @@ class TestCareerFile : public QObject {
     test::TestContext t;
     QVERIFY(EncodeCareerFile(t.folder, flown("Ann"), CareerWriter::FlightUpdate, false).ok);
     if (how == QLatin1String("bak folder")) QVERIFY(QDir(t.folder.dir()).mkdir(kBak));
-    else t.put(kBak, "older backup");
+    else if (how != QLatin1String("read-only dat")) t.put(kBak, "older backup");
     const auto before = snapshot(t.folder);
     CareerRecord next = flown("Ann");
     next.PeriodFlights = 4;
@@ -191,6 +187,10 @@ class TestCareerFile : public QObject {
       QFile::setPermissions(t.folder.dir(), QFile::ReadOwner | QFile::ExeOwner);
       write = EncodeCareerFile(t.folder, next, CareerWriter::FlightUpdate, true);
       QFile::setPermissions(t.folder.dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    } else if (how == QLatin1String("read-only dat")) {
+      QFile::setPermissions(t.folder.path(kDat), QFile::ReadOwner);
+      write = EncodeCareerFile(t.folder, next, CareerWriter::FlightUpdate, true);
+      QFile::setPermissions(t.folder.path(kDat), QFile::ReadOwner | QFile::WriteOwner);
     } else {
       write = EncodeCareerFile(t.folder, next, CareerWriter::FlightUpdate, true);
     }

@@ -114,6 +114,19 @@ class TestGps2Checklist : public QObject {
     QVERIFY(!c.f.gps.scroll().Timer5().running());
   }
 
+  // A list that starts with blanks: Next lands on an empty item and neither
+  // shows nor speaks it, as Previous and Repeat do.
+  void empty_items_are_neither_shown_nor_spoken() {
+    Checklist c("\r\n\r\nGear down\r\n");
+    RecordingSpeaker speaker;
+    c.f.gps.scroll().set_speaker(speaker);
+    c.f.atc().VoiceOn = 1;
+    for (auto id : {GpsLabels::Label9, GpsLabels::Label15, GpsLabels::Label10, GpsLabels::Label15}) c.click(id);
+    QCOMPARE(c.shown, QStringList());
+    QCOMPARE(speaker.lines, QStringList());
+    QVERIFY(!c.f.gps.scroll().Timer9().running());
+  }
+
   void timer9_after_close_does_nothing() {
     Checklist c("A\r\n");
     c.f.window().checklist_MouseUp(GpsLabels::Label9, kGpsLeft);
