@@ -11,6 +11,7 @@
 #include "platform/database.h"
 #include "platform/manual_clock.h"
 #include "platform/message_box.h"
+#include "platform/sim_window_host.h"
 #include "shared/program_state.h"
 #include "test_context.h"
 #include "weather/weather_schema.h"
@@ -26,7 +27,8 @@ namespace {
 // tick: the longest path a quiet tick takes.
 struct Arrival {
   sv::test::TestContext t;
-  sv::GpsAtc gps{t.ctx};
+  sv::RecordingWindowHost host;
+  sv::GpsAtc gps{t.ctx, host};
 
   Arrival() {
     t.state.parms.ATCon = -1;

@@ -3,15 +3,17 @@
 #include "gpsatc/atc_engine.h"
 #include "gpsatc/atc_scroll.h"
 #include "gpsatc/gps2.h"
+#include "platform/sim_window_host.h"
 #include "shared/clock.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
+#include "shared/num.h"
 #include "shared/program_state.h"
 
 namespace sv {
 
-GpsAtc::GpsAtc(Context& ctx)
-    : ctx_(ctx), scroll_(std::make_unique<AtcScroll>(ctx)), engine_(std::make_unique<AtcEngine>(ctx, *scroll_)) {
+GpsAtc::GpsAtc(Context& ctx, SimWindowHost& host)
+    : ctx_(ctx), host_(&host), scroll_(std::make_unique<AtcScroll>(ctx)), engine_(std::make_unique<AtcEngine>(ctx, *scroll_)) {
   engine_->close_gps = [this] { close(); };
   scroll_->focus_back = [this] { refocus_sim(false); };
   Hooks& hooks = ctx.hooks;
@@ -45,6 +47,13 @@ Gps2& GpsAtc::open() {
   w.Form_Load();
   on_open(w);
   return w;
+}
+
+void GpsAtc::refocus_sim(bool special) {
+  const ProgramState& s = ctx_.state;
+  const int16_t sim = s.windows.SimWnd;
+  if (special && num::parse(s.parms.Spec_GPS) == 1.0) host_->focus(sim);
+  else return_focus(*host_, sim, s.parms.AutoAct);
 }
 
 void GpsAtc::close() {

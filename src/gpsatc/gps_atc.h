@@ -13,10 +13,12 @@ struct Context;
 class AtcEngine;
 class AtcScroll;
 class Gps2;
+class SimWindowHost;
 
 class GpsAtc {
  public:
-  explicit GpsAtc(Context& ctx);
+  // `host` hands the keyboard back to the simulator's window.
+  GpsAtc(Context& ctx, SimWindowHost& host);
   ~GpsAtc();
 
   AtcEngine& engine() { return *engine_; }
@@ -32,12 +34,17 @@ class GpsAtc {
 
   // The loaded window shows itself (the program's window binds it).
   std::function<void(Gps2&)> on_open = [](Gps2&) {};
-  // What the window does with the simulator's window (set by the owner of the window host).
+  // Puts the window back on top (set by the owner of the window on screen).
   std::function<void()> make_topmost = [] {};
-  std::function<void(bool special)> refocus_sim = [](bool) {};
+  void set_host(SimWindowHost& host) { host_ = &host; }
+  // The keyboard back to the simulator after a click on the window or an
+  // Auto Roger: the edges of the Special GPS (`special`) give it the focus;
+  // otherwise AutoAct brings its window to the front or tells it it is active.
+  void refocus_sim(bool special);
 
  private:
   Context& ctx_;
+  SimWindowHost* host_;
   std::unique_ptr<AtcScroll> scroll_;
   std::unique_ptr<AtcEngine> engine_;
   std::unique_ptr<Gps2> window_;

@@ -231,8 +231,7 @@ void InstrumentSwitch::toggle_attach() {
 void InstrumentSwitch::Timer2_Timer() {
   WindowFlags& flags = ctx_.state.windows;
   if (flags.SimWnd == 0) flags.SimWnd = host_->find();
-  if (ctx_.state.parms.AutoAct == u"True") host_->bring_to_front(flags.SimWnd);
-  else host_->activate(flags.SimWnd);
+  return_focus(*host_, flags.SimWnd, ctx_.state.parms.AutoAct);
   timer2_->stop();
 }
 

@@ -63,7 +63,8 @@ Program::Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_
   hooks_.Command3 = [this] { update_weather(ctx_); };
   hooks_.Command5 = [this] { use_last_weather(ctx_); };
   hooks_.write_parms = [this] { return write_parms_or_tell(ctx_); };
-  gps_atc_ = std::make_unique<GpsAtc>(ctx_);
+  host_ = std::make_unique<RecordingWindowHost>();
+  gps_atc_ = std::make_unique<GpsAtc>(ctx_, *host_);
   set_voice(std::make_unique<RecordingSpeech>(), std::make_unique<SilentSoundPlayer>());
   weather_tickers_ = std::make_unique<WeatherTickers>(ctx_);
   hooks_.Command30 = [this] { Command30_Click(ctx_, *weather_tickers_); };
@@ -72,7 +73,6 @@ Program::Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_
   gauge_feed_ = std::make_unique<GaugeFeed>(ctx_, *feed_port_);
   gauge_feed_->install_hooks();
 
-  host_ = std::make_unique<RecordingWindowHost>();
   instruments_ = std::make_unique<InstrumentSwitch>(ctx_, *host_);
   hooks_.open_efis = [this] { instruments_->open_efis(); };
   hooks_.Command28 = [this] { instruments_->Command28_Click(); };
@@ -92,6 +92,7 @@ Program::Program(const QString& home, std::unique_ptr<Clock> clock, std::unique_
 
 void Program::set_window_host(std::unique_ptr<SimWindowHost> host) {
   instruments_->set_host(*host);
+  gps_atc_->set_host(*host);
   host_ = std::move(host);
 }
 

@@ -91,6 +91,8 @@ class Program {
   std::unique_ptr<AutoRadio> auto_radio_;
   NavLoop nav_;
   std::unique_ptr<WeatherTimers> weather_timers_;
+  // Before the GPS window, which hands the focus back through it.
+  std::unique_ptr<SimWindowHost> host_;
   // Before the GPS window, whose unload lets the voices go.
   std::unique_ptr<SpeechEngine> speech_;
   std::unique_ptr<SoundPlayer> sounds_;
@@ -101,7 +103,6 @@ class Program {
   // write-ahead log between operations instead of checkpointing and removing
   // it each time the last connection closes (about half a millisecond an operation).
   std::unique_ptr<Database> keeper_;
-  std::unique_ptr<SimWindowHost> host_;
   std::unique_ptr<InstrumentSwitch> instruments_;
   std::unique_ptr<FeedPort> feed_port_;
   std::unique_ptr<GaugeFeed> gauge_feed_;

@@ -14,6 +14,11 @@ QString instrument_name(InstrumentWindow w) {
   return {};
 }
 
+void return_focus(SimWindowHost& host, int16_t sim, const QString& auto_act) {
+  if (auto_act == u"True") host.bring_to_front(sim);
+  else host.activate(sim);
+}
+
 void RecordingWindowHost::record(const QString& call) {
   calls << call;
   on_call(call);

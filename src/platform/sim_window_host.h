@@ -37,6 +37,10 @@ class SimWindowHost {
   virtual void activate(int16_t sim) = 0;
 };
 
+// Hands the keyboard back to the simulator window as the Auto-Activate
+// setting says: "True" brings it to the front, "False" tells it it is active.
+void return_focus(SimWindowHost& host, int16_t sim, const QString& auto_act);
+
 // Logs every call in order ("embed EFIS1 in 1"); the simulator window is
 // there while `sim_running` is set.
 class RecordingWindowHost final : public SimWindowHost {

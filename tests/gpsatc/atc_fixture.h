@@ -7,6 +7,7 @@
 #include "gpsatc/atc_scroll.h"
 #include "gpsatc/gps2.h"
 #include "gpsatc/gps_atc.h"
+#include "platform/sim_window_host.h"
 #include "shared/clock.h"
 #include "test_context.h"
 
@@ -14,7 +15,8 @@ namespace sv::test {
 
 struct AtcFixture {
   TestContext t;
-  GpsAtc gps{t.ctx};
+  RecordingWindowHost host;  // where the focus goes back to the simulator
+  GpsAtc gps{t.ctx, host};
   QStringList messages;  // each message as it starts to scroll, after the 73 blanks
   int pilot_windows = 0;
 

@@ -60,19 +60,26 @@ class TestAtcScroll : public QObject {
     QVERIFY(!f.gps.scroll().running());
   }
 
+  // In the Special GPS too, Auto Roger hands the keyboard back as AutoAct says.
   void auto_roger_data() {
     QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("auto_act");
     QTest::addColumn<bool>("stays");
-    QTest::newRow("Roger") << "Roger" << false;
-    QTest::newRow("takeoff clearance") << "Request takeoff clearance." << true;
-    QTest::newRow("closing") << "Close ATC and receive rating" << true;
+    QTest::addColumn<QStringList>("focus");
+    QTest::newRow("Roger") << "Roger" << "True" << false << QStringList{"front 1"};
+    QTest::newRow("Roger, AutoAct False") << "Roger" << "False" << false << QStringList{"activate 1"};
+    QTest::newRow("takeoff clearance") << "Request takeoff clearance." << "True" << true << QStringList{};
+    QTest::newRow("closing") << "Close ATC and receive rating" << "False" << true << QStringList{};
   }
   void auto_roger() {
     QFETCH(QString, reply);
+    QFETCH(QString, auto_act);
     QFETCH(bool, stays);
+    QFETCH(QStringList, focus);
     AtcFixture f;
-    int focus = 0;
-    f.gps.scroll().focus_back = [&] { ++focus; };
+    f.t.state.parms.Spec_GPS = QStringLiteral("1");
+    f.t.state.parms.AutoAct = auto_act;
+    f.t.state.windows.SimWnd = 1;
     f.t.state.parms.AutoR = 1;
     f.atc().AtcCycle = 3;
     f.labels().set_visible(GpsLabels::Label3, false);
@@ -83,7 +90,7 @@ class TestAtcScroll : public QObject {
     QVERIFY(f.labels().visible(GpsLabels::Label3));
     f.t.clock.advance(AtcScroll::kAutoRogerMs);
     QCOMPARE(f.labels().visible(GpsLabels::Label3), stays);
-    QCOMPARE(focus, stays ? 0 : 1);
+    QCOMPARE(f.host.calls, focus);
     QCOMPARE(f.atc().AtcCycle, int16_t(stays ? 3 : 0));
     QVERIFY(!f.gps.scroll().Timer5().running());
   }

@@ -14,7 +14,8 @@ namespace {
 // A GPS-mode window over the main window's read-outs, KATL's weather in the database.
 struct GpsFixture {
   test::TestContext t;
-  GpsAtc gps{t.ctx};
+  RecordingWindowHost host;
+  GpsAtc gps{t.ctx, host};
   QStringList built;  // every weather sentence built
 
   explicit GpsFixture(const QString& report = QStringLiteral("KATL report")) {
@@ -198,8 +199,6 @@ class TestGps2 : public QObject {
 
   void menu_and_pause() {
     AtcFixture f;
-    int focus = 0;
-    f.gps.refocus_sim = [&](bool) { ++focus; };
     Gps2& w = f.window();
     QCOMPARE(f.labels().caption(GpsLabels::Label12), QStringLiteral("A/P Update"));
     w.Picture1_MouseUp(kGpsRight);
@@ -208,10 +207,49 @@ class TestGps2 : public QObject {
     QVERIFY(f.labels().paused());
     w.Picture1_MouseUp(kGpsRight);
     QVERIFY2(f.labels().visible(GpsLabels::Frame1), "no menu toggle while paused");
-    QCOMPARE(focus, 1);
+    QCOMPARE(f.host.calls.size(), 1);
     // EFIS and Map do nothing in ATC mode.
     w.menu_MouseDown(GpsLabels::Label11);
     QCOMPARE(f.labels()[GpsLabels::Label11].back, kGpsBlack);
+  }
+
+  // Where a click hands the keyboard back: the Special GPS's edges give the
+  // simulator window the focus; every other return follows AutoAct.
+  void focus_goes_back_to_the_simulator_data() {
+    QTest::addColumn<QString>("spec_gps");
+    QTest::addColumn<QString>("auto_act");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<QStringList>("calls");
+    const auto row = [](const char* tag, const char* spec_gps, const char* auto_act, const char* click,
+                        const QStringList& calls) {
+      QTest::newRow(tag) << QString(QLatin1String(spec_gps)) << QString(QLatin1String(auto_act))
+                         << QString(QLatin1String(click)) << calls;
+    };
+    row("Special GPS, window edge", "1", "False", "edge", {"focus 1"});
+    row("Special GPS, title strip", "1", "True", "title", {"focus 1"});
+    row("Special GPS, picture, True", "1", "True", "picture", {"front 1"});
+    row("Special GPS, reply, False", "1", "False", "reply", {"activate 1"});
+    row("Special GPS, weather line", "1", "True", "weather", {});
+    row("floating, window edge, True", "0", "True", "edge", {"front 1"});
+    row("floating, title strip, False", "0", "False", "title", {"activate 1"});
+    row("floating, weather line, False", "0", "False", "weather", {"activate 1"});
+  }
+  void focus_goes_back_to_the_simulator() {
+    QFETCH(QString, spec_gps);
+    QFETCH(QString, auto_act);
+    QFETCH(QString, click);
+    QFETCH(QStringList, calls);
+    AtcFixture f;
+    f.t.state.parms.Spec_GPS = spec_gps;
+    f.t.state.parms.AutoAct = auto_act;
+    f.t.state.windows.SimWnd = 1;
+    Gps2& w = f.window();
+    if (click == u"edge") w.Background_MouseUp();
+    else if (click == u"title") w.Picture1_MouseUp(kGpsLeft);
+    else if (click == u"picture") w.Image1_MouseUp();
+    else if (click == u"reply") w.Label3_MouseUp();
+    else if (click == u"weather") w.Label5_MouseUp();
+    QCOMPARE(f.host.calls, calls);
   }
 
   void ap_update_switches_the_coupling() {

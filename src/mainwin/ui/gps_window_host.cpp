@@ -18,7 +18,6 @@ GpsWindowHost::GpsWindowHost(Program& program, QWidget* main, std::function<Blan
   GpsAtc& gps = program_.gps_atc();
   gps.on_open = [this](Gps2& w) { opened(w); };
   gps.make_topmost = [this] { make_topmost(); };
-  gps.refocus_sim = [this](bool) { refocus_sim(); };
   // The call-sign window of a career flight; its Begin Flight opens the GPS window.
   program_.ctx().hooks.show_ATC_Set = [this] {
     AtcSetWindow set(program_.ctx(), program_.speech(), main_);
@@ -34,7 +33,6 @@ GpsWindowHost::~GpsWindowHost() {
   GpsAtc& gps = program_.gps_atc();
   gps.on_open = [](Gps2&) {};
   gps.make_topmost = [] {};
-  gps.refocus_sim = [](bool) {};
   program_.ctx().hooks.show_ATC_Set = [] {};
   delete window_;
   if (!shared_blank1_) {
@@ -74,10 +72,6 @@ void GpsWindowHost::make_topmost() {
   if (!window_) return;
   window_->raise();
   if (!inside_sim_) window_->activateWindow();
-}
-
-void GpsWindowHost::refocus_sim() {
-  if (QWidget* sim = find_sim_window()) sim->activateWindow();
 }
 
 }  // namespace sv

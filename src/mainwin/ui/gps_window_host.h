@@ -2,8 +2,7 @@
 // Puts the GPS window on screen as it opens: over its host Blank1, either
 // floating on top of every window (Spec_GPS "0") or inside the simulator's
 // window (Spec_GPS "1" and every ATC flight). It also gives the window its
-// topmost state, hands the keyboard back to the simulator and closes the
-// host a second after the window has gone.
+// topmost state and closes the host a second after the window has gone.
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -32,7 +31,6 @@ class GpsWindowHost : public QObject {
  private:
   void opened(Gps2& gps);
   void make_topmost();
-  void refocus_sim();
   Blank1& blank1();
 
   Program& program_;
