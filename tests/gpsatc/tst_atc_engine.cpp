@@ -72,6 +72,29 @@ class TestAtcEngine : public QObject {
     QCOMPARE(f.messages.size(), 2);
   }
 
+  // A pilot established on the departure holds the arrival vector he is
+  // given: one vector, then the arrival's "maintain" three ticks later (were
+  // the departure's mark kept across the hand-off, every settled tick would
+  // give a new arrival vector).
+  void handoff_starts_the_arrival_afresh() {
+    AtcFixture f;
+    monitoring(f, 3, true, 1);
+    f.gps.engine().dest.AtcAirspaceReached = 0;
+    f.aircraft(300, 5000, 250);
+    f.readouts("40.32", "-87.9047", "10");  // some 100 nm south of O'Hare
+    f.tick_and_answer();
+    f.tick_and_answer();
+    QCOMPARE(f.atc().AtcState, int16_t(7));
+    f.messages.clear();
+    for (int i = 0; i < 6; ++i) f.tick_and_answer();
+    QCOMPARE(f.messages,
+             (QStringList{". Please maintain current heading of 300 degrees. Maintain current altitude of 5000 at a "
+                          "speed of 250 knots. GQO is at 10 miles.",
+                          ". Please maintain current altitude and heading."}));
+    QCOMPARE(f.atc().AtcState, int16_t(8));
+    QCOMPARE(f.atc().AtcEstablished, int16_t(1));
+  }
+
   void unanswered_roger_costs_every_third_tick_data() {
     QTest::addColumn<bool>("after_taxi");
     QTest::addColumn<int>("errors");
@@ -291,32 +314,41 @@ class TestAtcEngine : public QObject {
 
   void departure_vector_texts_data() {
     QTest::addColumn<QString>("uom");
+    QTest::addColumn<QString>("hdg");
+    QTest::addColumn<double>("heading");
     QTest::addColumn<QString>("alt_hold");
     QTest::addColumn<QString>("spd_hold");
     QTest::addColumn<double>("alt_feet");
     QTest::addColumn<QString>("message");
-    QTest::newRow("Mach") << "U" << "33000" << "0.78" << 20000.0
+    QTest::newRow("Mach") << "U" << "300" << 300.0 << "33000" << "0.78" << 20000.0
                           << ". Maintain current heading of 300 degrees. Please climb and maintain an altitude of "
                              "33000 at a speed of Mach 0.78.";
     // 4921 feet is 1500 metres: level, where feet against metres would say "descend".
-    QTest::newRow("metres") << "M" << "1500" << "250" << 4921.0
+    QTest::newRow("metres") << "M" << "300" << 300.0 << "1500" << "250" << 4921.0
                             << ". Maintain current heading of 300 degrees. Please maintain current altitude of 1500 at "
                                "a speed of 250 knots.";
-    QTest::newRow("metres, 76 m band") << "M" << "1500" << "250" << 5175.0
+    QTest::newRow("metres, 76 m band") << "M" << "300" << 300.0 << "1500" << "250" << 5175.0
                                        << ". Maintain current heading of 300 degrees. Please descend and maintain an "
                                           "altitude of 1500 at a speed of 250 knots.";
+    // 360 and 0 are both north: no turn (taken literally, 360 - 0 would be a left turn of 0 degrees).
+    QTest::newRow("360 to an aircraft on 0") << "U" << "360" << 0.0 << "5000" << "250" << 5000.0
+                                             << ". Maintain current heading of 360 degrees. Please maintain current "
+                                                "altitude of 5000 at a speed of 250 knots.";
   }
   void departure_vector_texts() {
     QFETCH(QString, uom);
+    QFETCH(QString, hdg);
+    QFETCH(double, heading);
     QFETCH(QString, alt_hold);
     QFETCH(QString, spd_hold);
     QFETCH(double, alt_feet);
     QFETCH(QString, message);
     AtcFixture f(3, uom);
+    f.t.zaz.set_text(Zaz::Hdg, hdg);
     f.t.zaz.set_text(Zaz::AltHold, alt_hold);
     f.t.zaz.set_text(Zaz::SpdHold, spd_hold);
     monitoring(f, 2, false, 1);
-    f.aircraft(300, alt_feet, 300);
+    f.aircraft(heading, alt_feet, 300);
     f.tick();
     QCOMPARE(f.last(), message);
     QCOMPARE(f.atc().AtcState, int16_t(3));

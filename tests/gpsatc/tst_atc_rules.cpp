@@ -36,6 +36,7 @@ class TestAtcRules : public QObject {
     QTest::newRow("exactly 180 from the larger") << 190 << 10 << "left" << 180;
     QTest::newRow("on the heading") << 90 << 90 << "" << 0;
     QTest::newRow("360 is north") << 360 << 0 << "" << 0;
+    QTest::newRow("north is 360") << 0 << 360 << "" << 0;
   }
   void turn() {
     QFETCH(int, current);
