@@ -116,11 +116,12 @@ void AtcScroll::Timer9_Timer() {
 
 void AtcScroll::scroll_checklist(int step) {
   AtcDialogue& atc = ctx_.state.atc;
-  if (atc.VoiceOn == 1 && atc.AtcSpoken == 0) {
+  const QString& line = gps_->caption(GpsLabels::Label1);
+  // An empty item is a line of blanks: nothing to say, it only scrolls.
+  if (atc.VoiceOn == 1 && atc.AtcSpoken == 0 && !line.trimmed().isEmpty()) {
     speak_line(kChecklistVoice, [this, step] { scroll_checklist(step); });
     return;
   }
-  const QString& line = gps_->caption(GpsLabels::Label1);
   const qsizetype n = line.size() - step;
   if (n <= 0) {
     atc.AtcSpoken = 0;

@@ -59,8 +59,7 @@ void Gps2::checklist_MouseUp(GpsLabels::Id id, int button) {
       if (line_busy) return;
       ChecklistIndex = int16_t(std::min(ChecklistIndex + 1, kChecklistItems - 1));
       if (ChecklistItems[size_t(ChecklistIndex)].isEmpty() && ChecklistIndex > 0) --ChecklistIndex;
-      // Still on an empty item (the list starts with blanks): nothing to show or say.
-      if (ChecklistItems[size_t(ChecklistIndex)].isEmpty()) return;
+      // Shown even when empty: an empty checklist gives a line of blanks.
       show_checklist_item();
       return;
     case GpsLabels::Label10:

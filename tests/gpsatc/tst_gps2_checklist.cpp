@@ -114,17 +114,36 @@ class TestGps2Checklist : public QObject {
     QVERIFY(!c.f.gps.scroll().Timer5().running());
   }
 
-  // A list that starts with blanks: Next lands on an empty item and neither
-  // shows nor speaks it, as Previous and Repeat do.
-  void empty_items_are_neither_shown_nor_spoken() {
-    Checklist c("\r\n\r\nGear down\r\n");
+  // Next stays on an empty item 0 (an empty file, or one that starts with a
+  // blank line) and shows it as a line of blanks that nothing speaks;
+  // "Checklists" and Repeat show nothing there.
+  void empty_items_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<int>>("clicks");  // Label ids
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("spoken");
+    const int prev = GpsLabels::Label9, next = GpsLabels::Label15, again = GpsLabels::Label10;
+    QTest::newRow("empty file") << QByteArray("") << QList<int>{prev, next, again, next} << QStringList{"", ""}
+                                << QStringList{};
+    QTest::newRow("blank first line") << QByteArray("\r\n\r\nGear down\r\n") << QList<int>{prev, next, again}
+                                      << QStringList{""} << QStringList{};
+    QTest::newRow("blank line after an item") << QByteArray("Flaps\r\n\r\nGear down\r\n")
+                                              << QList<int>{prev, next} << QStringList{"Flaps", "Flaps"}
+                                              << QStringList{"alex:Flaps", "alex:Flaps"};
+  }
+  void empty_items() {
+    QFETCH(QByteArray, file);
+    QFETCH(QList<int>, clicks);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, spoken);
+    Checklist c(file);
     RecordingSpeaker speaker;
     c.f.gps.scroll().set_speaker(speaker);
     c.f.atc().VoiceOn = 1;
-    for (auto id : {GpsLabels::Label9, GpsLabels::Label15, GpsLabels::Label10, GpsLabels::Label15}) c.click(id);
-    QCOMPARE(c.shown, QStringList());
-    QCOMPARE(speaker.lines, QStringList());
-    QVERIFY(!c.f.gps.scroll().Timer9().running());
+    for (int id : clicks) c.click(GpsLabels::Id(id));
+    QCOMPARE(c.shown, shown);
+    QCOMPARE(speaker.lines, spoken);
+    QVERIFY(c.l().caption(GpsLabels::Label1).isEmpty());
   }
 
   void timer9_after_close_does_nothing() {
