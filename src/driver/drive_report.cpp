@@ -59,7 +59,7 @@ int drive_report(Driven& d, const DriverArgs& args) {
   for (const QString& uom : uoms)
     d.out << "UOM=" << uom << '\n'
           << build_report_text(read.row, read.elevation, ReportUnits::from_uom(uom), *unlimited,
-                               wordings[wording_name]);
+                               wordings[wording_name], read.empty_fields);
   return 0;
 }
 

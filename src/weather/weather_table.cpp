@@ -79,7 +79,7 @@ Stored WeatherTable::add(const WeatherRow& row) {
   return duplicate ? Stored::DuplicateKey : Stored::Failed;
 }
 
-std::optional<WeatherRow> WeatherTable::find(const QString& id) {
+std::optional<WeatherRow> WeatherTable::find(const QString& id, QStringList* empty_fields) {
   QSqlQuery q = db_.query(QStringLiteral("SELECT %1 FROM Weather WHERE ID = ?").arg(column_list()));
   q.addBindValue(id);
   error_.clear();
@@ -90,7 +90,11 @@ std::optional<WeatherRow> WeatherTable::find(const QString& id) {
   if (!q.next()) return std::nullopt;
   WeatherRow row;
   int i = 0;
-  for (const WeatherField& f : weather_fields()) f.set(row, q.value(i++));
+  for (const WeatherField& f : weather_fields()) {
+    const QVariant value = q.value(i++);
+    if (empty_fields && value.isNull()) empty_fields->append(QLatin1String(f.name));
+    f.set(row, value);
+  }
   return row;
 }
 

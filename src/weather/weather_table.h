@@ -5,6 +5,7 @@
 #include "weather/weather_row.h"
 
 #include <QList>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,7 +28,8 @@ class WeatherTable {
   Stored add(const WeatherRow& row);
   // The station's row; nothing when there is none (no current record, 3021)
   // or when the table cannot be read (then error() says why, else it is empty).
-  std::optional<WeatherRow> find(const QString& id);
+  // `empty_fields`, when given, gets the names of the fields that hold no value.
+  std::optional<WeatherRow> find(const QString& id, QStringList* empty_fields = nullptr);
   bool remove(const QString& id);
   // Writes every field of the row over the stored row of its station.
   bool update(const WeatherRow& row);

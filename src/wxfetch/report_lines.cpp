@@ -17,10 +17,9 @@ constexpr Phrases kPrintPhrases{" Scattered at ", " Broken at ", " Overcast at "
 
 const QString kSeparator = QString(27, u'-');
 
-// The cover phrase and height of a layer; a first layer of 0 is clear, and a
-// cover outside the scale (above 8, or below 1 for the first layer) has no phrase.
-QString layer_phrase(int32_t cover, bool first, int32_t base, double elevation, const ReportUnits& units,
-                     const Phrases& p) {
+// The cover phrase of a layer before its height; a first layer of 0 is clear,
+// and a cover outside the scale (above 8, or below 1 for the first layer) has no phrase.
+QString layer_phrase(int32_t cover, bool first, const QString& height, const ReportUnits& units, const Phrases& p) {
   if (first && cover == 0) return QStringLiteral(" clear.");
   const char* phrase = nullptr;
   if (cover < 4 && (cover > 0 || !first))
@@ -30,34 +29,41 @@ QString layer_phrase(int32_t cover, bool first, int32_t base, double elevation, 
   else if (cover == 8)
     phrase = p.overcast;
   if (!phrase) return {};
-  return QLatin1String(phrase) % QString::number(report_height(base, elevation, units)) % units.height_word;
+  return QLatin1String(phrase) % height % units.height_word;
 }
 
 }  // namespace
 
 ReportLines build_report_lines(const WeatherRow& row, double elevation, const ReportUnits& units, double unlimited_vis,
-                               Wording wording) {
+                               Wording wording, const QStringList& empty_fields) {
   const bool brief = wording == Wording::Short;
   const Phrases& p = brief ? kShortPhrases : wording == Wording::Print ? kPrintPhrases : kLongPhrases;
+  const auto held = [&](const char* field) { return !empty_fields.contains(QLatin1String(field)); };
+  // A value the row does not hold adds nothing to its sentence.
+  const auto value = [&](const char* field, const QString& text) { return held(field) ? text : QString(); };
+  const QString height1 = value("cl1Base", QString::number(report_height(row.cl1Base, elevation, units)));
+  const QString height2 = value("cl2Base", QString::number(report_height(row.cl2Base, elevation, units)));
   ReportLines r;
   r.RptTitle = row.ID % QStringLiteral(" REPORT");
-  r.RptSkies = QStringLiteral("Skies:") % layer_phrase(row.Cl1Coverage, true, row.cl1Base, elevation, units, p);
-  if (row.Cl2Coverage != 0) {
+  r.RptSkies = QStringLiteral("Skies:");
+  if (held("Cl1Coverage")) r.RptSkies += layer_phrase(row.Cl1Coverage, true, height1, units, p);
+  if (held("Cl2Coverage") && row.Cl2Coverage != 0) {
     const QString head = brief                        ? QStringLiteral("Layer 2:")
                          : wording == Wording::Window ? QStringLiteral("Second layer of clouds ")
                                                       : QStringLiteral("Second layer of clouds");
-    r.RptLayer2 = head % layer_phrase(row.Cl2Coverage, false, row.cl2Base, elevation, units, p);
+    r.RptLayer2 = head % layer_phrase(row.Cl2Coverage, false, height2, units, p);
   }
-  const QString speed = QString::number(row.w0Spd), direction = QString::number(row.w0Dir);
+  const QString speed = value("w0Spd", QString::number(row.w0Spd));
+  const QString direction = value("w0Dir", QString::number(row.w0Dir));
   if (brief)
     r.RptWinds = QStringLiteral("Winds: ") % speed % QStringLiteral(" kts from ") % direction % u'.';
   else
     r.RptWinds = QStringLiteral("Surface winds are ") % speed % QStringLiteral(" knots from ") % direction %
                  QStringLiteral(" degrees.");
-  r.RptTemp = QStringLiteral("Temperature is ") % report_temperature(row.t0Deg, units) % u'.';
-  r.RptVis =
-      QStringLiteral("Visibility is ") % report_visibility(row.Visibility, unlimited_vis, units) % units.distance_word;
-  const QString pressure = report_pressure(row.Pressure, units);
+  r.RptTemp = QStringLiteral("Temperature is ") % value("t0Deg", report_temperature(row.t0Deg, units)) % u'.';
+  r.RptVis = QStringLiteral("Visibility is ") %
+             value("Visibility", report_visibility(row.Visibility, unlimited_vis, units)) % units.distance_word;
+  const QString pressure = value("Pressure", report_pressure(row.Pressure, units));
   const QString pressure_head =
       brief ? (units.inches ? QStringLiteral("Barometer is ") : QStringLiteral("Pressure is "))
             : (units.inches ? QStringLiteral("Reported barometer is ") : QStringLiteral("Reported pressure is "));

@@ -8,6 +8,7 @@
 //           line of 27 hyphens, its second layer "Second layer of clouds " + phrase.
 // Pure functions: nothing is read or kept.
 #include <QString>
+#include <QStringList>
 
 #include "weather/weather_row.h"
 #include "wxfetch/report_units.h"
@@ -31,8 +32,10 @@ struct ReportLines {
   bool operator==(const ReportLines&) const = default;
 };
 
+// A field named in `empty_fields` holds no value: it adds nothing to its
+// sentence, and a cover without a value has no phrase.
 ReportLines build_report_lines(const WeatherRow& row, double elevation, const ReportUnits& units, double unlimited_vis,
-                               Wording wording);
+                               Wording wording, const QStringList& empty_fields = {});
 
 // The lines as one text, every line followed by a line feed; an empty second
 // layer is left out, the window's text opens with its hyphen line and the
@@ -40,8 +43,8 @@ ReportLines build_report_lines(const WeatherRow& row, double elevation, const Re
 QString report_text(const ReportLines& lines, Wording wording);
 
 inline QString build_report_text(const WeatherRow& row, double elevation, const ReportUnits& units,
-                                 double unlimited_vis, Wording wording) {
-  return report_text(build_report_lines(row, elevation, units, unlimited_vis, wording), wording);
+                                 double unlimited_vis, Wording wording, const QStringList& empty_fields = {}) {
+  return report_text(build_report_lines(row, elevation, units, unlimited_vis, wording, empty_fields), wording);
 }
 
 }  // namespace sv

@@ -17,7 +17,7 @@ namespace {
 QString long_text(const Context& ctx, const StationWeather& read) {
   const Parms& parms = ctx.state.parms;
   return build_report_text(read.row, read.elevation, ReportUnits::from_uom(parms.UOM), parms.UnlimitedVis,
-                           Wording::Long);
+                           Wording::Long, read.empty_fields);
 }
 
 void show_not_found(Context& ctx) { ctx.box.show(QLatin1String(kStationNotFound), QLatin1String(kAppTitle)); }

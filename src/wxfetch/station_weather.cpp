@@ -17,7 +17,7 @@ StationWeather read_station_weather(const ProgramFolder& folder, const QString& 
   }
   read.elevation = get_stn_elev(db, id);  // makes the weather tables when missing
   WeatherTable table(db);
-  if (std::optional<WeatherRow> row = table.find(id)) {
+  if (std::optional<WeatherRow> row = table.find(id, &read.empty_fields)) {
     read.outcome = StationWeather::Found;
     read.row = std::move(*row);
   } else if (!table.error().isEmpty()) {

@@ -4,6 +4,7 @@
 // from a station that has no row, so a report can leave its target as it was
 // and say why.
 #include <QString>
+#include <QStringList>
 
 #include "weather/weather_row.h"
 
@@ -16,7 +17,8 @@ struct StationWeather {
   enum Outcome { Found, NotFound, Failed };
   Outcome outcome = NotFound;
   WeatherRow row;
-  int elevation = 0;  // whole feet; 0 for a station the Stations table lacks
+  QStringList empty_fields;  // the row's fields that hold no value
+  int elevation = 0;         // whole feet; 0 for a station the Stations table lacks
   QString error;      // why the database could not be read
 };
 

@@ -51,7 +51,8 @@ void WeatherTickers::build(const QString& id, Wording wording, Ticker which) {
   lines_ = {};
   if (read.outcome == StationWeather::NotFound) return;
   const Parms& parms = ctx_.state.parms;
-  lines_ = build_report_lines(read.row, read.elevation, ReportUnits::from_uom(parms.UOM), parms.UnlimitedVis, wording);
+  lines_ = build_report_lines(read.row, read.elevation, ReportUnits::from_uom(parms.UOM), parms.UnlimitedVis, wording,
+                              read.empty_fields);
   timer(which).start(kTickMs);
   RptStep_ = kTitleStep;
 }

@@ -95,6 +95,42 @@ class TestStationReport : public QObject {
     QCOMPARE(f.t.state.wx.MsgAnswer, int16_t(kNo));
   }
 
+  // Fields that hold no value (NULL): a cover without one has no phrase, and
+  // an empty value adds nothing to its sentence; nothing reads as 0.
+  void empty_fields_add_nothing_data() {
+    QTest::addColumn<QString>("uom");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("text");
+    const QStringList cover_wind_temperature{"Cl1Coverage", "Cl2Coverage", "w0Spd", "w0Dir", "t0Deg"};
+    const QString no_cover_wind_temperature = QStringLiteral(
+        "KATL REPORT\nSkies:\nSurface winds are  knots from  degrees.\nTemperature is .\n");
+    QTest::newRow("U") << "U" << cover_wind_temperature
+                       << no_cover_wind_temperature + "Visibility is 7 miles.\nReported barometer is 29.92.\n";
+    QTest::newRow("F") << "F" << cover_wind_temperature
+                       << no_cover_wind_temperature + "Visibility is 11.2 Kilometres.\nReported pressure is 1013.\n";
+    QTest::newRow("M") << "M" << cover_wind_temperature
+                       << no_cover_wind_temperature + "Visibility is 11.2 Kilometres.\nReported pressure is 1013.\n";
+    QTest::newRow("bases, visibility and pressure")
+        << "M" << QStringList{"cl1Base", "cl2Base", "Visibility", "Pressure"}
+        << QStringLiteral("KATL REPORT\nSkies: scattered at  metres.\nSecond layer of clouds broken at  metres.\n"
+                          "Surface winds are 10 knots from 270 degrees.\nTemperature is 15.\n"
+                          "Visibility is  Kilometres.\nReported pressure is .\n");
+  }
+  void empty_fields_add_nothing() {
+    QFETCH(QString, uom);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, text);
+    Fixture f;
+    f.t.state.parms.UOM = uom;
+    {
+      Database db(f.t.folder);
+      for (const QString& field : fields)
+        QVERIFY(db.query(QStringLiteral("UPDATE Weather SET \"%1\" = NULL").arg(field)).exec());
+    }
+    f.rept(QStringLiteral("KATL-Atlanta, GA"));
+    QCOMPARE(f.t.zaz.text(Zaz::Label23), text);
+  }
+
   void old_report_takes_the_typed_code_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");

@@ -21,7 +21,7 @@ QString Plan_Station_Report(Context& ctx, const QString& station) {
   }
   const Parms& parms = ctx.state.parms;
   return build_report_text(read.row, read.elevation, ReportUnits::from_uom(parms.UOM), parms.UnlimitedVis,
-                           Wording::Print);
+                           Wording::Print, read.empty_fields);
 }
 
 }  // namespace sv

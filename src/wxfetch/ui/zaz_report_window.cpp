@@ -225,7 +225,7 @@ void ZazReportWindow::cmdZAZRpt_Click() {
   if (read.outcome == StationWeather::NotFound) return show_text(QLatin1String(kStationNotFound));
   const Parms& parms = ctx_.state.parms;
   const QString text = build_report_text(read.row, read.elevation, ReportUnits::from_uom(parms.UOM), parms.UnlimitedVis,
-                                         Wording::Window);
+                                         Wording::Window, read.empty_fields);
   QTextCursor end(RTBRWX_->document());
   end.movePosition(QTextCursor::End);
   end.insertText(text);
