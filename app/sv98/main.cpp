@@ -12,7 +12,32 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+constexpr auto kUsage =
+    "usage: sv98 [--home DIR] [W | REPORTFILE]\n"
+    "Runs Skyvane 98 on its embedded simulated aircraft.\n"
+    "  --home DIR   the program folder (else $SKYVANE_HOME, else ~/.local/share/skyvane98);\n"
+    "               a new folder is filled with the shipped data\n"
+    "  W            keep the weather already in the database\n"
+    "  REPORTFILE   import this METAR report file at start (a relative name is taken in the program folder)\n";
+
+// Help needs no display: it is answered before any window system is reached.
+bool asks_for_help(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0) return true;
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (asks_for_help(argc, argv)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // only the main window's own close ends the program
   const QStringList args = app.arguments();

@@ -17,8 +17,16 @@ constexpr auto kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool headless = false;
-  for (int i = 1; i < argc; ++i) headless = headless || qstrcmp(argv[i], "--headless") == 0;
+  bool headless = false, help = false;
+  for (int i = 1; i < argc; ++i) {
+    headless = headless || qstrcmp(argv[i], "--headless") == 0;
+    help = help || qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0;
+  }
+  // Answered before any window system is reached, so it works without a display.
+  if (help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   if (headless) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -49,7 +49,10 @@ Options parse(const QStringList& args) {
 int main(int argc, char** argv) {
   QStringList args;
   for (int i = 0; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
-  if (args.contains(QStringLiteral("--headless"))) {
+  // The headless install and the help (which ends the program as it is parsed) need no display.
+  const bool help = args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h")) ||
+                    args.contains(QStringLiteral("--help-all"));
+  if (help || args.contains(QStringLiteral("--headless"))) {
     QCoreApplication app(argc, argv);
     const Options options = parse(app.arguments());
     QTextStream out(stdout);
