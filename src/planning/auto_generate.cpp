@@ -50,7 +50,8 @@ Hop nearest_ahead(const WaypointStore& store, LatLon probe, int quadrant, RouteT
     if (!ticked(text[0], types) || text[1] == last) continue;
     // A great circle is never shorter than its difference of latitude (60
     // miles a degree): an entry that cannot beat the best needs no course.
-    if (std::abs(store.WaypPos[i][0] - probe.lat) * 60 > best + 1e-6) continue;
+    // The margin covers what the steps' rounded constants take off a distance.
+    if (std::abs(store.WaypPos[i][0] - probe.lat) * 60 > best + 1e-3) continue;
     const auto gc = gps_leg(probe.lat, probe.lon, store.WaypPos[i][0], store.WaypPos[i][1]);
     if (!gc) return {true, 0};
     if (compass_quadrant(gc->course) != quadrant || !(gc->dist_nm < best)) continue;

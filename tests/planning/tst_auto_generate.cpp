@@ -61,6 +61,35 @@ class TestAutoGenerate : public QObject {
     QVERIFY(!GET_GPS_DATA(lat1, lon1, lat2, lon2, QStringLiteral("X")));
   }
 
+  // Along a meridian the steps leave the course a hair off north or south,
+  // and no longitude of 0 is moved off the meridian: due south is in the
+  // south-east quadrant. A destination on the equator is taken where it is.
+  void quadrant_along_a_meridian_data() {
+    QTest::addColumn<double>("lat1");
+    QTest::addColumn<double>("lon1");
+    QTest::addColumn<double>("lat2");
+    QTest::addColumn<double>("lon2");
+    QTest::addColumn<int>("quadrant");
+    QTest::addColumn<double>("dist");
+    QTest::newRow("south") << 35.875 << -90.5886111111111 << 30.0875 << -90.5886111111111 << 2 << 347.25;
+    QTest::newRow("south on the prime meridian") << 51.0 << 0.0 << 50.0 << 0.0 << 2 << 60.0;
+    QTest::newRow("north on the prime meridian") << 50.0 << 0.0 << 51.0 << 0.0 << 1 << 60.0;
+    QTest::newRow("south to the equator") << 1.0 << 10.0 << 0.0 << 10.0 << 2 << 60.0;
+  }
+  void quadrant_along_a_meridian() {
+    QFETCH(double, lat1);
+    QFETCH(double, lon1);
+    QFETCH(double, lat2);
+    QFETCH(double, lon2);
+    QFETCH(int, quadrant);
+    QFETCH(double, dist);
+    const auto leg = gps_leg(lat1, lon1, lat2, lon2);
+    QVERIFY(leg);
+    QCOMPARE(compass_quadrant(leg->course), quadrant);
+    QVERIFY2(qAbs(leg->course - (quadrant == 1 ? 0 : 180)) < 0.001, qPrintable(QString::number(leg->course, 'g', 12)));
+    QVERIFY2(qAbs(leg->dist_nm - dist) < 0.01, qPrintable(QString::number(leg->dist_nm, 'g', 12)));
+  }
+
   void step_data() {
     QTest::addColumn<QString>("wdst");
     QTest::addColumn<int>("step");

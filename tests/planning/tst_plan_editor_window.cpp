@@ -93,21 +93,34 @@ class TestPlanEditorWindow : public QObject {
   Q_OBJECT
  private slots:
   // On the shipped navigation data, VORs only, a step of 50 miles; the store
-  // is loaded after the question.
-  void auto_generates_katl_to_kord() {
+  // is loaded after the question. JBR and RQR share a meridian: the course
+  // due south comes out a hair below 180, in the south-east quadrant.
+  void auto_generates_real_routes_data() {
+    QTest::addColumn<QString>("depart");
+    QTest::addColumn<QString>("arrive");
+    QTest::addColumn<QStringList>("idents");
+    QTest::newRow("KATL to KORD") << "Hartsfield" << "Chicago"
+                                  << QStringList{"KATL", "GQO", "BNA", "CCT", "LWV", "CMI", "IKK", "OBK", "KORD"};
+    QTest::newRow("JBR due south to RQR") << "Jonesboro" << "Reserve"
+                                          << QStringList{"JBR", "HLI", "SQS", "HEZ", "HMU", "RQR"};
+  }
+  void auto_generates_real_routes() {
+    QFETCH(QString, depart);
+    QFETCH(QString, arrive);
+    QFETCH(QStringList, idents);
     Editor e;
     Context& ctx = e.program->ctx();
     test::put_weather(ctx.folder, {{QStringLiteral("KATL")}});
     ctx.state.parms.CustomDB = QStringLiteral("0");
-    e.find(QStringLiteral("(KATL)"), QStringLiteral("Hartsfield"));
+    e.find(u'(' + idents.first() + u')', depart);
     e.click("Command12");
-    e.find(QStringLiteral("(KORD)"), QStringLiteral("Chicago"));
+    e.find(u'(' + idents.last() + u')', arrive);
     e.click("Command13");
     QCOMPARE(e.control<QLineEdit>("WDST")->text(), QStringLiteral("50"));
     e.click("Command4");
-    QStringList idents;
-    for (const QString& name : e.items(0)) idents.append(name.section(u'(', -1).chopped(1));
-    QCOMPARE(idents, (QStringList{"KATL", "GQO", "BNA", "CCT", "LWV", "CMI", "IKK", "OBK", "KORD"}));
+    QStringList got;
+    for (const QString& name : e.items(0)) got.append(name.section(u'(', -1).chopped(1));
+    QCOMPARE(got, idents);
     QCOMPARE(e.box->shown.size(), 2);  // the store question and the go-ahead
     QVERIFY(e.control<QLineEdit>("Depart")->text().isEmpty() && e.control<QLineEdit>("Arrive")->text().isEmpty());
     QVERIFY(!e.control("Command12")->isEnabled());

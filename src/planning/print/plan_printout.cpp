@@ -1,6 +1,6 @@
 #include "planning/print/plan_printout.h"
 
-#include "planning/gps_data.h"
+#include "shared/great_circle.h"
 #include "shared/num.h"
 
 #include <cmath>
@@ -29,6 +29,17 @@ bool is_mach(double speed) {
   return point == 0 || point == 1;
 }
 
+// The leg's great circle. One point twice is no leg; along a meridian the
+// course is due north or south, where the formula's nudge of a zero
+// longitude would leave it a hair west of north.
+GreatCircle leg_circle(LatLon from, LatLon to) {
+  const auto east = [](double lon) { return lon < 0 ? lon + 360 : lon; };
+  if (from.lat == to.lat && east(from.lon) == east(to.lon)) return {};
+  GreatCircle gc = great_circle(from.lat, from.lon, to.lat, to.lon);
+  if (east(from.lon) == east(to.lon)) gc.course = to.lat > from.lat ? 0 : 180;
+  return gc;
+}
+
 }  // namespace
 
 double printed_speed(const QString& text) {
@@ -38,11 +49,9 @@ double printed_speed(const QString& text) {
 
 PlanLeg plan_leg(LatLon from, LatLon to, double speed) {
   PlanLeg leg;
-  const auto gc = gps_leg(from.lat, from.lon, to.lat, to.lon);
-  if (gc) {
-    leg.dist = static_cast<int64_t>(std::floor(gc->dist_nm));
-    leg.course = num::cint(gc->course);
-  }
+  const GreatCircle gc = leg_circle(from, to);
+  leg.dist = static_cast<int64_t>(std::floor(gc.dist_nm));
+  leg.course = num::cint(gc.course);
   // The time in single precision, as it has always been printed (75 miles at 250 knots is 00:18).
   const float knots = static_cast<float>(is_mach(speed) ? num::cint(speed * kKnotsPerMach) : num::cint(speed));
   if (knots > 0) {
