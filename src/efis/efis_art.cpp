@@ -14,7 +14,6 @@ namespace sv {
 namespace {
 
 constexpr int kArrowPx = 19;
-constexpr QSize kPrecipPx(44, 20);
 // The screen direction each arrow points to, degrees clockwise from up: the
 // middle of its wind sector, turned round (the wind blows away from where it comes).
 constexpr std::array<double, 8> kArrowAngle = {4, 50, 96, 138.5, 180, 226, 272, 318};
@@ -30,59 +29,6 @@ QImage draw_arrow(int k) {
   p.drawLine(QPointF(0, 7.5), QPointF(0, -5));
   p.setBrush(QColor(kPalette[14]));
   p.drawPolygon(QPolygonF({QPointF(0, -8.5), QPointF(-4, -3), QPointF(4, -3)}));
-  return img;
-}
-
-// The look of each level: colour, and what falls (streaks, dots or flakes).
-struct PrecipLevel {
-  QRgb colour;
-  int marks;
-  enum Shape { Streak, Dot, Flake, Bolt } shape;
-};
-constexpr std::array<PrecipLevel, 9> kLevels = {{{qRgb(0, 255, 0), 5, PrecipLevel::Dot},
-                                                 {qRgb(0, 255, 0), 7, PrecipLevel::Streak},
-                                                 {qRgb(0, 200, 0), 9, PrecipLevel::Streak},
-                                                 {qRgb(0, 160, 0), 12, PrecipLevel::Streak},
-                                                 {qRgb(255, 255, 0), 12, PrecipLevel::Streak},
-                                                 {qRgb(255, 220, 0), 16, PrecipLevel::Streak},
-                                                 {qRgb(200, 160, 0), 14, PrecipLevel::Bolt},
-                                                 {qRgb(255, 0, 0), 18, PrecipLevel::Bolt},
-                                                 {qRgb(255, 255, 255), 10, PrecipLevel::Flake}}};
-
-QImage draw_precip(int picture) {
-  const PrecipLevel& level = kLevels[picture / 5];
-  const int variant = picture % 5;
-  QImage img(kPrecipPx, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QColor c(level.colour);
-  p.setPen(QPen(c, 1.2));
-  // A fixed scatter per variant: the same picture every time.
-  uint32_t seed = 2654435761u * static_cast<uint32_t>(picture + 1);
-  const auto next = [&seed](int range) {
-    seed = seed * 1664525u + 1013904223u;
-    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(range));
-  };
-  for (int i = 0; i < level.marks; ++i) {
-    const double x = 2 + next(kPrecipPx.width() - 6);
-    const double y = 2 + next(kPrecipPx.height() - 7);
-    switch (level.shape) {
-      case PrecipLevel::Dot: p.drawEllipse(QPointF(x, y + 2), 1.0, 1.0); break;
-      case PrecipLevel::Streak: p.drawLine(QPointF(x + 1.5, y), QPointF(x - 0.5 - variant % 2, y + 4)); break;
-      case PrecipLevel::Flake:
-        p.drawLine(QPointF(x - 2, y + 2), QPointF(x + 2, y + 2));
-        p.drawLine(QPointF(x, y), QPointF(x, y + 4));
-        break;
-      case PrecipLevel::Bolt:
-        if (i == 0) {
-          p.drawPolyline(QPolygonF({QPointF(x + 3, 1), QPointF(x, 8), QPointF(x + 3, 8), QPointF(x, 17)}));
-        } else {
-          p.drawLine(QPointF(x + 1.5, y), QPointF(x - 0.5, y + 4));
-        }
-        break;
-    }
-  }
   return img;
 }
 
@@ -183,15 +129,6 @@ const QImage& wind_arrow_picture(int arrow) {
     return out;
   }();
   return pictures[std::clamp(arrow, 0, 7)];
-}
-
-const QImage& precip_picture(int picture) {
-  static const auto pictures = [] {
-    std::array<QImage, 45> out;
-    for (int k = 0; k < 45; ++k) out[k] = draw_precip(k);
-    return out;
-  }();
-  return pictures[std::clamp(picture, 0, 44)];
 }
 
 QRectF face_window(const FaceLayout& f, bool right) {

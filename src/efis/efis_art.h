@@ -1,7 +1,7 @@
 #pragma once
 // The EFIS windows' pictures, our own artwork drawn in code once and kept:
-// the eight wind arrows, the 45 precipitation pictures (five variants for each
-// of nine precipitation levels) and the instrument faces.
+// the eight wind arrows, the 45 radar-echo pictures that the EFIS displays and
+// the moving map share, and the instrument faces.
 #include "efis/efis_variant.h"
 
 #include <QImage>
@@ -19,10 +19,12 @@ inline constexpr double kOuterRing = 72;
 // pointing where the wind blows; transparent around it.
 const QImage& wind_arrow_picture(int arrow);
 
-// Picture 0 to 44: level index / 5 (0 lightest to 8), variant index % 5.
+// Radar-echo picture 0 to 44: nine groups of five (group index / 5, variant
+// index % 5) of growing extent, 30 pixels across for the first group to 48
+// for the last, and strength: groups 0 to 2 green only, 3 to 5 green round a
+// yellow core, 6 to 8 green, yellow and a red core. Every pixel is
+// transparent or one of `kEchoColours`. Shown at its own size.
 const QImage& precip_picture(int picture);
-// Where a precipitation picture lies over its slot, in display units.
-inline constexpr QSizeF kPrecipSize{20, 10};
 
 // The face of the floating (228 x 188) or Special (235 x 216) EFIS: bezel
 // triangles in the lower corners with a black read-out window each, two

@@ -101,11 +101,10 @@ void paint_efis_scene(QPainter& p, const EfisScene& scene, const QRectF& target)
       }
     }
   }
+  // An echo picture keeps its own size in pixels, as a picture control does.
   for (int i = 0; i < scene.precip_count; ++i) {
     const PrecipSlot& slot = scene.precip[i];
-    p.drawImage(
-        QRectF(m.at(slot.left, slot.top), m.at(slot.left + kPrecipSize.width(), slot.top + kPrecipSize.height())),
-        precip_picture(slot.picture));
+    p.drawImage(m.at(slot.left, slot.top).toPoint(), precip_picture(slot.picture));
   }
   p.restore();
 }

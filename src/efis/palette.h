@@ -12,6 +12,10 @@ inline constexpr std::array<QRgb, 16> kPalette = {
     qRgb(128, 128, 0), qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(0, 0, 255),    qRgb(0, 255, 0), qRgb(0, 255, 255),
     qRgb(255, 0, 0),   qRgb(255, 0, 255),   qRgb(255, 255, 0),   qRgb(255, 255, 255)};
 
+// The three strengths of a radar echo, lightest first, as the echo pictures
+// and the precipitation legend show them: green, yellow, red.
+inline constexpr std::array<QRgb, 3> kEchoColours = {kPalette[10], kPalette[14], kPalette[12]};
+
 inline constexpr QRgb kLit = kPalette[10];
 inline constexpr QRgb kUnlit = kPalette[2];
 

@@ -50,10 +50,8 @@ void draw_legends(const DisplayState& display, double row, EfisScene& scene) {
   if (display.Show_C)
     for (int k = 0; k < kLegendColours; ++k)
       scene.add_rect(true, 75 + 2 * k, row, 77 + 2 * k, row + 2, kCoverLegend[k]);
-  if (display.Show_P) {
-    constexpr std::array<int, 3> kPrecipLegend = {10, 14, 12};  // green, yellow, red
-    for (int k = 0; k < 3; ++k) scene.add_rect(true, 91 + 2 * k, row, 93 + 2 * k, row + 2, kPalette[kPrecipLegend[k]]);
-  }
+  if (display.Show_P)
+    for (int k = 0; k < 3; ++k) scene.add_rect(true, 91 + 2 * k, row, 93 + 2 * k, row + 2, kEchoColours[k]);
 }
 
 }  // namespace sv

@@ -1,7 +1,8 @@
 #pragma once
 // The great-circle distance and initial course between two points, by the
 // program's own formula and constants, so that the navigation read-outs, the
-// displays, the maps and the ATC all agree. This is the one implementation.
+// displays, the maps and the ATC all agree. This is the one implementation;
+// only the plan generator keeps steps of its own (planning/gps_data.h).
 namespace sv {
 
 constexpr double kDegPerRad = 57.295779;
