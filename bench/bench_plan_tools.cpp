@@ -78,7 +78,7 @@ void BM_AutoGenerate199Hops(benchmark::State& state) {
     store.append(QStringLiteral("W"), QStringLiteral("X%1").arg(i), {}, -60 + (i % 120), -170 + (i % 340) * 0.1);
   for (auto _ : state) {
     const sv::GeneratedRoute route = sv::generate_route(store, {0, 0}, {80, 80}, 20, {false, false, true});
-    if (!route.failed || route.points.size() != sv::kMostGeneratedPoints + 1) state.SkipWithError("not 200 points");
+    if (!route.failed || route.points.size() != sv::kMostGeneratedPoints) state.SkipWithError("not 199 points");
   }
 }
 BENCHMARK(BM_AutoGenerate199Hops)->Unit(benchmark::kMillisecond);
