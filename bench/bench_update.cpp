@@ -1,6 +1,7 @@
 // The update installer's copy: the build's update folder staged, checked and
-// swapped into a program folder that holds an older copy of every file, and
-// the rollback when the last file cannot be put in place.
+// swapped into a program folder that holds an older copy of every file, with
+// the journal that makes the swap safe against a kill; the run after a kill;
+// and the rollback when the last file cannot be put in place.
 #include "bench_main.h"
 #include "updater/update_copy.h"
 #include "updater/update_files.h"
@@ -35,12 +36,63 @@ void BM_InstallBuiltUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_InstallBuiltUpdate)->Unit(benchmark::kMillisecond);
 
+// The swap alone: the journal on the disk, every file renamed in with the
+// old one aside, the journal marked "swapped", the staging folder removed.
+// A rename costs the same for any size of file, so the staged files are small.
+void BM_SwapWithJournal(benchmark::State& state) {
+  std::optional<Installed> prog;
+  for (auto _ : state) {
+    state.PauseTiming();
+    prog.emplace();
+    sv::StagingFolder staging(prog->dir.path());
+    sv::SwapJournal journal;
+    QDir().mkpath(staging.path());
+    for (const QString& name : sv::kUpdateFiles) {
+      QFile file(staging.staged(name));
+      if (file.open(QIODevice::WriteOnly)) file.write("newer version\n");
+      journal.entries.append({name, true});
+    }
+    state.ResumeTiming();
+    int restored = 0;
+    if (!staging.swap(journal, &restored)) state.SkipWithError(qPrintable(staging.reason));
+  }
+}
+BENCHMARK(BM_SwapWithJournal)->Unit(benchmark::kMillisecond);
+
+// The installer was killed half-way through its swap: the next run's undoing
+// of it from the journal.
+void BM_UndoKilledSwap(benchmark::State& state) {
+  struct Killed {};
+  Installed update;  // one line a file
+  std::optional<Installed> prog;
+  for (auto _ : state) {
+    state.PauseTiming();
+    prog.emplace();
+    int renames = 0;
+    try {
+      sv::copy_update_files(update.dir.path(), prog->dir.path(), sv::kUpdateFiles,
+                            [&renames](const QString& a, const QString& b) {
+                              const bool moved = sv::rename_over(a, b);
+                              if (++renames == int(sv::kUpdateFiles.size())) throw Killed{};
+                              return moved;
+                            });
+    } catch (const Killed&) {
+    }
+    state.ResumeTiming();
+    int restored = 0;
+    if (sv::StagingFolder(prog->dir.path()).recover(&restored) != sv::Interrupted::Undone)
+      state.SkipWithError("the kill was not undone");
+  }
+}
+BENCHMARK(BM_UndoKilledSwap)->Unit(benchmark::kMillisecond);
+
 // The last file cannot be put in place: every file swapped in before it goes
 // back. With the built update most of the time is the staging copy; with
 // one-line files it is the swap and the rollback themselves.
 void rollback_at_the_last_file(benchmark::State& state, const QString& from) {
-  const auto refuse_last = [](const QString& a, const QString& b) {
-    return !b.endsWith(QStringLiteral("/svgps.gau")) && QFile::rename(a, b);
+  const QString staged_last = QStringLiteral("%1/svgps.gau").arg(sv::kStagingFolder);
+  const auto refuse_last = [&staged_last](const QString& a, const QString& b) {
+    return !a.endsWith(staged_last) && sv::rename_over(a, b);
   };
   std::optional<Installed> prog;
   for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include "shared/text_file.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -12,6 +13,15 @@ namespace sv {
 
 namespace {
 const QString kShippedHome = QStringLiteral(":/data/home");
+
+QByteArray file_bytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}  // namespace
+
+QByteArray checklist_digest(const QByteArray& checklist) {
+  return QCryptographicHash::hash(checklist, QCryptographicHash::Sha256).toHex();
 }
 
 // Held absolute: file names the user gives are joined to it, and a relative
@@ -50,6 +60,12 @@ QString ProgramFolder::read_only_text() const {
   return QStringLiteral("The program folder %1 cannot be written.").arg(QDir::toNativeSeparators(dir_));
 }
 
+bool ProgramFolder::checklist_as_given() const {
+  const QString given = path(QLatin1String(kGivenChecklistFile));
+  if (!QFileInfo(given).isFile() || !QFileInfo(path(QLatin1String(kChecklistFile))).isFile()) return false;
+  return file_bytes(given).trimmed() == checklist_digest(file_bytes(path(QLatin1String(kChecklistFile))));
+}
+
 bool ProgramFolder::prepare(QString* error) const {
   if (!QDir().mkpath(dir_)) {
     if (error) *error = QStringLiteral("The program folder %1 cannot be made.").arg(dir_);
@@ -65,8 +81,10 @@ bool ProgramFolder::prepare(QString* error) const {
     if (QFileInfo::exists(to)) continue;
     QDir().mkpath(QFileInfo(to).absolutePath());
     // Resource copies come out read-only; a user's folder must stay writable.
-    if (QFile::copy(from, to))
-      QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (!QFile::copy(from, to)) continue;
+    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (relative == QLatin1String(kChecklistFile))
+      text::write_bytes(path(QLatin1String(kGivenChecklistFile)), checklist_digest(file_bytes(to)));
   }
   return true;
 }

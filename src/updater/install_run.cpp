@@ -82,10 +82,7 @@ void InstallRun::copy_files() {
   for (const QString& line : copied.lines) log(line);
   if (!copied.ok) {
     log(copied.failure_line());
-    services_.box.show(QStringLiteral("The update could not be installed: %1 could not be copied (%2). "
-                                      "The Skyvane 98 folder was left as it was.")
-                           .arg(copied.failed_file, copied.reason),
-                       kUpdateTitle, Buttons::Ok, {Icon::Critical});
+    services_.box.show(copied.message(), kUpdateTitle, Buttons::Ok, {Icon::Critical});
     return end(1);
   }
   const GaugeCopyResult gauge = copy_gauge_to_sim(services_.registry, services_.from, prog_dir_);

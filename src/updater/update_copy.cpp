@@ -1,40 +1,27 @@
 #include "updater/update_copy.h"
 
 #include "platform/app_registration.h"
+#include "shared/program_folder.h"
+#include "shared/text_file.h"
 #include "updater/settings_merge.h"
-#include "updater/update_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace sv {
 
 namespace {
 
-// One file that is to replace (or join) the program folder's.
-struct Staged {
-  QString name;
-  QString staged;  // in the staging folder
-  QString target;
-  QString aside;   // the replaced file, while the swap runs
-  bool had_target = false;
-  bool swapped = false;
-};
+const QString kNoSuchFile = QStringLiteral("the update has no such file");
 
-bool write_whole(const QString& path, const QByteArray& bytes, QString* reason) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-  *reason = file.errorString();
-  return false;
-}
-
-// Copies and checks that the copy holds every byte (a full disk can cut a copy short).
+// Copies and checks that the copy holds every byte (a full disk can cut a
+// copy short). QFile::copy flushes the copy to the disk before it names it,
+// so no swap can depend on bytes still in memory.
 bool copy_checked(const QString& from, const QString& to, QString* reason) {
   QFile source(from);
   if (!source.exists()) {
-    *reason = QStringLiteral("the update has no such file");
+    *reason = kNoSuchFile;
     return false;
   }
   if (!source.copy(to)) {
@@ -50,62 +37,92 @@ bool copy_checked(const QString& from, const QString& to, QString* reason) {
 
 class Installer {
  public:
-  Installer(const QString& from, const QString& prog_dir, RenameFile rename)
-      : from_(from), prog_(prog_dir), staging_(QDir(prog_dir).filePath(kStagingFolder)), rename_(std::move(rename)) {
-    if (!rename_) rename_ = [](const QString& a, const QString& b) { return QFile::rename(a, b); };
+  Installer(const QString& from, const QString& prog_dir, const RenameFile& rename)
+      : from_(from), prog_(prog_dir), staging_(prog_dir, rename) {
+    result_.staging = staging_.path();
   }
 
   UpdateCopyResult run(const QStringList& names) {
-    QDir(staging_).removeRecursively();  // what an interrupted run left
-    if (!QDir().mkpath(staging_)) return fail(names.value(0), QStringLiteral("the staging folder cannot be made"));
+    result_.interrupted = staging_.recover(&result_.interrupted_restored);
+    if (result_.interrupted == Interrupted::Stuck) {
+      result_.put_back = false;
+      return failed(staging_.failed_file, staging_.reason);
+    }
+    if (result_.interrupted == Interrupted::Undone)
+      result_.lines.append(
+          QStringLiteral("undid an interrupted update: %1 files put back").arg(result_.interrupted_restored));
+    if (result_.interrupted == Interrupted::Completed)
+      result_.lines.append(QStringLiteral("completed an interrupted update"));
+
+    if (!QDir().mkpath(staging_.path()))
+      return dropped(names.value(0), QStringLiteral("the staging folder cannot be made"));
     for (const QString& name : names)
-      if (!stage(name)) return fail(name, reason_);
-    for (Staged& file : staged_)
-      if (!swap_in(file)) return fail(file.name, reason_);
-    QDir(staging_).removeRecursively();
+      if (!stage(name)) return dropped(name, reason_);
+    if (!staging_.swap(journal_, &result_.restored)) {
+      result_.put_back = !staging_.stranded;
+      return failed(staging_.failed_file, staging_.reason);
+    }
     result_.ok = true;
     return result_;
   }
 
  private:
   bool stage(const QString& name) {
+    bool replaces = false;
+    if (!replaceable(name, &replaces)) return false;
     const QString source = QDir(from_).filePath(name);
-    const QString target = QDir(prog_).filePath(name);
-    Staged file{name, QDir(staging_).filePath(name), target, QDir(staging_).filePath(name + ".replaced"),
-                QFileInfo::exists(target)};
-    if (name == QLatin1String(kChecklistFile) && file.had_target) {
-      if (!QFileInfo::exists(source)) return failing(QStringLiteral("the update has no such file"));
-      result_.lines.append(QStringLiteral("kept %1").arg(name));
-      return true;
-    }
-    if (name == QLatin1String(kSettingsFileName) && file.had_target) {
-      QFile user(target), update(source);
-      if (!update.open(QIODevice::ReadOnly)) return failing(QStringLiteral("the update has no such file"));
-      if (!user.open(QIODevice::ReadOnly)) return failing(user.errorString());
-      int added = 0;
-      const QByteArray merged = merge_settings(user.readAll(), update.readAll(), &added);
-      result_.lines.append(QStringLiteral("kept %1, %2 keys added").arg(name).arg(added));
-      if (added == 0) return true;
-      if (!write_whole(file.staged, merged, &reason_)) return false;
-    } else {
-      if (!copy_checked(source, file.staged, &reason_)) return false;
-      result_.lines.append(QStringLiteral("copied %1").arg(name));
-    }
-    staged_.append(file);
+    if (name == QLatin1String(kChecklistFile)) return stage_checklist(source, replaces);
+    if (name == QLatin1String(kSettingsFileName) && replaces) return stage_settings(source);
+    if (!copy_checked(source, staging_.staged(name), &reason_)) return false;
+    result_.lines.append(QStringLiteral("copied %1").arg(name));
+    journal_.entries.append({name, replaces});
     return true;
   }
 
-  bool swap_in(Staged& file) {
-    if (file.had_target && !rename_(file.target, file.aside)) {
-      reason_ = QStringLiteral("the old file cannot be moved aside");
-      return false;
+  // The program folder holds nothing of that name, or a file or link that the
+  // update may replace: never a folder or anything else it would throw away.
+  bool replaceable(const QString& name, bool* replaces) {
+    const QFileInfo entry(staging_.target(name));
+    *replaces = entry.exists() || entry.isSymLink();
+    if (!*replaces || entry.isSymLink() || entry.isFile()) return true;
+    const QString where = QDir::toNativeSeparators(entry.filePath());
+    return failing((entry.isDir() ? QStringLiteral("%1 is a folder, not a file")
+                                  : QStringLiteral("%1 is not a regular file")).arg(where));
+  }
+
+  // The pilot's own checklist stays; one still as the folder was given it
+  // takes the update's, and the folder remembers that one.
+  bool stage_checklist(const QString& source, bool replaces) {
+    const QString name = QLatin1String(kChecklistFile);
+    if (replaces && !ProgramFolder(prog_).checklist_as_given()) {
+      if (!QFileInfo::exists(source)) return failing(kNoSuchFile);
+      result_.lines.append(QStringLiteral("kept %1").arg(name));
+      return true;
     }
-    if (!rename_(file.staged, file.target)) {
-      if (file.had_target) QFile::rename(file.aside, file.target);
-      reason_ = QStringLiteral("the new file cannot be put in place");
-      return false;
-    }
-    file.swapped = true;
+    if (!copy_checked(source, staging_.staged(name), &reason_)) return false;
+    result_.lines.append(QStringLiteral("copied %1").arg(name));
+    journal_.entries.append({name, replaces});
+    QFile copy(staging_.staged(name));
+    if (!copy.open(QIODevice::ReadOnly)) return failing(copy.errorString());
+    bool record_replaces = false;
+    return replaceable(kGivenChecklistFile, &record_replaces) &&
+           write_staged(kGivenChecklistFile, checklist_digest(copy.readAll()), record_replaces);
+  }
+
+  bool stage_settings(const QString& source) {
+    const QString name = QLatin1String(kSettingsFileName);
+    QFile user(staging_.target(name)), update(source);
+    if (!update.open(QIODevice::ReadOnly)) return failing(kNoSuchFile);
+    if (!user.open(QIODevice::ReadOnly)) return failing(user.errorString());
+    int added = 0;
+    const QByteArray merged = merge_settings(user.readAll(), update.readAll(), &added);
+    result_.lines.append(QStringLiteral("kept %1, %2 keys added").arg(name).arg(added));
+    return added == 0 || write_staged(name, merged, true);
+  }
+
+  bool write_staged(const QString& name, const QByteArray& bytes, bool replaces) {
+    if (!text::write_bytes(staging_.staged(name), bytes, &reason_)) return false;
+    journal_.entries.append({name, replaces});
     return true;
   }
 
@@ -114,25 +131,22 @@ class Installer {
     return false;
   }
 
-  UpdateCopyResult fail(const QString& name, const QString& reason) {
-    for (auto it = staged_.rbegin(); it != staged_.rend(); ++it) {
-      if (!it->swapped) continue;
-      QFile::remove(it->target);
-      if (it->had_target) {
-        QFile::rename(it->aside, it->target);
-        ++result_.restored;
-      }
-    }
-    QDir(staging_).removeRecursively();
+  // A failure before the first rename: only copies to drop.
+  UpdateCopyResult dropped(const QString& name, const QString& reason) {
+    staging_.clear();
+    return failed(name, reason);
+  }
+
+  UpdateCopyResult failed(const QString& name, const QString& reason) {
     result_.ok = false;
     result_.failed_file = name;
     result_.reason = reason;
     return result_;
   }
 
-  QString from_, prog_, staging_;
-  RenameFile rename_;
-  QList<Staged> staged_;
+  QString from_, prog_;
+  StagingFolder staging_;
+  SwapJournal journal_;
   UpdateCopyResult result_;
   QString reason_;
 };
@@ -141,6 +155,29 @@ class Installer {
 
 QString UpdateCopyResult::failure_line() const {
   return QStringLiteral("failed: %1: %2; restored %3 files").arg(failed_file, reason).arg(restored);
+}
+
+QString UpdateCopyResult::message() const {
+  const QString waiting = QDir::toNativeSeparators(staging);
+  if (interrupted == Interrupted::Stuck)
+    return QStringLiteral("The update could not be installed: an interrupted update could not be put right (%1: %2). "
+                          "Nothing was installed; the files it replaced wait in %3.")
+        .arg(failed_file, reason, waiting);
+  const QString head =
+      QStringLiteral("The update could not be installed: %1 could not be copied (%2). ").arg(failed_file, reason);
+  if (!put_back)
+    return head + QStringLiteral("Some replaced files could not be put back: they wait in %1, and the next run of "
+                                 "the installer puts them back.").arg(waiting);
+  switch (interrupted) {
+    case Interrupted::Undone:
+      return head + QStringLiteral("An interrupted update was undone first: the Skyvane 98 folder holds the files it "
+                                   "had before that update.");
+    case Interrupted::Completed:
+      return head + QStringLiteral("An interrupted update was completed first: the Skyvane 98 folder holds that "
+                                   "update's files.");
+    default:
+      return head + QStringLiteral("The Skyvane 98 folder was left as it was.");
+  }
 }
 
 UpdateCopyResult copy_update_files(const QString& from, const QString& prog_dir, const QStringList& names,

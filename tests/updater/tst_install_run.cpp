@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace sv;
 
 namespace {
@@ -149,6 +151,42 @@ class TestInstallRun : public QObject {
     QCOMPARE(in.box.shown.size(), 1);
     QVERIFY(in.box.shown[0].text.contains("ordark.fpl could not be copied"));
     QVERIFY(in.box.shown[0].text.contains("left as it was"));
+  }
+
+  // The installer never throws away what is not a file it installs: a folder
+  // of the pilot's, or a pipe, where an update file would go.
+  void something_else_in_the_way_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    for (const QString& name : kUpdateFiles) QTest::addRow("folder %s", qPrintable(name)) << name << true;
+    QTest::newRow("pipe") << "eur.ptn" << false;
+  }
+  void something_else_in_the_way() {
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    Install in;
+    const QString path = in.tree.in_prog(name);
+    QFile::remove(path);
+    const auto before = in.tree.prog_files();
+    if (folder)
+      test::write_file(path + "/mine.txt", "the pilot's own\n");
+    else
+      QCOMPARE(::mkfifo(qPrintable(path), 0644), 0);
+    in.run.Command1_Click();
+    in.ticks(61);
+    QCOMPARE(in.run.exit_code(), 1);
+    QCOMPARE(in.box.shown.size(), 1);
+    QCOMPARE(in.box.shown[0].text, QString("The update could not be installed: %1 could not be copied (%2 is %3). "
+                                           "The Skyvane 98 folder was left as it was.")
+                                       .arg(name, path, folder ? "a folder, not a file" : "not a regular file"));
+    if (folder) {
+      QCOMPARE(test::read_file(path + "/mine.txt"), QByteArray("the pilot's own\n"));
+      QVERIFY(QDir(path).removeRecursively());
+    } else {
+      QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+      QVERIFY(QFile::remove(path));
+    }
+    QCOMPARE(in.tree.prog_files(), before);  // nothing installed
   }
 
   void document_data() {

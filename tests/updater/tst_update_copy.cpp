@@ -1,5 +1,6 @@
 #include "platform/app_registration.h"
 #include "platform/registry.h"
+#include "shared/program_folder.h"
 #include "update_tree.h"
 #include "updater/gauge_copy.h"
 #include "updater/settings_merge.h"
@@ -9,6 +10,43 @@
 #include <QTest>
 
 using namespace sv;
+
+namespace {
+
+// Stands for the installer being killed: it stops where it is, with no
+// clean-up of any kind.
+struct Killed {};
+
+// Renames as the installer does and is killed right after the `last`-th.
+struct KilledAfter {
+  int last = 0;
+  int done = 0;
+  bool operator()(const QString& from, const QString& to) {
+    const bool moved = rename_over(from, to);
+    if (++done == last) throw Killed{};
+    return moved;
+  }
+};
+
+// How many renames an uninterrupted install of the test tree makes.
+int renames_of_an_install() {
+  test::UpdateTree tree;
+  int count = 0;
+  copy_update_files(tree.from, tree.prog, kUpdateFiles, [&count](const QString& from, const QString& to) {
+    ++count;
+    return rename_over(from, to);
+  });
+  return count;
+}
+
+// The program folder of the test tree once the update is in.
+QMap<QString, QByteArray> installed_files() {
+  test::UpdateTree tree;
+  copy_update_files(tree.from, tree.prog, kUpdateFiles);
+  return tree.prog_files();
+}
+
+}  // namespace
 
 class TestUpdateCopy : public QObject {
   Q_OBJECT
@@ -90,12 +128,161 @@ class TestUpdateCopy : public QObject {
     test::UpdateTree tree;
     const auto before = tree.prog_files();
     const auto refuse_gauge = [](const QString& from, const QString& to) {
-      return !to.endsWith("/svgps.gau") && QFile::rename(from, to);
+      return !to.endsWith("/svgps.gau") && rename_over(from, to);
     };
     const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles, refuse_gauge);
     QVERIFY(!result.ok);
     QCOMPARE(result.failure_line(), QString("failed: svgps.gau: the new file cannot be put in place; restored 2 files"));
     QCOMPARE(tree.prog_files(), before);
+  }
+
+  // The rollback itself cannot put a file back: the message says where it
+  // waits, and the next run puts it back.
+  void a_rollback_that_cannot_finish() {
+    test::UpdateTree tree;
+    const auto refuse_sv98 = [](const QString& from, const QString& to) {
+      return !to.endsWith("/sv98") && rename_over(from, to);
+    };
+    const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles, refuse_sv98);
+    QVERIFY(!result.ok);
+    QVERIFY(!result.put_back);
+    QCOMPARE(result.message(), "The update could not be installed: sv98 could not be copied (the new file cannot be "
+                               "put in place). Some replaced files could not be put back: they wait in " +
+                                   tree.in_prog(kStagingFolder) + ", and the next run of the installer puts them "
+                                                                  "back.");
+    QCOMPARE(test::read_file(tree.in_prog(QString(kStagingFolder) + "/sv98.replaced")), QByteArray("old program\n"));
+
+    const UpdateCopyResult next = copy_update_files(tree.from, tree.prog, kUpdateFiles);
+    QCOMPARE(next.interrupted, Interrupted::Undone);
+    QVERIFY(next.ok);
+    QCOMPARE(tree.prog_files(), installed_files());
+  }
+
+  // A kill after each rename of the swap in turn (the journal's own two
+  // included), then a run with the whole update or with one that lacks a file.
+  void killed_during_the_swap_data() {
+    QTest::addColumn<int>("killed_after");
+    QTest::addColumn<bool>("lacks_a_file");
+    const int renames = renames_of_an_install();
+    for (int last = 1; last <= renames; ++last) {
+      QTest::addRow("killed after rename %d, whole update", last) << last << false;
+      QTest::addRow("killed after rename %d, a file missing", last) << last << true;
+    }
+  }
+  void killed_during_the_swap() {
+    QFETCH(int, killed_after);
+    QFETCH(bool, lacks_a_file);
+    static const auto all_new = installed_files();
+    static const int renames = renames_of_an_install();
+    test::UpdateTree tree;
+    const auto all_old = tree.prog_files();
+    QVERIFY_THROWS_EXCEPTION(Killed, copy_update_files(tree.from, tree.prog, kUpdateFiles, KilledAfter{killed_after}));
+    // Nothing is lost meanwhile: each old file is in place or waits beside the journal.
+    for (auto it = all_old.begin(); it != all_old.end(); ++it) {
+      const QString aside = tree.in_prog(QString(kStagingFolder) + "/" + it.key() + ".replaced");
+      QVERIFY2(QFileInfo::exists(tree.in_prog(it.key())) || test::read_file(aside) == it.value(), qPrintable(it.key()));
+    }
+
+    if (lacks_a_file) QFile::remove(tree.from + "/ordark.fpl");
+    const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
+    const bool swap_finished = killed_after == renames;  // the journal said "swapped"
+    QCOMPARE(result.interrupted, swap_finished ? Interrupted::Completed : Interrupted::Undone);
+    QVERIFY(result.lines.first().startsWith(swap_finished ? "completed an interrupted update"
+                                                          : "undid an interrupted update: "));
+    QCOMPARE(result.ok, !lacks_a_file);
+    if (!lacks_a_file) {
+      QCOMPARE(tree.prog_files(), all_new);
+      return;
+    }
+    QCOMPARE(tree.prog_files(), swap_finished ? all_new : all_old);
+    QCOMPARE(result.message(),
+             "The update could not be installed: ordark.fpl could not be copied (the update has no such file). " +
+                 QString(swap_finished ? "An interrupted update was completed first: the Skyvane 98 folder holds "
+                                         "that update's files."
+                                       : "An interrupted update was undone first: the Skyvane 98 folder holds the "
+                                         "files it had before that update."));
+  }
+
+  // The run that puts a kill right is killed in turn; the next one still does.
+  void killed_again_while_undoing() {
+    test::UpdateTree tree;
+    const auto all_old = tree.prog_files();
+    const KilledAfter before_the_last{renames_of_an_install() - 1};
+    QVERIFY_THROWS_EXCEPTION(Killed, copy_update_files(tree.from, tree.prog, kUpdateFiles, before_the_last));
+    QVERIFY_THROWS_EXCEPTION(Killed, copy_update_files(tree.from, tree.prog, kUpdateFiles, KilledAfter{1}));
+    QFile::remove(tree.from + "/ordark.fpl");
+    const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
+    QCOMPARE(result.interrupted, Interrupted::Undone);
+    QCOMPARE(tree.prog_files(), all_old);
+  }
+
+  // What a run cannot put right it leaves where it is, and says so.
+  void an_unreadable_leftover_data() {
+    QTest::addColumn<QString>("leftover");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("garbled journal") << "journal" << "journal: the journal of an interrupted update cannot be read";
+    QTest::newRow("no journal") << "sv98.replaced"
+                                << "sv98.replaced: it was replaced by an update that kept no journal";
+  }
+  void an_unreadable_leftover() {
+    QFETCH(QString, leftover);
+    QFETCH(QString, named);
+    test::UpdateTree tree;
+    test::write_file(tree.in_prog(QString(kStagingFolder) + "/" + leftover), "older program\n");
+    const auto before = tree.prog_files();
+    const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.interrupted, Interrupted::Stuck);
+    QCOMPARE(tree.prog_files(), before);
+    QCOMPARE(test::read_file(tree.in_prog(QString(kStagingFolder) + "/" + leftover)), QByteArray("older program\n"));
+    QCOMPARE(result.message(), "The update could not be installed: an interrupted update could not be put right (" +
+                                   named + "). Nothing was installed; the files it replaced wait in " +
+                                   tree.in_prog(kStagingFolder) + ".");
+  }
+
+  // The checklist goes with the update only while it is the one the folder was given.
+  void checklist_data() {
+    QTest::addColumn<QByteArray>("given");  // what the folder was given, or nothing recorded
+    QTest::addColumn<QByteArray>("present");  // the checklist now, or none
+    QTest::addColumn<bool>("replaced");
+    const QByteArray shipped = "BEFORE START: Parking brake. Set.\r\n";
+    QTest::newRow("as it was given") << shipped << shipped << true;
+    QTest::newRow("changed by the pilot") << shipped << shipped + "My own item.\r\n" << false;
+    QTest::newRow("given before this was recorded") << QByteArray() << shipped << false;
+    QTest::newRow("none") << shipped << QByteArray() << true;
+  }
+  void checklist() {
+    QFETCH(QByteArray, given);
+    QFETCH(QByteArray, present);
+    QFETCH(bool, replaced);
+    test::UpdateTree tree;
+    const QString checklist = tree.in_prog(kChecklistFile), record = tree.in_prog(kGivenChecklistFile);
+    if (!given.isEmpty()) test::write_file(record, checklist_digest(given));
+    QFile::remove(checklist);
+    if (!present.isEmpty()) test::write_file(checklist, present);
+    const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
+    QVERIFY2(result.ok, qPrintable(result.failure_line()));
+    QVERIFY(result.lines.contains(QString(replaced ? "copied " : "kept ") + kChecklistFile));
+    const QByteArray update = test::read_file(tree.from + "/" + kChecklistFile);
+    QCOMPARE(test::read_file(checklist), replaced ? update : present);
+    // The folder now remembers the update's checklist, or still the one it had.
+    QCOMPARE(ProgramFolder(tree.prog).checklist_as_given(), replaced || present == given);
+    if (replaced) QCOMPARE(test::read_file(record), checklist_digest(update));
+  }
+
+  // The first start records the checklist it fills the folder with.
+  void a_first_start_records_its_checklist() {
+    test::UpdateTree tree;
+    const ProgramFolder folder(tree.root.filePath("fresh"));
+    QVERIFY(folder.prepare());
+    QVERIFY(folder.checklist_as_given());
+    QVERIFY(copy_update_files(tree.from, folder.dir(), kUpdateFiles).lines.contains("copied check.txt"));
+    QCOMPARE(test::read_file(folder.path(kChecklistFile)), test::read_file(tree.from + "/check.txt"));
+
+    test::write_file(folder.path(kChecklistFile), "My own list.\r\n");
+    QVERIFY(!folder.checklist_as_given());
+    QVERIFY(copy_update_files(tree.from, folder.dir(), kUpdateFiles).lines.contains("kept check.txt"));
+    QCOMPARE(test::read_file(folder.path(kChecklistFile)), QByteArray("My own list.\r\n"));
   }
 
   void gauge_to_the_simulator() {

@@ -1,0 +1,198 @@
+#include "updater/staging_folder.h"
+
+#include "shared/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
+
+namespace sv {
+
+namespace {
+
+constexpr auto kJournalFile = "journal";
+const QByteArray kJournalHead = "svpatch journal";
+const QByteArray kSwappedLine = "swapped";
+
+// A link counts even when it points nowhere.
+bool present(const QString& path) {
+  const QFileInfo entry(path);
+  return entry.exists() || entry.isSymLink();
+}
+
+// A name the journal may hold: one entry of the program folder itself.
+bool plain_name(const QString& name) {
+  return !name.isEmpty() && name != u'.' && name != QLatin1String("..") && !name.contains(u'/');
+}
+
+void sync_to_disk(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  // Some file systems refuse to sync a folder; the swap goes on regardless.
+  ::fsync(fd);
+  ::close(fd);
+}
+
+QByteArray journal_bytes(const SwapJournal& journal) {
+  QByteArray bytes = kJournalHead + '\n';
+  for (const SwapEntry& entry : journal.entries)
+    bytes += (entry.replaces ? "old " : "new ") + QFile::encodeName(entry.name) + '\n';
+  if (journal.swapped) bytes += kSwappedLine + '\n';
+  return bytes;
+}
+
+// Nothing when the bytes are not a journal this installer wrote.
+std::optional<SwapJournal> parse_journal(const QByteArray& bytes) {
+  QList<QByteArray> lines = bytes.split('\n');
+  if (lines.size() < 2 || lines.first() != kJournalHead || !lines.last().isEmpty()) return std::nullopt;
+  lines.removeFirst();
+  lines.removeLast();
+  SwapJournal journal;
+  if (!lines.isEmpty() && lines.last() == kSwappedLine) {
+    journal.swapped = true;
+    lines.removeLast();
+  }
+  for (const QByteArray& line : lines) {
+    const QString name = QFile::decodeName(line.mid(4));
+    const bool old = line.startsWith("old "), fresh = line.startsWith("new ");
+    if (!(old || fresh) || !plain_name(name)) return std::nullopt;
+    journal.entries.append({name, old});
+  }
+  return journal;
+}
+
+}  // namespace
+
+bool rename_over(const QString& from, const QString& to) {
+  return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+StagingFolder::StagingFolder(const QString& prog_dir, RenameFile rename)
+    : prog_(prog_dir), path_(QDir(prog_dir).filePath(kStagingFolder)), rename_(std::move(rename)) {
+  if (!rename_) rename_ = rename_over;
+}
+
+QString StagingFolder::staged(const QString& name) const { return QDir(path_).filePath(name); }
+QString StagingFolder::target(const QString& name) const { return QDir(prog_).filePath(name); }
+QString StagingFolder::replaced(const QString& name) const { return QDir(path_).filePath(name + ".replaced"); }
+QString StagingFolder::journal_path() const { return QDir(path_).filePath(kJournalFile); }
+
+bool StagingFolder::failing(const QString& name, const QString& why) {
+  failed_file = name;
+  reason = why;
+  return false;
+}
+
+Interrupted StagingFolder::recover(int* restored) {
+  if (!present(path_)) return Interrupted::None;
+  if (!present(journal_path())) {
+    // No rename happens before the journal is on disk, so without one the
+    // folder holds only copies; a replaced file there came from an installer
+    // that kept no journal, and no one can tell where it belongs.
+    const QStringList replaced = QDir(path_).entryList({"*.replaced"}, QDir::AllEntries | QDir::Hidden | QDir::System);
+    if (!replaced.isEmpty()) {
+      failing(replaced.first(), QStringLiteral("it was replaced by an update that kept no journal"));
+      return Interrupted::Stuck;
+    }
+    if (clear()) return Interrupted::None;
+    failing(kStagingFolder, QStringLiteral("it cannot be emptied"));
+    return Interrupted::Stuck;
+  }
+  QFile file(journal_path());
+  const auto journal = file.open(QIODevice::ReadOnly) ? parse_journal(file.readAll()) : std::nullopt;
+  if (!journal) {
+    failing(kJournalFile, QStringLiteral("the journal of an interrupted update cannot be read"));
+    return Interrupted::Stuck;
+  }
+  if (!journal->swapped && !undo(*journal, restored)) return Interrupted::Stuck;
+  if (!clear()) {
+    failing(kStagingFolder, QStringLiteral("it cannot be emptied"));
+    return Interrupted::Stuck;
+  }
+  return journal->swapped ? Interrupted::Completed : Interrupted::Undone;
+}
+
+bool StagingFolder::swap(SwapJournal& journal, int* restored) {
+  journal.swapped = false;
+  if (!write_journal(journal)) {
+    clear();
+    return false;
+  }
+  bool in = true;
+  for (const SwapEntry& entry : journal.entries)
+    if (!(in = swap_in(entry))) break;
+  if (in) {
+    sync_to_disk(prog_);  // the renames are on the disk before the journal says so
+    journal.swapped = true;
+    in = write_journal(journal);
+  }
+  if (in) {
+    clear();  // what is left over goes on the next run
+    return true;
+  }
+  const QString name = failed_file, why = reason;
+  journal.swapped = false;
+  if (undo(journal, restored))
+    clear();
+  else
+    stranded = true;  // the journal stays for the next run
+  failing(name, why);
+  return false;
+}
+
+bool StagingFolder::write_journal(const SwapJournal& journal) {
+  const QString fresh = journal_path() + QStringLiteral(".new");
+  QString error;
+  if (!text::write_bytes(fresh, journal_bytes(journal), &error)) return failing(kJournalFile, error);
+  if (!rename_(fresh, journal_path()))
+    return failing(kJournalFile, QStringLiteral("the journal cannot be put in place"));
+  sync_to_disk(path_);
+  return true;
+}
+
+bool StagingFolder::swap_in(const SwapEntry& entry) {
+  if (entry.replaces && !rename_(target(entry.name), replaced(entry.name)))
+    return failing(entry.name, QStringLiteral("the old file cannot be moved aside"));
+  if (!rename_(staged(entry.name), target(entry.name)))
+    return failing(entry.name, QStringLiteral("the new file cannot be put in place"));
+  return true;
+}
+
+bool StagingFolder::undo(const SwapJournal& journal, int* restored) {
+  for (auto it = journal.entries.crbegin(); it != journal.entries.crend(); ++it) {
+    const QString in_place = target(it->name);
+    if (it->replaces) {
+      if (!present(replaced(it->name))) continue;  // never moved aside, or back already
+      if (!rename_(replaced(it->name), in_place))
+        return failing(it->name, QStringLiteral("the replaced file cannot be put back"));
+      ++*restored;
+    } else if (!present(staged(it->name)) && present(in_place) && !QFile::remove(in_place)) {
+      return failing(it->name, QStringLiteral("the new file cannot be taken out"));
+    }
+  }
+  sync_to_disk(prog_);
+  return true;
+}
+
+bool StagingFolder::clear() {
+  QDir dir(path_);
+  if (!present(path_)) return true;
+  bool emptied = true;
+  const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+  for (const QFileInfo& entry : dir.entryInfoList(everything)) {
+    if (entry.fileName() == QLatin1String(kJournalFile)) continue;
+    const bool folder = entry.isDir() && !entry.isSymLink();
+    emptied &= folder ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
+  }
+  // The journal goes last: while anything it names is left, it stays.
+  if (!emptied || (present(journal_path()) && !QFile::remove(journal_path()))) return false;
+  return QDir().rmdir(path_);
+}
+
+}  // namespace sv
