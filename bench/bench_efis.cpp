@@ -54,8 +54,7 @@ struct Display {
   void fill_route(int rows) {
     ctx.zaz.set_text(sv::Zaz::FWAYP, QStringLiteral("START"));
     ctx.zaz.set_text(sv::Zaz::SpdHold, QStringLiteral("250"));
-    ctx.state.leg.ActiveLat = 40.5;
-    ctx.state.leg.ActiveLon = -99.5;
+    ctx.state.leg.set_target(40.5, -99.5);
     sv::Route& route = ctx.state.route;
     route.RouteCount = rows;
     for (int k = 0; k < rows; ++k) {

@@ -28,8 +28,7 @@ struct Flight {
     ctx.state.parms.Minutes = 2;
     ctx.zaz.set_check(sv::Zaz::AutSwitch, 1);
     ctx.zaz.set_text(sv::Zaz::FWAYP, QStringLiteral("START"));
-    ctx.state.leg.ActiveLat = 40;
-    ctx.state.leg.ActiveLon = -100;
+    ctx.state.leg.set_target(40, -100);
     ctx.state.leg.HoldAlt = 9000;
     ctx.state.leg.HoldSpd = 250;
     ctx.state.leg.FirstFix = 1;

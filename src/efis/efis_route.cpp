@@ -68,7 +68,7 @@ ScreenPoint Projection::project(double lat, double lon) const {
 
 void draw_route(Context& ctx, const Projection& p, bool plan_view, EfisScene& scene) {
   const ActiveLeg& leg = ctx.state.leg;
-  if (leg.ActiveLat == 0 && leg.ActiveLon == 0) return;
+  if (!leg.has_target) return;
   const Zaz& zaz = ctx.zaz;
   const Route& route = ctx.state.route;
   const double tas = ctx.sim.get_TAS();
@@ -78,7 +78,7 @@ void draw_route(Context& ctx, const Projection& p, bool plan_view, EfisScene& sc
   }
 
   const ScreenPoint a = p.project(leg.ActiveLat, leg.ActiveLon);
-  if (plan_view && leg.PrevWpt.lat != 0) {
+  if (plan_view && leg.has_origin) {
     scene.add_line(50, p.row, a.x, a.y, kPrevLeg);
     const ScreenPoint prev = p.project(leg.PrevWpt.lat, leg.PrevWpt.lon);
     scene.route.push_back({-2, prev.x, prev.y});

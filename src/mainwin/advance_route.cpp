@@ -13,11 +13,10 @@ void advance_route(Context& ctx, const std::function<void()>& between) {
   Zaz& zaz = ctx.zaz;
   if (route.RouteCount <= 0 || zaz.RouteRows() == 0) return;
 
-  leg.PrevWpt = {leg.ActiveLat, leg.ActiveLon};
+  leg.target_to_origin();
   leg.PrevName = zaz.text(Zaz::FWAYP);
   // The active leg is whole before the name changes, so the change handler sees the new point.
-  leg.ActiveLat = route.RouteLat[0];
-  leg.ActiveLon = route.RouteLon[0];
+  leg.set_target(route.RouteLat[0], route.RouteLon[0]);
   leg.HoldAlt = num::cint(route.RouteAlt[0]);
   leg.HoldSpd = route.RouteSpd[0];
   zaz.set_text(Zaz::FWAYP, zaz.WaypLst().first());

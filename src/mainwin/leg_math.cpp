@@ -69,7 +69,7 @@ void calc_leg(Context& ctx) {
   double tas = sim.get_TAS();
   if (tas < kLowAirspeed) tas = 0;
   const Wind wind = wind_at(sim, sim.get_alt());
-  if (leg.ActiveLat == 0 || leg.ActiveLon == 0) return;
+  if (!leg.has_target) return;
 
   const auto here = present_position(zaz);
   if (!here) return;

@@ -46,19 +46,15 @@ RouteAppend append_to_route(Context& ctx, const RouteAppendRequest& request) {
     leg.ActiveDist = 0;
     leg.NextDist = 0;
   }
-  leg.PrevWpt = {leg.ActiveLat, leg.ActiveLon};
+  leg.target_to_origin();
   leg.PrevName = zaz.text(Zaz::FWAYP);
-  if (leg.ActiveLat == 0) {  // no target yet: the first new point is it
-    leg.ActiveLat = points.first().lat;
-    leg.ActiveLon = points.first().lon;
-  }
+  if (!leg.has_target) leg.set_target(points.first().lat, points.first().lon);  // the first new point is it
   const bool was_empty = route.RouteCount == 0;
   insert_route_points(ctx, route.RouteCount, points);
   if (was_empty) {
     // The first row of a new route is the active point; its name last, so
     // that the main window's change handling sees the route complete.
-    leg.ActiveLat = route.RouteLat[0];
-    leg.ActiveLon = route.RouteLon[0];
+    leg.set_target(route.RouteLat[0], route.RouteLon[0]);
     zaz.set_text(Zaz::FWAYP, zaz.WaypLst().first());
   }
   return RouteAppend::Appended;

@@ -57,8 +57,7 @@ bool activate(Context& ctx, const PointEntry& e) {
   const auto hold = num::to_int32(e.alt);
   if (!hold) return false;
   ActiveLeg& leg = ctx.state.leg;
-  leg.ActiveLat = e.pos.lat;
-  leg.ActiveLon = e.pos.lon;
+  leg.set_target(e.pos.lat, e.pos.lon);
   leg.HoldAlt = *hold;
   leg.HoldSpd = e.spd;
   ctx.zaz.set_text(Zaz::FWAYP, e.name);
@@ -164,9 +163,7 @@ void clear_active_point(Context& ctx) {
   for (Zaz::Field f : {Zaz::FWAYP, Zaz::Hdg, Zaz::AltHold, Zaz::Dist, Zaz::SpdHold, Zaz::Label28})
     zaz.set_text(f, QString());
   ActiveLeg& leg = ctx.state.leg;
-  leg.PrevWpt = {};
-  leg.ActiveLat = 0;
-  leg.ActiveLon = 0;
+  leg.clear_target();
   leg.PrevName = QStringLiteral("0");
   leg.HoldAlt = 0;
   leg.HoldSpd = 0;

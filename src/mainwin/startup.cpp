@@ -54,6 +54,7 @@ StartupOutcome startup_after_show(Context& ctx, const QString& command_line) {
   s.wx.UseLastWx = 0;
   s.route.RouteCount = 0;
   s.leg.PrevWpt = {};
+  s.leg.has_origin = false;
 
   s.parms = read_parms(ctx.folder);
   if (s.parms.region_file_in_use()) ctx.hooks.Load_Region_File();

@@ -66,9 +66,9 @@ void draw_objects(const WaypointStore& store, const NorthUp& p, MapScene& scene,
 
 void draw_route(const ProgramState& state, const NorthUp& p, EfisScene& s) {
   const ActiveLeg& leg = state.leg;
-  if (leg.ActiveLat == 0 && leg.ActiveLon == 0) return;  // no target
+  if (!leg.has_target) return;
   const double tx = p.x(leg.ActiveLon), ty = p.y(leg.ActiveLat);
-  if (leg.PrevWpt.lat != 0) {
+  if (leg.has_origin) {
     const double ox = p.x(leg.PrevWpt.lon), oy = p.y(leg.PrevWpt.lat);
     s.add_line(50, 50, tx, ty, kToTarget);
     s.add_circle(tx, ty, kRouteRadius, kLeg);

@@ -63,9 +63,9 @@ void place_plane(Context& ctx, const NorthUp& p, PlannerState& planner, PlannerS
 
 void draw_route(const Context& ctx, const NorthUp& p, const PlannerState& planner, EfisScene& s) {
   const ActiveLeg& leg = ctx.state.leg;
-  if (leg.ActiveLat == 0 && leg.ActiveLon == 0) return;  // no target ever given
+  if (!leg.has_target) return;  // no target ever given
   const double tx = p.x(leg.ActiveLon), ty = p.y(leg.ActiveLat);
-  if (leg.PrevWpt.lat != 0) {
+  if (leg.has_origin) {
     const bool middle = planner.PanFromLat == 0;
     const double ax = middle ? kPlannerMiddle : planner.PlaneX, ay = middle ? kPlannerMiddle : planner.PlaneY;
     const double ox = p.x(leg.PrevWpt.lon), oy = p.y(leg.PrevWpt.lat);

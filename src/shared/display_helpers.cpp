@@ -61,11 +61,10 @@ void send_to_gps_lock(Context& ctx, int index) {
   ActiveLeg& leg = ctx.state.leg;
   const double lat = ctx.sim.get_curr_lat();
   const double lon = ctx.sim.get_curr_lon();
-  leg.PrevWpt = {lat, lon};
+  leg.set_origin({lat, lon});
   leg.PrevName = QString();
   ctx.zaz.set_text(Zaz::FWAYP, store.WaypText[index][1]);  // runs the main window's change handling
-  leg.ActiveLat = store.WaypPos[index][0];
-  leg.ActiveLon = store.WaypPos[index][1];
+  leg.set_target(store.WaypPos[index][0], store.WaypPos[index][1]);
   leg.HoldAlt = 0;
   leg.HoldSpd = 0;
 }
@@ -74,11 +73,10 @@ bool send_from_active(Context& ctx, int index) {
   const WaypointStore& store = ctx.state.waypoints;
   if (index < 1 || index > store.WaypCount) return false;
   ActiveLeg& leg = ctx.state.leg;
-  leg.PrevWpt = {leg.ActiveLat, leg.ActiveLon};
+  leg.target_to_origin();
   leg.PrevName = ctx.zaz.text(Zaz::FWAYP);
   ctx.zaz.set_text(Zaz::FWAYP, store.WaypText[index][1]);  // runs the main window's change handling
-  leg.ActiveLat = store.WaypPos[index][0];
-  leg.ActiveLon = store.WaypPos[index][1];
+  leg.set_target(store.WaypPos[index][0], store.WaypPos[index][1]);
   leg.HoldAlt = 0;
   leg.HoldSpd = 0;
   return true;

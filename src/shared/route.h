@@ -48,10 +48,14 @@ struct LatLon {
   double lon = 0;
 };
 
+// Whether there is an active point, and a point before it, is held apart from
+// the positions: a point on the equator or the prime meridian is flown like any other.
 struct ActiveLeg {
-  double ActiveLat = 0;  // 0 with ActiveLon 0: no active point
+  double ActiveLat = 0;  // the active point, while has_target
   double ActiveLon = 0;
-  LatLon PrevWpt;        // the point before the active one
+  bool has_target = false;
+  LatLon PrevWpt;        // the point before the active one, while has_origin
+  bool has_origin = false;
   QString PrevName;
   int32_t HoldAlt = 0;   // below 1: no altitude hold
   double HoldSpd = 0;    // knots from 1, Mach above 0 and below 1
@@ -59,6 +63,27 @@ struct ActiveLeg {
   int16_t NextDist = 0;
   int16_t NextLeg = 0;
   int16_t FirstFix = 0;  // 0: the next good position runs the closest-station check
+
+  void set_target(double lat, double lon) {
+    ActiveLat = lat;
+    ActiveLon = lon;
+    has_target = true;
+  }
+  void set_origin(LatLon p) {
+    PrevWpt = p;
+    has_origin = true;
+  }
+  // The active point becomes the origin of the next leg (none when there was none).
+  void target_to_origin() {
+    PrevWpt = {ActiveLat, ActiveLon};
+    has_origin = has_target;
+  }
+  void clear_target() {
+    ActiveLat = ActiveLon = 0;
+    has_target = false;
+    PrevWpt = {};
+    has_origin = false;
+  }
 };
 
 }  // namespace sv

@@ -29,8 +29,7 @@ struct EfisFixture {
   }
   void active(const QString& name, double lat, double lon) {
     t.zaz.set_text(Zaz::FWAYP, name);
-    t.state.leg.ActiveLat = lat;
-    t.state.leg.ActiveLon = lon;
+    t.state.leg.set_target(lat, lon);
   }
   bool draw() { return buildEfisScene(t.ctx, window, scene); }
   DisplayState& display() { return t.state.display; }

@@ -280,7 +280,7 @@ class TestEfisScene : public QObject {
   void route_overlay() {
     EfisFixture f;
     f.active(QStringLiteral("ACTIVE POINT"), 48, 8);
-    f.t.state.leg.PrevWpt = {46, 8};
+    f.t.state.leg.set_origin({46, 8});
     f.t.state.leg.PrevName = QStringLiteral("PREVIOUS PT");
     f.t.zaz.set_lists({QStringLiteral("NEXT")}, {QString()}, {QString()});
     f.t.state.route.RouteCount = 1;

@@ -60,8 +60,7 @@ class TestEfisWindow : public QObject {
     Window f;
     f.w->toolbar().Label7_Click(EfisToolbar::kC);
     f.t.zaz.set_text(Zaz::FWAYP, QStringLiteral("AHEAD"));
-    f.t.state.leg.ActiveLat = 48;
-    f.t.state.leg.ActiveLon = 8;
+    f.t.state.leg.set_target(48, 8);
     f.w->redraw_efis();
     const QImage img = f.picture();
     QCOMPARE(img.pixel(Window::at(76, 7)) & 0xFFFFFF, qRgb(0, 255, 255) & 0xFFFFFF);

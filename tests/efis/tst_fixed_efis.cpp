@@ -110,8 +110,7 @@ class TestFixedEfis : public QObject {
     Special f;
     ActiveLeg& leg = f.t.state.leg;
     f.t.zaz.set_text(Zaz::FWAYP, QStringLiteral("OLD"));
-    leg.ActiveLat = 46.5;
-    leg.ActiveLon = 7.5;
+    leg.set_target(46.5, 7.5);
     leg.HoldAlt = 9000;
     leg.HoldSpd = 250;
     if (how == 0 || how == 3) f.pick(f.vor);

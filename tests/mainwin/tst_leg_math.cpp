@@ -13,8 +13,7 @@ void leg(test::TestContext& t, const char* lat, const char* lon, const char* act
   t.zaz.set_text(Zaz::FWAYP, QLatin1String(active));
   t.zaz.set_text(Zaz::Text1, QLatin1String(lat));
   t.zaz.set_text(Zaz::Text2, QLatin1String(lon));
-  t.state.leg.ActiveLat = active_lat;
-  t.state.leg.ActiveLon = active_lon;
+  t.state.leg.set_target(active_lat, active_lon);
 }
 
 void atlanta_to_new_york(test::TestContext& t) { leg(t, "33.6367", "-84.4281", "KJFK", 40.6398, -73.7789); }
@@ -103,18 +102,36 @@ class TestLegMath : public QObject {
     QCOMPARE(t.sim.writes(QStringLiteral("get_wind")).filter(QStringLiteral("Floor")), floors_read);
   }
 
-  void calc_leg_without_an_active_coordinate_writes_nothing() {
-    for (auto [lat, lon] : {std::pair{0.0, -73.7789}, std::pair{40.6398, 0.0}}) {
-      test::TestContext t;
-      atlanta_to_new_york(t);
-      t.state.leg.ActiveLat = lat;
-      t.state.leg.ActiveLon = lon;
-      t.sim.tas = 250;
-      sv::calc_leg(t.ctx);
-      QVERIFY(t.zaz.text(Zaz::Dist).isEmpty());
-      QVERIFY(t.zaz.text(Zaz::Hdg).isEmpty());
-      QCOMPARE(t.state.leg.ActiveDist, int16_t(0));
-    }
+  // A point on the equator or the prime meridian is a target like any other.
+  void calc_leg_to_a_point_at_0_data() {
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("lon");
+    QTest::addColumn<QString>("dist");
+    QTest::newRow("on the equator") << 0.0 << -73.7789 << "2105";
+    QTest::newRow("on the prime meridian") << 40.6398 << 0.0 << "3901";
+  }
+  void calc_leg_to_a_point_at_0() {
+    QFETCH(double, lat);
+    QFETCH(double, lon);
+    QFETCH(QString, dist);
+    test::TestContext t;
+    leg(t, "33.6367", "-84.4281", "ZERO", lat, lon);
+    t.sim.tas = 250;
+    sv::calc_leg(t.ctx);
+    QCOMPARE(t.zaz.text(Zaz::Dist), dist);
+    QCOMPARE(t.state.leg.ActiveDist, int16_t(dist.toInt()));
+    QVERIFY(!t.zaz.text(Zaz::Hdg).isEmpty());
+  }
+
+  void calc_leg_without_an_active_point_writes_nothing() {
+    test::TestContext t;
+    atlanta_to_new_york(t);
+    t.state.leg.clear_target();
+    t.sim.tas = 250;
+    sv::calc_leg(t.ctx);
+    QVERIFY(t.zaz.text(Zaz::Dist).isEmpty());
+    QVERIFY(t.zaz.text(Zaz::Hdg).isEmpty());
+    QCOMPARE(t.state.leg.ActiveDist, int16_t(0));
   }
 
   void next_distances_round_halves_to_even_and_active_rounds_down() {

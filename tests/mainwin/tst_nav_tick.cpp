@@ -27,8 +27,7 @@ struct Flight {
     t.state.leg.FirstFix = 1;
     t.zaz.set_check(Zaz::AutSwitch, 1);
     t.zaz.set_text(Zaz::FWAYP, QStringLiteral("ACT"));
-    t.state.leg.ActiveLat = 40 + miles * kMile;
-    t.state.leg.ActiveLon = -80;
+    t.state.leg.set_target(40 + miles * kMile, -80);
   }
   void coupled(int32_t hold_alt, double hold_spd) {
     t.zaz.set_check(Zaz::UPDHDG, 1);

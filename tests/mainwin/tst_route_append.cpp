@@ -31,13 +31,12 @@ RouteSnapshot snapshot(const test::TestContext& t) {
 }
 
 // A route of `rows` rows (the lists and Route alike), flying to "Target" unless told not to.
-void route_of(test::TestContext& t, int rows, bool target) {
+void route_of(test::TestContext& t, int rows, bool target, double target_lat = 33.5) {
   QList<PlanPoint> points;
   for (int i = 0; i < rows; ++i) points.append({QStringLiteral("R%1").arg(i), 30, -80 - i * 0.001, "0", "0", 0, 0});
   put_route(t.ctx, points);
   if (!target) return;
-  t.state.leg.ActiveLat = 33.5;
-  t.state.leg.ActiveLon = -84.5;
+  t.state.leg.set_target(target_lat, -84.5);
   t.zaz.set_text(Zaz::FWAYP, QStringLiteral("Target"));
 }
 
@@ -49,22 +48,25 @@ class TstRouteAppend : public QObject {
   void appends_data() {
     QTest::addColumn<int>("rows");
     QTest::addColumn<bool>("target");
+    QTest::addColumn<double>("target_lat");
     QTest::addColumn<QString>("fwayp");        // after the append
     QTest::addColumn<double>("active_lat");    // after the append
-    QTest::newRow("empty route, no target") << 0 << false << "Choo Choo (GQO)" << 35.0;
-    QTest::newRow("empty route, a target") << 0 << true << "Choo Choo (GQO)" << 35.0;
-    QTest::newRow("a further point") << 3 << true << "Target" << 33.5;
-    QTest::newRow("a route without a target") << 3 << false << "" << 35.0;
+    QTest::newRow("empty route, no target") << 0 << false << 33.5 << "Choo Choo (GQO)" << 35.0;
+    QTest::newRow("empty route, a target") << 0 << true << 33.5 << "Choo Choo (GQO)" << 35.0;
+    QTest::newRow("a further point") << 3 << true << 33.5 << "Target" << 33.5;
+    QTest::newRow("a further point, target on the equator") << 3 << true << 0.0 << "Target" << 0.0;
+    QTest::newRow("a route without a target") << 3 << false << 33.5 << "" << 35.0;
   }
   void appends() {
     QFETCH(int, rows);
     QFETCH(bool, target);
+    QFETCH(double, target_lat);
     QFETCH(QString, fwayp);
     QFETCH(double, active_lat);
     test::TestContext t;
     const int gqo = t.state.waypoints.append("V", "Choo Choo (GQO)", "115.80", 35.0, -85.15);
     const int bna = t.state.waypoints.append("V", "Nashville (BNA)", "114.10", 36.1, -86.7);
-    route_of(t, rows, target);
+    route_of(t, rows, target, target_lat);
     const RouteSnapshot before = snapshot(t);
 
     QCOMPARE(append_to_route(t.ctx, {{gqo, bna}, "5000", "0.78"}), RouteAppend::Appended);

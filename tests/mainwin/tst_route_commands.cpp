@@ -69,8 +69,7 @@ class TestRouteCommands : public QObject {
   void send_makes_row_0_active() {
     Editing e;
     e.t.zaz.set_text(Zaz::FWAYP, QStringLiteral("HOME"));
-    e.t.state.leg.ActiveLat = 33;
-    e.t.state.leg.ActiveLon = -85;
+    e.t.state.leg.set_target(33, -85);
     e.t.state.leg.ActiveDist = 40;
     send_route(e.t.ctx);
     QCOMPARE(e.active(), QStringLiteral("A 34 -84 5000 250 | 5000 250"));

@@ -108,8 +108,7 @@ class TstGotoPoint : public QObject {
     const int first = g.t.state.waypoints.append("V", "Twice (TWO)", "110.00", 35, -85);
     g.t.state.waypoints.append("V", "Other (OTH)", "111.00", 35.5, -85.5);
     g.t.state.waypoints.append("A", "Twice (TWO)", "", 36, -86);
-    g.t.state.leg.ActiveLat = 33;
-    g.t.state.leg.ActiveLon = -84;
+    g.t.state.leg.set_target(33, -84);
     g.t.zaz.set_text(Zaz::FWAYP, QStringLiteral("Old"));
 
     // A name no entry bears, in another case, or too short to cut: the

@@ -106,23 +106,25 @@ class TstMapScene : public QObject {
   }
 
   void route_data() {
+    QTest::addColumn<bool>("origin");
     QTest::addColumn<double>("prev_lat");
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("circles");
     QTest::addColumn<QRgb>("first_line");
-    QTest::newRow("from a previous point") << 39.0 << 4 << 4 << kPalette[7];
-    QTest::newRow("previous latitude 0: none") << 0.0 << 3 << 3 << kPalette[13];
+    QTest::newRow("from a previous point") << true << 39.0 << 4 << 4 << kPalette[7];
+    QTest::newRow("from a point on the equator") << true << 0.0 << 4 << 4 << kPalette[7];
+    QTest::newRow("no previous point") << false << 0.0 << 3 << 3 << kPalette[13];
   }
   void route() {
+    QFETCH(bool, origin);
     QFETCH(double, prev_lat);
     QFETCH(int, lines);
     QFETCH(int, circles);
     QFETCH(QRgb, first_line);
     test::MapFixture f;
     f.display().Show_V = false;
-    f.t.state.leg.ActiveLat = 41;
-    f.t.state.leg.ActiveLon = -75;
-    f.t.state.leg.PrevWpt = {prev_lat, -76};
+    f.t.state.leg.set_target(41, -75);
+    if (origin) f.t.state.leg.set_origin({prev_lat, -76});
     Route& r = f.t.state.route;
     r.RouteCount = 2;
     r.RouteLat[0] = 42;

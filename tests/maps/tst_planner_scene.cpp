@@ -133,9 +133,8 @@ class TstPlannerScene : public QObject {
     QVERIFY(f.draw());  // no target ever given: no route at all
     QCOMPARE(f.count(SceneShape::Line), 0);
 
-    f.t.state.leg.ActiveLat = 40;
-    f.t.state.leg.ActiveLon = -74;
-    f.t.state.leg.PrevWpt = {39, -75};
+    f.t.state.leg.set_target(40, -74);
+    f.t.state.leg.set_origin({39, -75});
     QVERIFY(f.draw());
     // Aircraft to the target, the leg from its origin, then the two rows.
     QCOMPARE(f.count(SceneShape::Line), 4);
@@ -146,7 +145,7 @@ class TstPlannerScene : public QObject {
     QCOMPARE(first.x2, 165.0);
     QCOMPARE(first.colour, qRgb(255, 0, 255));
 
-    f.t.state.leg.PrevWpt = {};  // no origin and no active name: only the rows
+    f.t.state.leg.has_origin = false;  // no origin and no active name: only the rows
     QVERIFY(f.draw());
     QCOMPARE(f.count(SceneShape::Line), 2);
   }
@@ -154,8 +153,7 @@ class TstPlannerScene : public QObject {
   // An empty store draws no object; the aircraft and the route are still drawn.
   void empty_store() {
     test::PlannerFixture f;
-    f.t.state.leg.ActiveLat = 41;
-    f.t.state.leg.ActiveLon = -75;
+    f.t.state.leg.set_target(41, -75);
     f.t.zaz.set_text(Zaz::FWAYP, QStringLiteral("Somewhere"));
     QVERIFY(f.draw());
     QCOMPARE(f.planner.PlannerHitCount(), 0);
