@@ -14,7 +14,6 @@
 namespace sv {
 
 namespace {
-constexpr double kFeetToMetres = 0.3048;
 constexpr int kBandFeet = 250;
 constexpr int kBandMetres = 76;
 constexpr int kRevectorTicks = 80;
@@ -27,7 +26,8 @@ AtcEngine::Next AtcEngine::vector_step() {
   SimLink& sim = ctx_.sim;
   a.AtcCurHdg = num::cint(magnetic_heading(sim.get_curr_hdg(), sim.get_MagVar()));
   alt_feet_ = sim.get_alt();
-  a.AtcCurAlt = num::cint(metric() ? alt_feet_ * kFeetToMetres : alt_feet_);
+  // In the hold's own unit, as the autopilot was sent it: on its target the aircraft is on the hold.
+  a.AtcCurAlt = num::cint(metric() ? alt_feet_ / kFeetPerMetre : alt_feet_);
   if (a.AtcState == 7 || a.AtcState == 2) {
     const Turn turn = turn_towards(a.AtcCurHdg, a.AtcHdgTarget);
     a.AtcTurn = turn.word;

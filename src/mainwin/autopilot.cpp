@@ -11,19 +11,11 @@ namespace sv {
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.3;  // the program's own conversion of metric holds
-constexpr int kHeadingMinDist = 2;     // nm: nearer than this the heading is left alone
-
-// The altitude hold in feet, or nothing when the unit setting names no unit.
-std::optional<double> hold_feet(const Parms& p, int32_t hold) {
-  if (p.UOM == QLatin1String("U") || p.UOM == QLatin1String("F")) return double(hold);
-  if (p.UOM == QLatin1String("M")) return hold * kFeetPerMetre;
-  return std::nullopt;
-}
+constexpr int kHeadingMinDist = 2;  // nm: nearer than this the heading is left alone
 
 void send_targets(Context& ctx, TickReport& report) {
   const ActiveLeg& leg = ctx.state.leg;
-  if (const auto feet = hold_feet(ctx.state.parms, leg.HoldAlt)) {
+  if (const auto feet = ctx.state.parms.hold_feet(leg.HoldAlt)) {
     ctx.sim.upd_APAlt(*feet);
     report.altitude = *feet;
   }
@@ -66,7 +58,7 @@ void couple_autopilot(Context& ctx, TickReport& report) {
     send_targets(ctx, report);
     return;
   }
-  const double hold = hold_feet(p, leg.HoldAlt).value_or(double(leg.HoldAlt));
+  const double hold = p.hold_feet(leg.HoldAlt).value_or(double(leg.HoldAlt));
   const double t = (ctx.sim.get_alt() - hold) / p.Descend + p.Minutes;
   if (t <= 0) {
     send_targets(ctx, report);

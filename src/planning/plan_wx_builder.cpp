@@ -1,6 +1,7 @@
 #include "planning/plan_wx_builder.h"
 
 #include "shared/num.h"
+#include "shared/parms.h"
 
 #include <cmath>
 
@@ -8,7 +9,6 @@ namespace sv {
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.3;
 constexpr double kInchesPerMillibar = 0.02953;
 
 std::optional<int32_t> whole32(const QString& text) {

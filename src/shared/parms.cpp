@@ -9,4 +9,10 @@ void Parms::set_twins() {
   AutoActText = tf(AutoAct == QLatin1String("True"));
 }
 
+std::optional<double> Parms::hold_feet(double hold) const {
+  if (UOM == QLatin1String("U") || UOM == QLatin1String("F")) return hold;
+  if (UOM == QLatin1String("M")) return hold * kFeetPerMetre;
+  return std::nullopt;
+}
+
 }  // namespace sv

@@ -7,6 +7,10 @@
 
 namespace sv {
 
+// Metric altitudes become feet as metres x 3.3 (not 3.28): the autopilot is
+// sent metric holds this way, so whatever judges an altitude against a hold uses it too.
+inline constexpr double kFeetPerMetre = 3.3;
+
 struct Parms {
   int16_t SwitchDist = 5;      // waypoint switching distance, nm
   int16_t TransPeriods = 60;   // steps of a weather transition
@@ -46,6 +50,8 @@ struct Parms {
 
   // Sets WindText, AutoActText and ATConText from their values.
   void set_twins();
+  // An altitude hold in the UOM unit as the autopilot's feet; nothing when UOM names no unit.
+  std::optional<double> hold_feet(double hold) const;
   // A region pattern file is named: an empty name (a file without the line) means none, as "0" does.
   bool region_file_in_use() const { return !CustomDB.isEmpty() && CustomDB != u"0"; }
 };

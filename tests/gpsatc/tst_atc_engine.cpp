@@ -323,11 +323,16 @@ class TestAtcEngine : public QObject {
     QTest::newRow("Mach") << "U" << "300" << 300.0 << "33000" << "0.78" << 20000.0
                           << ". Maintain current heading of 300 degrees. Please climb and maintain an altitude of "
                              "33000 at a speed of Mach 0.78.";
-    // 4921 feet is 1500 metres: level, where feet against metres would say "descend".
-    QTest::newRow("metres") << "M" << "300" << 300.0 << "1500" << "250" << 4921.0
+    // The autopilot is sent 1500 metres as 4950 feet: on its target the
+    // aircraft is level, where feet against metres would say "descend".
+    QTest::newRow("metres") << "M" << "300" << 300.0 << "1500" << "250" << 4950.0
                             << ". Maintain current heading of 300 degrees. Please maintain current altitude of 1500 at "
                                "a speed of 250 knots.";
-    QTest::newRow("metres, 76 m band") << "M" << "300" << 300.0 << "1500" << "250" << 5175.0
+    // Also high up, where 0.3048 against the autopilot's 3.3 would be off by more than the band.
+    QTest::newRow("metres, high hold") << "M" << "300" << 300.0 << "24000" << "250" << 79200.0
+                                       << ". Maintain current heading of 300 degrees. Please maintain current altitude "
+                                          "of 24000 at a speed of 250 knots.";
+    QTest::newRow("metres, 76 m band") << "M" << "300" << 300.0 << "1500" << "250" << 5205.0
                                        << ". Maintain current heading of 300 degrees. Please descend and maintain an "
                                           "altitude of 1500 at a speed of 250 knots.";
     // 360 and 0 are both north: no turn (taken literally, 360 - 0 would be a left turn of 0 degrees).
