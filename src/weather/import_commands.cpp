@@ -17,11 +17,14 @@ namespace sv {
 
 namespace {
 
-// The decision rests on this run's own outcome: a stale No left in MsgAnswer
-// by an earlier import must not keep an automatic import's stations out of
-// the store.
-void reload_waypoints(Context& ctx, const ImportOutcome& outcome) {
+// After an import that loaded something: the next closest-station check
+// sends the new weather also when the station stays the same, and the
+// waypoint store is rebuilt. The decision rests on this run's own outcome: a
+// stale No left in MsgAnswer by an earlier import must not keep an automatic
+// import's stations out of the store.
+void after_import(Context& ctx, const ImportOutcome& outcome) {
   if (outcome.nothing_loaded()) return;
+  ctx.zaz.set_text(Zaz::LastStation, QString());
   ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
   ctx.hooks.Load_Waypoints();
 }
@@ -56,7 +59,7 @@ std::optional<ImportOutcome> update_weather(Context& ctx) {
       }
       outcome = import_metar(ctx);
     }
-    reload_waypoints(ctx, outcome);
+    after_import(ctx, outcome);
     return outcome;
   };
   const std::optional<ImportOutcome> outcome = run();
@@ -69,7 +72,7 @@ ImportOutcome use_last_weather(Context& ctx) {
   ctx.state.wx.UseLastWx = 1;
   const ImportOutcome outcome = import_metar(ctx);
   ctx.state.wx.UseLastWx = 0;
-  reload_waypoints(ctx, outcome);
+  after_import(ctx, outcome);
   ctx.hooks.hourglass(false);
   return outcome;
 }

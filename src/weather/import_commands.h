@@ -3,8 +3,10 @@
 // file, "Update Weather" imports the chosen (or automatic) report file (an SA
 // file while the hidden "SA" option is set, else METAR reports after the line
 // repair), "Use Last Weather" keeps the weather in the database and rebuilds
-// the station list. After an import that loaded something both mark the
-// waypoint store stale and rebuild it, so the new weather stations appear in it.
+// the station list. After an import that loaded something both empty
+// LastStation, so the next closest-station check sends the new weather even
+// for the station in use, and mark the waypoint store stale and rebuild it, so
+// the new weather stations appear in it.
 #include "weather/metar_import.h"
 
 #include <optional>

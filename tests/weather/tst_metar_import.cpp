@@ -132,8 +132,10 @@ class TestMetarImport : public QObject {
     Run run;
     run.t.put(QStringLiteral("wx.txt"), kReports);
     run.t.zaz.set_text(Zaz::all_zaz, run.t.folder.path(QStringLiteral("wx.txt")));
+    run.t.zaz.set_text(Zaz::LastStation, QStringLiteral("KATL"));
     run.t.box.answers = {kNo};
     QCOMPARE(update_weather(run.t.ctx)->end, ImportEnd::Declined);
+    QCOMPARE(run.t.zaz.text(Zaz::LastStation), QStringLiteral("KATL"));
     QCOMPARE(run.t.box.shown[0].text, QStringLiteral("Are you sure you want to modify the Weather Database?"));
     QCOMPARE(run.t.box.shown[0].title, QStringLiteral("Proceed?"));
     QCOMPARE(run.t.box.shown[0].style.default_answer, int(kNo));
@@ -147,6 +149,8 @@ class TestMetarImport : public QObject {
     QCOMPARE(run.t.state.wx.MsgAnswer, int16_t(kYes));
     QCOMPARE(run.status.last(), QStringLiteral("Done Processing 4 stations."));
     QCOMPARE(run.reloads, 1);
+    // The next closest-station check sends the new weather, also for the station in use.
+    QVERIFY(run.t.zaz.text(Zaz::LastStation).isEmpty());
 
     run.t.state.CommandLine = QStringLiteral("WPF");  // these command lines import without asking
     run.t.box.shown.clear();
@@ -290,7 +294,9 @@ class TestMetarImport : public QObject {
 
   void use_last_weather_rebuilds_the_list_from_the_rows() {
     Run run;
+    run.t.zaz.set_text(Zaz::LastStation, QStringLiteral("KATL"));
     QCOMPARE(use_last_weather(run.t.ctx).end, ImportEnd::NoWeather);  // nothing there yet
+    QCOMPARE(run.t.zaz.text(Zaz::LastStation), QStringLiteral("KATL"));
     QCOMPARE(run.t.state.wx.MsgAnswer, int16_t(kNo));
     QCOMPARE(run.reloads, 0);
     QVERIFY(run.timer.isEmpty());
@@ -299,6 +305,7 @@ class TestMetarImport : public QObject {
     run.t.state.stations.entries.clear();
     run.t.box.shown.clear();
     run.status.clear();
+    run.t.zaz.set_text(Zaz::LastStation, QStringLiteral("KATL"));
     QCOMPARE(use_last_weather(run.t.ctx).end, ImportEnd::Loaded);
     QCOMPARE(run.t.box.texts(), QStringList{QStringLiteral("Are you sure you want to use the last weather loaded?")});
     QCOMPARE(run.station_ids(), (QStringList{"EGLL", "KATL", "KMIA"}));
@@ -307,6 +314,7 @@ class TestMetarImport : public QObject {
     QVERIFY(run.status.isEmpty());
     QCOMPARE(run.timer, (QList<int>{60000, 60000}));
     QCOMPARE(run.reloads, 2);
+    QVERIFY(run.t.zaz.text(Zaz::LastStation).isEmpty());
   }
 
   void a_stale_no_does_not_stop_the_store_rebuild() {
