@@ -3,9 +3,11 @@
 #include "planning/plan_editor.h"
 #include "platform/database.h"
 #include "shared/context.h"
+#include "shared/find_closest.h"
 #include "shared/num.h"
 #include "shared/program_folder.h"
 #include "shared/program_state.h"
+#include "shared/zaz.h"
 #include "weather/station_list_fill.h"
 
 #include <QFileInfo>
@@ -24,6 +26,13 @@ std::optional<ImportOutcome> import_report_file(Context& ctx, const QString& pat
   const std::optional<ImportOutcome> outcome = update_weather(ctx);
   ctx.state.wx.AutoWx = 0;
   return outcome;
+}
+
+bool import_weather_near(Context& ctx, const QString& path, double lat, double lon) {
+  const std::optional<ImportOutcome> outcome = import_report_file(ctx, path);
+  if (!outcome || outcome->end != ImportEnd::Loaded) return false;
+  ctx.zaz.set_text(Zaz::Text3, find_closest_quiet(ctx.state.stations, lat, lon));
+  return true;
 }
 
 void print_plan_weather(QTextStream& out, std::span<const PlanWxEntry> entries) {

@@ -24,6 +24,10 @@ QString resolve_file(const Context& ctx, const QString& arg);
 // starts it; nothing when no import ran.
 std::optional<ImportOutcome> import_report_file(Context& ctx, const QString& path);
 
+// That import, then the station closest to (lat, lon) in the closest-station
+// label, as the first check there would show it; false when nothing was loaded.
+bool import_weather_near(Context& ctx, const QString& path, double lat, double lon);
+
 // Plan weather entries, a line each: two blanks, the key, the 15 values.
 void print_plan_weather(QTextStream& out, std::span<const PlanWxEntry> entries);
 

@@ -6,15 +6,19 @@ namespace sv {
 
 const QList<DriverCommand>& driver_commands() {
   static const QList<DriverCommand> commands = {
-      {"fly", "--plan FILE.fpl | --route FILE [--weather METARFILE] [--gauge] [--minutes N] [--speedup K]\n"
+      {"fly", "--plan FILE.fpl | --route FILE [--weather METARFILE] [--import-at SECONDS FILE] [--gauge]\n"
+              "                      [--minutes N] [--speedup K]\n"
               "                      load a flight plan as the main window's Load does (or take a route\n"
               "                      list: name, lat, lon, altitude, speed a line), send it and fly it on the\n"
               "                      simulated aircraft: N simulated minutes or until it arrives, at full\n"
               "                      speed or K times real time; with a report file, import its weather\n"
               "                      first and print the closest-station changes, transitions and variations;\n"
+              "                      --import-at imports FILE that many simulated seconds after the start as\n"
+              "                      \"Load METAR\" and \"Update Weather\" do (its question answered Yes);\n"
               "                      with --gauge, feed the panel gauge as the GPS button does with \"GPS Gauge\n"
               "                      On\", answer its clicks and print each line sent, each click answered and\n"
-              "                      every 5 s the course, altitude and colour slots",
+              "                      every 5 s the course, altitude and colour slots (the blue set while\n"
+              "                      \"blue.txt\" is in the program folder)",
        drive_fly},
       {"atc", "--plan FILE.fpl | --route FILE [--weather METARFILE] [--callsign TEXT] [--non-career]\n"
               "                      [--uom U|M|F] [--auto-roger] [--minutes N] [--voice [--voice2] [--wav-dir DIR]]\n"
@@ -58,10 +62,11 @@ const QList<DriverCommand>& driver_commands() {
                            "                      folder from the registry stand-in): the mode, the module written,\n"
                            "                      the question, and the program it would start or the marker file",
        drive_proflight_detect},
-      {"convert-pfp", "FILE.pfp [--answer yes|no]\n"
+      {"convert-pfp", "FILE.pfp [--answer yes|no] [--weather METARFILE]\n"
                       "                      the main window's Load of a ProFlight plan: the plan file written,\n"
                       "                      the planner plan's line 2, with yes the module's values and the\n"
-                      "                      compiler's arguments, then the route loaded",
+                      "                      compiler's arguments, then the route loaded; with a report file,\n"
+                      "                      its weather is imported first, so yes compiles the adventure with it",
        drive_convert_pfp},
       {"import-metar", "FILE\n"
                        "                      import a METAR report file as the command line does (a relative\n"

@@ -1,7 +1,11 @@
 // svdrive fly: a flight of a plan or a route list on the simulated aircraft, on
 // simulated time, printing every navigation tick and every waypoint switch;
 // with a report file, its weather is imported first and the closest-station
-// changes, the transitions and the variations are printed too.
+// changes, the transitions and the variations are printed too. A report file
+// given with --import-at is imported during the flight as "Load METAR" and
+// "Update Weather" would.
+#include "driver/command_steps.h"
+#include "driver/console_box.h"
 #include "driver/driver.h"
 #include "driver/driver_commands.h"
 #include "driver/flight_setup.h"
@@ -11,10 +15,14 @@
 #include "mainwin/program.h"
 #include "mainwin/route_commands.h"
 #include "mainwin/switch_toggles.h"
+#include "platform/file_dialog.h"
 #include "platform/manual_clock.h"
+#include "shared/hooks.h"
 #include "shared/num.h"
+#include "weather/import_commands.h"
 
 #include <chrono>
+#include <climits>
 #include <thread>
 
 namespace sv {
@@ -30,6 +38,25 @@ QString targets_text(const TickReport& r) {
   if (r.airspeed) sent.append(QStringLiteral("kt=") + num::str(*r.airspeed));
   if (r.mach) sent.append(QStringLiteral("mach=") + num::str(*r.mach));
   return sent.isEmpty() ? QStringLiteral("-") : sent.join(u' ');
+}
+
+// --import-at SECONDS FILE: a report file to import that long after the start.
+struct LaterImport {
+  qint64 at_ms = 0;
+  QString file;
+};
+
+// Nothing without the option; false in `ok` when its two values are not there.
+std::optional<LaterImport> later_import(const DriverArgs& args, bool& ok) {
+  ok = true;
+  const qsizetype at = args.raw.indexOf(QStringLiteral("--import-at"));
+  if (at < 0) return std::nullopt;
+  const QString file = args.raw.value(at + 2);
+  const auto seconds = num::parse(args.raw.value(at + 1));
+  ok = seconds && *seconds >= 0 && *seconds * 1000 < kLongestRunMs && !file.isEmpty() &&
+       !file.startsWith(QLatin1String("--"));
+  if (!ok) return std::nullopt;
+  return LaterImport{static_cast<qint64>(*seconds * 1000), file};
 }
 
 // The route is used up and the active point, its last one, is less than a mile away.
@@ -49,6 +76,12 @@ int drive_fly(Driven& d, const DriverArgs& args) {
     out << "svdrive fly: --minutes and --speedup take numbers above 0\n";
     return 2;
   }
+  bool import_ok = true;
+  const std::optional<LaterImport> later = later_import(args, import_ok);
+  if (!import_ok) {
+    out << "svdrive fly: --import-at takes SECONDS and FILE\n";
+    return 2;
+  }
   FlightSetup flight;
   if (!flight.read(d, args, QStringLiteral("fly"))) return 2;
   const bool plan = flight.plan();
@@ -59,7 +92,7 @@ int drive_fly(Driven& d, const DriverArgs& args) {
   // A plan may bring its own weather: its stations are followed as a report file's are.
   std::unique_ptr<WeatherLog> weather_log;
   const auto log_weather = [&] {
-    if (plan || args.has(QStringLiteral("weather")))
+    if (plan || args.has(QStringLiteral("weather")) || later)
       weather_log = std::make_unique<WeatherLog>(d.program, out, elapsed);
   };
   if (!flight.load(d, args, log_weather)) return flight.status();
@@ -91,6 +124,23 @@ int drive_fly(Driven& d, const DriverArgs& args) {
     }
   }
   const qint64 step = gauge ? GaugeFlight::kStepMs : NavLoop::kIntervalMs;
+
+  // The user chooses the file with "Load METAR", presses "Update Weather" and answers Yes.
+  const std::unique_ptr<Timer> import_timer = ctx.clock.make_timer();
+  const auto import_now = [&] {
+    import_timer->stop();
+    out << elapsed() << " import " << later->file << '\n';
+    d.files.answers = {resolve_file(ctx, later->file)};
+    load_metar(ctx);
+    d.box.answer_next_yes();
+    ctx.hooks.Command3();
+  };
+  if (later) {
+    import_timer->on_timeout = import_now;
+    const qint64 due = later->at_ms - (d.clock.now_ms() - start);
+    if (due > 0) import_timer->start(static_cast<int>(std::min<qint64>(due, INT_MAX)));
+    else import_now();
+  }
 
   const qint64 limit = minutes ? static_cast<qint64>(std::min(*minutes * 60000, kLongestRunMs)) : kMaxFlightMs;
   const auto wall_start = std::chrono::steady_clock::now();

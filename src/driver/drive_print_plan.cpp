@@ -3,12 +3,12 @@
 #include "driver/command_steps.h"
 #include "driver/driver.h"
 #include "driver/driver_commands.h"
+#include "mainwin/parms_file.h"
 #include "mainwin/program.h"
 #include "planning/plan_editor.h"
 #include "planning/print/plan_print.h"
 #include "platform/file_dialog.h"
 #include "platform/print/qt_text_printer.h"
-#include "shared/find_closest.h"
 #include "shared/hooks.h"
 #include "shared/zaz.h"
 
@@ -55,14 +55,15 @@ int drive_print_plan(Driven& d, const DriverArgs& args) {
     return 2;
   }
   Context& ctx = d.program.ctx();
+  ctx.state.parms = read_parms(ctx.folder);  // the weather is worded in the folder's units
   PlanEditor editor(ctx);
   d.files.answers = {resolve_file(ctx, args.positional[0])};
   if (!editor.load()) return 1;
   if (args.has(QStringLiteral("weather")) && editor.rows().PlanCount() > 0) {
-    import_report_file(ctx, resolve_file(ctx, args.text(QStringLiteral("weather"))));
-    // The report box shows the departure's closest station, as after the first closest-station check.
-    ctx.zaz.set_text(Zaz::Text3, find_closest_quiet(ctx.state.stations, editor.rows().PlanLat(0), editor.rows().PlanLon(0)));
-    ctx.hooks.Command30();
+    // The report box shows the departure's closest station.
+    if (import_weather_near(ctx, resolve_file(ctx, args.text(QStringLiteral("weather"))), editor.rows().PlanLat(0),
+                            editor.rows().PlanLon(0)))
+      ctx.hooks.Command30();
   }
   const auto text = print_to(ctx, editor, pdf, d.out);
   if (!text) return 1;

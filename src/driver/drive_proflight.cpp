@@ -9,6 +9,7 @@
 #include "planning/proflight/proflight_detect.h"
 #include "planning/proflight/proflight_files.h"
 #include "platform/process_starter.h"
+#include "platform/sim_link.h"
 #include "shared/program_state.h"
 #include "shared/text_file.h"
 #include "shared/zaz.h"
@@ -79,6 +80,15 @@ int drive_convert_pfp(Driven& d, const DriverArgs& args) {
     return 2;
   }
   const QString pfp = resolve_file(d.program.ctx(), args.positional[0]);
+  if (args.has(QStringLiteral("weather"))) {
+    // With weather loaded the compiler's question leads to the adventure with it.
+    Context& ctx = d.program.ctx();
+    if (!import_weather_near(ctx, resolve_file(ctx, args.text(QStringLiteral("weather"))), ctx.sim.get_curr_lat(),
+                             ctx.sim.get_curr_lon())) {
+      d.out << "svdrive convert-pfp: the weather file was not imported\n";
+      return 1;
+    }
+  }
   const bool yes = args.text(QStringLiteral("answer"), QStringLiteral("no")) == u"yes";
   AnsweringBox box(d.program.ctx().box, kCompileQuestion, yes ? kYes : kNo);
   Context ctx = answering(d.program.ctx(), box);

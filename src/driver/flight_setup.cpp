@@ -27,6 +27,7 @@ bool FlightSetup::read(Driven& d, const DriverArgs& args, const QString& command
 
 bool FlightSetup::load(Driven& d, const DriverArgs& args, const std::function<void()>& before_load) {
   Context& ctx = d.program.ctx();
+  read_blue_marker(ctx);
   startup_after_show(ctx, QString());
   if (before_load) before_load();
   if (args.has(QStringLiteral("weather"))) {

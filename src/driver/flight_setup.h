@@ -18,8 +18,8 @@ class FlightSetup {
   // Checks --plan/--route and reads a route list; false after a message
   // beginning "svdrive COMMAND:".
   bool read(Driven& d, const DriverArgs& args, const QString& command);
-  // The program's start, then `before_load` (the weather log of fly), the
-  // weather import and the plan load or the route. False after a message;
+  // The program's start (with the marker file "blue.txt"), then `before_load`
+  // (the weather log of fly), the weather import and the plan load or the route. False after a message;
   // status() then holds the exit status.
   bool load(Driven& d, const DriverArgs& args, const std::function<void()>& before_load = {});
 

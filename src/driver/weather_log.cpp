@@ -4,6 +4,8 @@
 #include "mainwin/weather_timers.h"
 #include "shared/num.h"
 
+#include <QRegularExpression>
+
 namespace sv {
 
 QString weather_text(const WeatherState& s) {
@@ -24,6 +26,12 @@ WeatherLog::WeatherLog(Program& program, QTextStream& out, std::function<QString
   Context& ctx = program.ctx();
   WeatherTimers& timers = program.weather_timers();
   station_ = QObject::connect(&ctx.zaz, &Zaz::textChanged, [this, &ctx, &out, elapsed](Zaz::Field f) {
+    if (f == Zaz::Label23) {
+      static const QRegularExpression line_break(QStringLiteral("\\s*\\n\\s*"));
+      QString box = ctx.zaz.text(Zaz::Label23).trimmed();
+      out << elapsed() << " report " << box.replace(line_break, QStringLiteral(" / ")) << '\n';
+      return;
+    }
     if (f != Zaz::Text3) return;
     const QString station = ctx.zaz.text(Zaz::Text3);
     if (station.left(4) == last_station_.left(4)) return;

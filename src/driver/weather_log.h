@@ -1,7 +1,8 @@
 #pragma once
 // The weather lines of `svdrive fly --weather`: every change of the closest
-// station, every push of a station transition with the values sent, and every
-// random variation, each stamped with the flight's simulated time.
+// station, every push of a station transition with the values sent, every
+// random variation and every write of the report box (its lines joined by
+// " / "), each stamped with the flight's simulated time.
 #include <QMetaObject>
 #include <QString>
 #include <QTextStream>

@@ -20,11 +20,15 @@ bool startup_before_show(Context& ctx) {
   ProgramState& s = ctx.state;
   s.ProFlightMode = 0;
   if (!ctx.folder.exists(kProFlightMarker) && !ctx.hooks.ProFlight_Detect()) return false;
-  if (ctx.folder.exists(kBlueMarker)) s.windows.BlueMarker = 1;
+  read_blue_marker(ctx);
   s.windows.PlannerOpen = QStringLiteral("0");
   s.windows.GpsOpen = 0;
   s.windows.Attached = 0;
   return true;
+}
+
+void read_blue_marker(Context& ctx) {
+  if (ctx.folder.exists(kBlueMarker)) ctx.state.windows.BlueMarker = 1;
 }
 
 void probe_fsclouds(Context& ctx, const QString& candidate) {

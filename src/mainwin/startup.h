@@ -15,6 +15,8 @@ inline constexpr auto kStartCaption = "Skyvane 98 (Pre-Release 2.03)";
 // Steps before the window shows: the planner check and the marker files.
 // False when the program is to end there.
 bool startup_before_show(Context& ctx);
+// The marker file "blue.txt" in the program folder asks for the gauge's alternative display.
+void read_blue_marker(Context& ctx);
 
 struct StartupOutcome {
   bool winds_in_use = false;  // the notice window shows these two

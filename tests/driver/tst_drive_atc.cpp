@@ -64,6 +64,39 @@ class TestDriveAtc : public QObject {
     QCOMPARE(r.lines.last(), QStringLiteral("There is no career file pilot.dat: this flight was not added to a career."));
   }
 
+  // An aircraft on its autopilot's target is on its hold in every unit: a
+  // metric hold is judged with the one conversion the autopilot was sent it with.
+  void rates_a_flight_on_its_holds_alike_in_every_unit_data() {
+    QTest::addColumn<QString>("uom");
+    QTest::newRow("U.S.") << "U";
+    QTest::newRow("metric with feet") << "F";
+    QTest::newRow("metric") << "M";
+  }
+  void rates_a_flight_on_its_holds_alike_in_every_unit() {
+    QFETCH(QString, uom);
+    QTemporaryDir home(fast_temp());
+    const Run r = test::drive(home, {"atc", "--plan", shipped("katl-kord.fpl"), "--non-career", "--uom", uom});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.lines.filter(QStringLiteral("expedite")).isEmpty(), qPrintable(r.lines.filter("expedite").join(u'\n')));
+    QVERIFY2(r.lines.filter(QStringLiteral(" rating ")).value(0).endsWith(
+                 QLatin1String(" rating altitude=100 heading=100 speed=100 misc=100 total=100 segments=8")),
+             qPrintable(r.lines.join(u'\n')));
+  }
+
+  // A destination on the equator is reached and the flight rated.
+  void lands_on_the_equator() {
+    QTemporaryDir home(fast_temp());
+    const QString route = test::write_file(home.filePath(QStringLiteral("equator.route")),
+                                           "EQ0, 2.0, 9.5, 5000, 250\nEQ1, 1.0, 10.0, 5000, 250\n"
+                                           "EQ2, 0.0, 10.5, 5000, 250\n");
+    const Run r = test::drive(home, {"atc", "--route", route, "--non-career"});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(states(r).last(), 14);
+    QVERIFY(r.lines.filter(QStringLiteral(" message ")).filter(QStringLiteral("Welcome to EQ2 airport.")).size() == 1);
+    QVERIFY2(!r.lines.filter(QRegularExpression(QStringLiteral(" rating altitude=\\d+ .* segments=2$"))).isEmpty(),
+             qPrintable(r.lines.join(u'\n')));
+  }
+
   void destination_within_reach_skips_the_departure() {
     QTemporaryDir home(fast_temp());
     const QString route = test::write_file(home.filePath(QStringLiteral("short.route")),

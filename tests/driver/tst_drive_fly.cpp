@@ -1,4 +1,5 @@
 #include "driver_run.h"
+#include "feed_name.h"
 #include "test_context.h"
 
 #include <QRegularExpression>
@@ -26,6 +27,23 @@ double miles_off(Point p, Point a, Point b) {
   const double dx = bx - ax, dy = by - ay;
   const double u = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
   return std::hypot(px - (ax + u * dx), py - (ay + u * dy));
+}
+
+const QRegularExpression kStamp(QStringLiteral("^(\\d+):(\\d\\d):(\\d\\d) "));
+
+int seconds_of(const QString& line) {
+  const auto m = kStamp.match(line);
+  return m.captured(1).toInt() * 3600 + m.captured(2).toInt() * 60 + m.captured(3).toInt();
+}
+
+// The gauge marquee's sentence as line 4 scrolled it from `from` seconds on:
+// the first letter of each frame.
+QString marquee_from(const QStringList& lines, int from) {
+  QString sentence;
+  for (const QString& line : lines)
+    if (line.contains(QLatin1String(" line4 ")) && seconds_of(line) >= from)
+      sentence += line.section(u'"', 1, 1).left(1);
+  return sentence.simplified();
 }
 
 }  // namespace
@@ -159,6 +177,116 @@ class TestDriveFly : public QObject {
     QCOMPARE(closest, (QStringList{"0000", "0001", "0002"}));
     QVERIFY2(r.lines.last().endsWith(QLatin1String("arrived at Chicago O'Hare Internat (KORD)")),
              qPrintable(r.lines.last()));
+  }
+
+  // New reports for the station the aircraft is nearest to reach the
+  // simulator, the report box and the gauge's marquee within the minute,
+  // though the station stays the same.
+  void new_weather_for_the_station_in_use_data() {
+    QTest::addColumn<QString>("uom");
+    QTest::addColumn<QString>("pressure");  // sent: the station's below 18000 feet, the standard one above
+    QTest::addColumn<QStringList>("report");
+    QTest::newRow("U.S.") << "U" << " mb=982.05"
+                          << QStringList{"Temperature is 14.", "Visibility is 2 miles.",
+                                         "Reported barometer is 29.00."};
+    // The plan's holds read as metres: the aircraft has climbed past 18000 feet.
+    QTest::newRow("metric") << "M" << " mb=1013.21"
+                            << QStringList{"Temperature is -10.", "Visibility is 3.2 Kilometres.",
+                                           "Reported pressure is 0982."};
+  }
+  void new_weather_for_the_station_in_use() {
+    QFETCH(QString, uom);
+    QFETCH(QString, pressure);
+    QFETCH(QStringList, report);
+    test::FeedName feed;
+    QTemporaryDir home;
+    test::write_file(home.filePath(QStringLiteral("sv98.par")), "UOM=" + uom.toLatin1() + "\r\n");
+    const QString katl = test::write_file(home.filePath(QStringLiteral("katl.txt")),
+                                          "KATL 131200Z 09030KT 2SM OVC005 M10/M12 A2900\r\n");
+    const Run r = fly(home, {"--plan", "katl-kord.fpl", "--weather", "metar.txt", "--import-at", "300", katl,
+                             "--minutes", "6", "--gauge"});
+    QCOMPARE(r.status, 0);
+    const qsizetype imported = r.lines.indexOf(QStringLiteral("0:05:00 import ") + katl);
+    QVERIFY2(imported > 0, qPrintable(r.lines.join(u'\n')));
+    QVERIFY(r.lines.mid(0, imported).contains(QStringLiteral("0:01:00 closest KATL-HARTSFIELD-JACKSON ATLANTA, GA")));
+    QVERIFY(r.lines.mid(imported).filter(QLatin1String(" closest ")).isEmpty());  // the station stays
+
+    const QStringList pushed = r.lines.mid(imported).filter(QLatin1String(" weather KATL "));
+    QVERIFY2(!pushed.isEmpty(), qPrintable(r.lines.mid(imported).join(u'\n')));
+    QVERIFY(seconds_of(pushed.first()) <= 360);
+    for (const QString& value : QStringList{" vis=2 ", pressure, " w0=30@90 ", " t0=14"})
+      QVERIFY2(pushed.first().contains(value), qPrintable(pushed.first()));
+
+    const QStringList box = r.lines.mid(imported).filter(QLatin1String(" report KATL REPORT"));
+    QVERIFY(!box.isEmpty() && seconds_of(box.first()) <= 360);
+    for (const QString& phrase : report) QVERIFY2(box.first().contains(phrase), qPrintable(box.first()));
+    QVERIFY2(marquee_from(r.lines, seconds_of(box.first())).contains(report.first()),
+             qPrintable(marquee_from(r.lines, seconds_of(box.first()))));
+  }
+
+  void import_at_needs_seconds_and_a_file_data() {
+    QTest::addColumn<QStringList>("tail");
+    QTest::newRow("no file") << QStringList{"--import-at", "300"};
+    QTest::newRow("no seconds") << QStringList{"--import-at", "katl.txt"};
+    QTest::newRow("negative seconds") << QStringList{"--import-at", "-5", "katl.txt"};
+    QTest::newRow("an option for the file") << QStringList{"--import-at", "300", "--minutes", "1"};
+  }
+  void import_at_needs_seconds_and_a_file() {
+    QFETCH(QStringList, tail);
+    QTemporaryDir home;
+    const Run r = fly(home, QStringList{"--route", test::fixture(QStringLiteral("mainwin/carolinas.route"))} + tail);
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.lines, QStringList{"svdrive fly: --import-at takes SECONDS and FILE"});
+  }
+
+  // A point on the equator or the prime meridian is flown to like any other.
+  void flies_to_points_at_0_data() {
+    QTest::addColumn<QByteArray>("route");
+    QTest::addColumn<QString>("at_0");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("equator") << QByteArray("EQ0, 2.0, 9.5, 5000, 250\r\nEQ1, 1.0, 10.0, 5000, 250\r\n"
+                                           "EQ2, 0.0, 10.5, 5000, 250\r\n")
+                             << "EQ2" << "EQ2";
+    QTest::newRow("prime meridian") << QByteArray("M1, 51.0, -1.0, 5000, 250\r\nM2, 51.5, 0.0, 5000, 250\r\n"
+                                                  "M3, 52.0, 1.0, 5000, 250\r\n")
+                                    << "M2" << "M3";
+  }
+  void flies_to_points_at_0() {
+    QFETCH(QByteArray, route);
+    QFETCH(QString, at_0);
+    QFETCH(QString, last);
+    QTemporaryDir home;
+    const Run r = fly(home, {"--route", test::write_file(home.filePath(QStringLiteral("zero.route")), route)});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.lines.last().endsWith(" arrived at " + last), qPrintable(r.lines.last()));
+    // Steered to it until it was near: the last distance shown before the
+    // switch is the switching distance (5) and at most a tick's way more.
+    const QRegularExpression dist(QStringLiteral(" dist=(\\d+) "));
+    QList<int> shown;
+    const QRegularExpression steering(QStringLiteral("^\\S+ ") + at_0 + QStringLiteral(" pos="));
+    for (const QString& line : r.lines.filter(steering)) shown << dist.match(line).captured(1).toInt();
+    QVERIFY(shown.size() > 10);
+    QVERIFY2(*std::min_element(shown.cbegin(), shown.cend()) <= 6, qPrintable(QString::number(shown.size())));
+  }
+
+  // "blue.txt" in the program folder gives the gauge its blue display, as the program's start does.
+  void the_blue_marker_reaches_the_gauge_data() {
+    QTest::addColumn<bool>("blue");
+    QTest::addColumn<QString>("colour_set");
+    QTest::newRow("without") << false << "7=0";
+    QTest::newRow("with blue.txt") << true << "7=1";
+  }
+  void the_blue_marker_reaches_the_gauge() {
+    QFETCH(bool, blue);
+    QFETCH(QString, colour_set);
+    test::FeedName feed;
+    QTemporaryDir home;
+    if (blue) test::write_file(home.filePath(QStringLiteral("blue.txt")), "");
+    const Run r = fly(home, {"--route", test::fixture(QStringLiteral("mainwin/carolinas.route")), "--minutes", "1",
+                             "--gauge"});
+    QCOMPARE(r.status, 0);
+    const QStringList slot_lines = r.lines.filter(QLatin1String(" slots "));
+    QVERIFY2(!slot_lines.isEmpty() && slot_lines.last().endsWith(colour_set), qPrintable(slot_lines.join(u'\n')));
   }
 
   void a_bad_plan_flies_nothing() {

@@ -79,6 +79,36 @@ class TestDrivePlanTools : public QObject {
              (QStringList{"  KSEA Seattle Tacoma Intl | 433 | 70", "  OLM Olympia | 8000 | 70"}));
   }
 
+  // Yes to the compiler's question compiles an adventure only with weather
+  // loaded: with --weather the module is written and the compiler started.
+  void compiles_an_adventure_with_the_weather_given_data() {
+    QTest::addColumn<bool>("weather");
+    QTest::newRow("weather imported") << true;
+    QTest::newRow("no weather") << false;
+  }
+  void compiles_an_adventure_with_the_weather_given() {
+    QFETCH(bool, weather);
+    QTemporaryDir home;
+    test::PlannerFolder planner({"Skyvane98.mod"});
+    planner.put_database();
+    const QString pfp = test::write_file(planner.path("ProATC/KSEA.pfp"),
+                                         test::read_file(test::fixture("planning/proflight/three-blocks.pfp")));
+    QStringList args{"convert-pfp", pfp, "--answer", "yes"};
+    if (weather) args << "--weather" << "metar.txt";
+    const test::DriverRun run = test::drive(home, args);
+    QVERIFY2(run.status == 0, qPrintable(run.lines.join(u'\n')));
+    const QString refused = QStringLiteral("[Skyvane 98] Weather has not been loaded.  A ProFlight adventure can not be "
+                                           "compiled until weather has been completely loaded into Skyvane 98. Please "
+                                           "load weather and try again.");
+    QCOMPARE(run.lines.contains(refused), !weather);
+    QCOMPARE(run.lines.contains("module " + planner.path("Modules/Skyvane98.mod")), weather);
+    QCOMPARE(test::starting(run.lines, "start"),
+             weather ? QStringList{planner.path("ProATC/proflightatc.exe") + " [/c," + planner.path("ProATC/") +
+                                   ",KSEA.pfp]"}
+                     : QStringList{});
+    QVERIFY(run.lines.contains("route 2 rows"));
+  }
+
  private:
   QTemporaryDir registry_;
 };

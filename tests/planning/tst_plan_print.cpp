@@ -247,6 +247,30 @@ class TestPlanPrint : public QObject {
     QCOMPARE(run.lines.last(), QStringLiteral("Total Estimated Time: 00:14"));
     QVERIFY(QFileInfo(pdf).size() > 0);
   }
+
+  // The printed weather is worded in the units of the folder's settings file.
+  void driver_words_the_weather_in_the_folders_units_data() {
+    QTest::addColumn<QByteArray>("uom");
+    QTest::addColumn<QStringList>("departure");
+    QTest::newRow("U.S.") << QByteArray("U")
+                          << QStringList{"Skies: Scattered at 20000 feet.", "Temperature is 78.", "Visibility is 20 miles.",
+                                         "Reported barometer is 30.02."};
+    QTest::newRow("metric") << QByteArray("M")
+                            << QStringList{"Skies: Scattered at 6099 metres.", "Temperature is 25.",
+                                           "Visibility is 32 Kilometres.", "Reported pressure is 1017."};
+  }
+  void driver_words_the_weather_in_the_folders_units() {
+    QFETCH(QByteArray, uom);
+    QFETCH(QStringList, departure);
+    QTemporaryDir home;
+    test::write_file(home.filePath("sv98.par"), "UOM=" + uom + "\r\n");
+    const test::DriverRun run =
+        test::drive(home, {"print-plan", "katl-kord.fpl", "--pdf", home.filePath("k.pdf"), "--weather", "metar.txt"});
+    QVERIFY2(run.status == 0, qPrintable(run.lines.join(u'\n')));
+    const qsizetype at = run.lines.indexOf("Reporting Station: KATL-HARTSFIELD-JACKSON ATLANTA, GA");
+    QVERIFY2(at > 0, qPrintable(run.lines.join(u'\n')));
+    QCOMPARE(run.lines.mid(at + 1, 6).filter(QRegularExpression("^(Skies|Temperature|Visibility|Reported)")), departure);
+  }
 };
 
 QTEST_MAIN(TestPlanPrint)
