@@ -101,6 +101,13 @@ class TestProFlightConvert : public QObject {
     QTest::newRow("altitude") << " 433 " << "high" << "altitude that is not a number";
     QTest::newRow("five fields convert") << "OLM,VOR,N 46 58.30,W 122 54.10,6000,113.4"
                                          << "OLM,VOR,N 46 58.30,W 122 54.10,6000" << "";
+    // Every position written is on the globe: the points', and the last block's, which is only a position.
+    QTest::newRow("longitude beyond 180") << "W 122 18.50" << "W 12222 18.50" << "longitude \"W 12222 18.50\"";
+    QTest::newRow("latitude beyond 90 in a comma list") << "OLM,VOR,N 46 58.30,W 122 54.10,6000,113.4"
+                                                        << "OLM,VOR,N 90 00.01,W 122 54.10,6000,113.4"
+                                                        << "latitude \"N 90 00.01\"";
+    QTest::newRow("last position beyond 180") << "W 122 35.80" << "E 180 00.01" << "longitude \"E 180 00.01\"";
+    QTest::newRow("a longitude of 180 converts") << "W 122 35.80" << "W 180 00.00" << "";
   }
   void plans_that_cannot_be_converted() {
     QFETCH(QString, from);
@@ -197,6 +204,27 @@ class TestProFlightConvert : public QObject {
     QVERIFY(!load_plan(t.ctx));
     QCOMPARE(t.box.shown.size(), 1);
     QVERIFY2(t.box.shown[0].text.contains("PF98Data.mdb is missing"), qPrintable(t.box.shown[0].text));
+    QCOMPARE(t.zaz.RouteRows(), 0);
+  }
+
+  // A position off the globe converts nothing: no plan file is written, the
+  // planner's plan keeps its second line, the route stays as it was.
+  void a_position_off_the_globe_converts_nothing() {
+    test::TestContext t;
+    test::PlannerFolder planner({"Skyvane98.mod"});
+    planner.put_database();
+    const QString pfp = put_planner_plan(t, planner);
+    QByteArray bytes = test::read_file(pfp);
+    QVERIFY(bytes.contains("\r\nW 122 18.50\r\n"));
+    bytes.replace("\r\nW 122 18.50\r\n", "\r\nW 12222 18.50\r\n");
+    test::write_file(pfp, bytes);
+    t.files.answers = {pfp};
+    QVERIFY(!load_plan(t.ctx));
+    QCOMPARE(t.box.shown.size(), 1);
+    QVERIFY2(t.box.shown[0].text.contains("the longitude \"W 12222 18.50\", beyond 180 degrees"),
+             qPrintable(t.box.shown[0].text));
+    QVERIFY(!t.folder.exists("KSEA.fpl"));
+    QCOMPARE(test::read_file(pfp), bytes);
     QCOMPARE(t.zaz.RouteRows(), 0);
   }
 

@@ -27,6 +27,22 @@ struct Block {
   QString before(int k) const { return closing - k >= 0 ? lines[closing - k] : QString(); }
 };
 
+// A position from its two coordinate texts, on the globe; false with the reason.
+bool read_position(const QString& lat_text, const QString& lon_text, const QString& where, LatLon& at,
+                   QString* error) {
+  const auto lat = pfp_coordinate(lat_text, true);
+  const auto lon = pfp_coordinate(lon_text, false);
+  if (!lat || !lon) return fail(error, where + QStringLiteral(" has a position that cannot be read"));
+  if (*lat < -90 || *lat > 90)
+    return fail(error, where + QStringLiteral(" has the latitude \"%1\", beyond 90 degrees").arg(lat_text));
+  if (*lon < -180 || *lon > 180)
+    return fail(error, where + QStringLiteral(" has the longitude \"%1\", beyond 180 degrees").arg(lon_text));
+  at = {*lat, *lon};
+  return true;
+}
+
+QString closed_on(const Block& b) { return QStringLiteral("the waypoint closed on line %1").arg(b.closing + 1); }
+
 std::optional<int32_t> altitude(const QString& text) {
   const auto value = num::parse(text.trimmed());
   return value ? num::to_int32(*value) : std::nullopt;
@@ -34,7 +50,7 @@ std::optional<int32_t> altitude(const QString& text) {
 
 // One block's point (without its speed); false with the reason.
 bool read_point(const Block& b, bool first, PlanPoint& p, QString* error) {
-  const QString where = QStringLiteral("the waypoint closed on line %1").arg(b.closing + 1);
+  const QString where = closed_on(b);
   QString lat_text, lon_text, alt_text;
   if (first) {
     p.name = b.before(4).left(kNameLength);
@@ -49,13 +65,12 @@ bool read_point(const Block& b, bool first, PlanPoint& p, QString* error) {
     lon_text = fields[3];
     alt_text = fields[4];
   }
-  const auto lat = pfp_coordinate(lat_text, true);
-  const auto lon = pfp_coordinate(lon_text, false);
+  LatLon at;
+  if (!read_position(lat_text, lon_text, where, at, error)) return false;
   const auto alt = altitude(alt_text);
-  if (!lat || !lon) return fail(error, where + QStringLiteral(" has a position that cannot be read"));
   if (!alt) return fail(error, where + QStringLiteral(" has an altitude that is not a number"));
-  p.lat = *lat;
-  p.lon = *lon;
+  p.lat = at.lat;
+  p.lon = at.lon;
   p.alt_value = *alt;
   return true;
 }
@@ -115,12 +130,9 @@ std::optional<PlanFile> convert_pfp_lines(const QStringList& lines, const Aircra
   }
   QList<LatLon> positions;
   for (const Block& b : blocks) {
-    const auto lat = pfp_coordinate(b.before(3), true);
-    const auto lon = pfp_coordinate(b.before(2), false);
-    if (!lat || !lon)
-      return refuse(error, QStringLiteral("the waypoint closed on line %1 has a position that cannot be read")
-                               .arg(b.closing + 1));
-    positions.append({*lat, *lon});
+    LatLon at;
+    if (!read_position(b.before(3), b.before(2), closed_on(b), at, error)) return std::nullopt;
+    positions.append(at);
   }
   plan.alternates = positions;
   return plan;

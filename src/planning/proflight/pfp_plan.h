@@ -30,7 +30,8 @@ inline constexpr int kMostPfpBlocks = 49;
 std::optional<double> pfp_coordinate(const QString& text, bool latitude);
 
 // The plan lines and the alternate section of the flight plan file, or
-// nothing with the reason in `error`.
+// nothing with the reason in `error`; a position off the globe (a latitude
+// beyond 90 degrees, a longitude beyond 180) converts nothing.
 std::optional<PlanFile> convert_pfp_lines(const QStringList& lines, const AircraftSpeeds& speeds, QString* error);
 
 // The file's bytes with its second line made "1"; every other byte stays.
