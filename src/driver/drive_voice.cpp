@@ -85,7 +85,7 @@ int drive_checklist(Driven& d, const DriverArgs& args) {
   window.Timer1().stop();
   ctx.state.atc.VoiceOn = voice ? 1 : 0;
   if (!window.labels().visible(GpsLabels::Label9)) {
-    out << "no checklist: " << kChecklistFile << " is missing\n";
+    out << "no checklist: " << kChecklistFile << " is missing or cannot be read\n";
     gps.close();
     return 1;
   }

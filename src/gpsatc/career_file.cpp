@@ -19,16 +19,6 @@ constexpr int kRecordLines = 11;
 QString plain(int32_t n) { return num::str(n); }
 QString field(int32_t n) { return num::str_field(n); }
 
-std::optional<QByteArray> read_bytes(const QString& path, QString* reason) {
-  QFile f(path);
-  QByteArray bytes;
-  if (f.open(QIODevice::ReadOnly)) {
-    bytes = f.readAll();
-    if (f.error() == QFileDevice::NoError) return bytes;
-  }
-  *reason = QStringLiteral("%1 cannot be read: %2").arg(path, f.errorString());
-  return std::nullopt;
-}
 }  // namespace
 
 CareerRecord new_career_record(const QString& pilot_name) {
@@ -77,15 +67,14 @@ QByteArray scramble(const QByteArray& bytes, const QByteArray& old) {
 }
 
 bool career_file_readable(const ProgramFolder& folder) {
-  QFile f(folder.path(QLatin1String(kCareerFile)));
-  return f.open(QIODevice::ReadOnly);
+  return text::can_read(folder.path(QLatin1String(kCareerFile)));
 }
 
 CareerRead DecodeCareerFile(const ProgramFolder& folder) {
   CareerRead read;
   const QString path = folder.path(QLatin1String(kCareerFile));
   if (!QFile::exists(path)) return read;
-  const std::optional<QByteArray> bytes = read_bytes(path, &read.reason);
+  const std::optional<QByteArray> bytes = text::read_file(path, &read.reason);
   if (!bytes) {
     read.status = CareerRead::Unreadable;
     return read;
@@ -111,7 +100,7 @@ CareerWrite EncodeCareerFile(const ProgramFolder& folder, const CareerRecord& re
   QByteArray old;
   if (QFile::exists(dat)) {
     QString reason;
-    const std::optional<QByteArray> bytes = read_bytes(dat, &reason);
+    const std::optional<QByteArray> bytes = text::read_file(dat, &reason);
     if (!bytes) return failed(kCareerFile, reason);
     old = *bytes;
   }

@@ -11,9 +11,8 @@
 #include "shared/num.h"
 #include "shared/program_folder.h"
 #include "shared/program_state.h"
+#include "shared/text_file.h"
 #include "shared/zaz.h"
-
-#include <QFile>
 
 namespace sv {
 
@@ -56,12 +55,10 @@ void Gps2::Form_Load() {
   atc_mode_ = s.parms.ATCon == -1;
   labels_.set_caption(GpsLabels::Label1, QString());
   // The checklist row stays only in ATC mode with a checklist file to read.
-  QFile checklist(ctx_.folder.path(QLatin1String(kChecklistFile)));
-  if (!atc_mode_ || !checklist.open(QIODevice::ReadOnly)) {
+  if (!atc_mode_ || !text::can_read(ctx_.folder.path(QLatin1String(kChecklistFile)))) {
     for (auto id : {GpsLabels::Label9, GpsLabels::Label10, GpsLabels::Label14, GpsLabels::Label15})
       labels_.set_visible(id, false);
   }
-  checklist.close();
   position = QPoint(s.parms.GLFT, s.parms.GTOP);
   if (num::parse(s.parms.Spec_GPS) == 1.0) labels_.set_caption(GpsLabels::Label12, QStringLiteral("A/P Update"));
   if (atc_mode_) {

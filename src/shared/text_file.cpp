@@ -17,6 +17,7 @@ constexpr char16_t kHigh[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
 }  // namespace
 
 QString decode_1252(QByteArrayView bytes) {
@@ -76,10 +77,60 @@ std::optional<QByteArrayView> LineCursor::next() {
   return bytes_.sliced(start, end - start);
 }
 
+namespace {
+
+// Opens `f` for reading on a regular file; false with the reason. A pipe
+// would hold a plain open until a writer came, so the open never waits; the
+// type is then checked on the descriptor itself. A resource built into the
+// program is never a pipe.
+bool open_regular(QFile& f, const QString& path, QString* why) {
+  if (path.startsWith(u':')) {
+    f.setFileName(path);
+    if (f.open(QIODevice::ReadOnly)) return true;
+    *why = f.errorString();
+    return false;
+  }
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    *why = QString::fromLocal8Bit(strerror(errno));
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    *why = S_ISDIR(st.st_mode) ? QStringLiteral("it is a folder") : QStringLiteral("it is not a file");
+    return false;
+  }
+  if (f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
+  ::close(fd);
+  *why = f.errorString();
+  return false;
+}
+
+}  // namespace
+
+std::optional<QByteArray> read_file(const QString& path, QString* error) {
+  QFile f;
+  QString why;
+  if (open_regular(f, path, &why)) {
+    QByteArray bytes = f.readAll();
+    if (f.error() == QFileDevice::NoError) return bytes;
+    why = f.errorString();
+  }
+  if (error) *error = QStringLiteral("%1 cannot be read: %2").arg(path, why);
+  return std::nullopt;
+}
+
+bool can_read(const QString& path) {
+  QFile f;
+  QString why;
+  return open_regular(f, path, &why);
+}
+
 std::optional<QStringList> read_lines(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  return split_lines(decode_1252(f.readAll()));
+  const std::optional<QByteArray> bytes = read_file(path);
+  if (!bytes) return std::nullopt;
+  return split_lines(decode_1252(*bytes));
 }
 
 namespace {

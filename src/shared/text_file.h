@@ -28,7 +28,14 @@ class LineCursor {
   qsizetype at_ = 0;
 };
 
-// Reads and splits a whole file; nothing when it cannot be opened.
+// The bytes of a whole file; nothing when it cannot be read, with the reason
+// ("PATH cannot be read: ...") in `error`. Only a regular file (or a link to
+// one) is read: a folder, a device or a pipe is refused, and never waited on.
+std::optional<QByteArray> read_file(const QString& path, QString* error = nullptr);
+// Whether read_file could open the file.
+bool can_read(const QString& path);
+
+// Reads and splits a whole file as read_file reads it; nothing when it cannot.
 std::optional<QStringList> read_lines(const QString& path);
 
 // Whether a file at `path` may be written, as the platform marks files: an

@@ -17,15 +17,12 @@ void IntCfg::store_in(GetMetarValues& v) const {
 }
 
 std::optional<IntCfg> read_int_cfg(const ProgramFolder& folder, QString* error) {
-  const QString path = folder.path(QLatin1String(kIntCfg));
-  const std::optional<QStringList> lines = text::read_lines(path);
-  if (!lines) {
-    if (error) *error = QStringLiteral("%1 cannot be read").arg(path);
-    return std::nullopt;
-  }
+  const std::optional<QByteArray> bytes = text::read_file(folder.path(QLatin1String(kIntCfg)), error);
+  if (!bytes) return std::nullopt;
+  const QStringList lines = text::split_lines(text::decode_1252(*bytes));
   IntCfg cfg;
   QString* fields[] = {&cfg.CfgURL, &cfg.DialEntry, &cfg.DialMode, &cfg.SelectAllKey, &cfg.CopyKey};
-  for (qsizetype i = 0; i < lines->size() && i < 5; ++i) *fields[i] = lines->at(i);
+  for (qsizetype i = 0; i < lines.size() && i < 5; ++i) *fields[i] = lines[i];
   return cfg;
 }
 

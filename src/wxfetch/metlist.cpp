@@ -3,8 +3,6 @@
 #include "shared/program_folder.h"
 #include "shared/text_file.h"
 
-#include <QFile>
-
 namespace sv {
 
 std::optional<QStringList> read_metlist(const ProgramFolder& folder) {
@@ -12,9 +10,9 @@ std::optional<QStringList> read_metlist(const ProgramFolder& folder) {
 }
 
 std::optional<QString> read_metlist_text(const ProgramFolder& folder) {
-  QFile f(folder.path(QLatin1String(kMetList)));
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  QString text = text::decode_1252(f.readAll());
+  const std::optional<QByteArray> bytes = text::read_file(folder.path(QLatin1String(kMetList)));
+  if (!bytes) return std::nullopt;
+  QString text = text::decode_1252(*bytes);
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text.replace(u'\r', u'\n');
   return text;

@@ -10,11 +10,12 @@ namespace sv::feed {
 
 namespace {
 
-// The descriptor's area belongs to this user (an area someone else made
-// could be read or steered by them) and is at least `least` bytes long.
+// The descriptor's area is a memory area (not a pipe or device put in its
+// place), belongs to this user (an area someone else made could be read or
+// steered by them) and is at least `least` bytes long.
 bool usable(int fd, off_t least) {
   struct stat st {};
-  if (fstat(fd, &st) != 0 || st.st_uid != geteuid()) return false;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) return false;
   return st.st_size >= least;
 }
 
@@ -38,7 +39,8 @@ std::string area_name() {
 }
 
 Area open_existing(const std::string& name, bool writable) {
-  const int fd = shm_open(name.c_str(), writable ? O_RDWR : O_RDONLY, 0);
+  // A pipe in the area's place would hold a plain open until a writer came.
+  const int fd = shm_open(name.c_str(), (writable ? O_RDWR : O_RDONLY) | O_NONBLOCK, 0);
   if (fd < 0) return {};
   if (!usable(fd, SV_FEED_AREA_BYTES)) {
     close(fd);

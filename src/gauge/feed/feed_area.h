@@ -19,7 +19,8 @@ struct Area {
 };
 
 // Opens an area that exists, belongs to this user and holds at least 1336
-// bytes, and maps it; otherwise nothing, with no descriptor left open.
+// bytes, and maps it; otherwise nothing, with no descriptor left open. A pipe
+// or device in the area's place is refused without waiting on it.
 Area open_existing(const std::string& name, bool writable);
 
 // Opens the area, making it (mode 0600) when missing and growing it when it
