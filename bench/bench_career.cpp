@@ -1,12 +1,14 @@
-// A career flight update as the Pilot window's load makes it: read and
-// unscramble pilot.dat, fold the flight in, copy the old record to pilot.bak
-// and write the new one through a temporary file with fsync, on the disk
-// that holds the temporary folder.
+// A career flight update as the Pilot window's load makes it: take the
+// career's lock, read and unscramble pilot.dat, fold the flight in, copy the
+// old record to pilot.bak and write the new one through a temporary file with
+// fsync, on the disk that holds the temporary folder, then let the lock go.
 #include "bench_main.h"
 #include "gpsatc/career_flight.h"
+#include "gpsatc/career_lock.h"
 #include "gpsatc/pilot_view.h"
 #include "mainwin/program.h"
 #include "platform/manual_clock.h"
+#include "shared/program_folder.h"
 #include "shared/text_file.h"
 
 #include <QTemporaryDir>
@@ -48,6 +50,20 @@ void BM_DurableWrite(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DurableWrite)->Unit(benchmark::kMillisecond);
+
+// The lock's own share: its file made, locked, removed and let go.
+void BM_CareerLock(benchmark::State& state) {
+  QTemporaryDir home;
+  const sv::ProgramFolder folder(home.path());
+  for (auto _ : state) {
+    const sv::CareerLock lock(folder);
+    if (!lock.held()) {
+      state.SkipWithError("the lock was not taken");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_CareerLock)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

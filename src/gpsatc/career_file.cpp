@@ -1,5 +1,6 @@
 #include "gpsatc/career_file.h"
 
+#include "gpsatc/career_lock.h"
 #include "shared/num.h"
 #include "shared/program_folder.h"
 #include "shared/text_file.h"
@@ -28,6 +29,18 @@ CareerRecord new_career_record(const QString& pilot_name) {
   r.Salary = QStringLiteral("16000");
   r.RatingText = QLatin1String(kFirstRatingText);
   return r;
+}
+
+QString pilot_name_problem(const QString& name) {
+  for (QChar c : name)
+    if (c.category() == QChar::Other_Control)
+      return QStringLiteral("A pilot name must be one line: it cannot hold a line break, a tab or another control "
+                            "character.");
+  if (const QString outside = text::outside_1252(name); !outside.isEmpty())
+    return QStringLiteral("A pilot name cannot hold %1: the career file keeps only the characters of the Windows-1252 "
+                          "code page (Western European letters).")
+        .arg(outside);
+  return {};
 }
 
 QStringList career_lines(const CareerRecord& r, CareerWriter writer) {
@@ -86,8 +99,8 @@ CareerRead DecodeCareerFile(const ProgramFolder& folder) {
   return read;
 }
 
-CareerWrite EncodeCareerFile(const ProgramFolder& folder, const CareerRecord& record, CareerWriter writer,
-                             bool backup) {
+CareerWrite EncodeCareerFile(const CareerLock& lock, const CareerRecord& record, CareerWriter writer, bool backup) {
+  const ProgramFolder& folder = lock.folder();
   const QString dat = folder.path(QLatin1String(kCareerFile));
   const QString bak = folder.path(QLatin1String(kCareerBackup));
   CareerWrite result;
@@ -97,6 +110,7 @@ CareerWrite EncodeCareerFile(const ProgramFolder& folder, const CareerRecord& re
     return result;
   };
 
+  if (!lock.held()) return failed(kCareerFile, lock.reason());
   QByteArray old;
   if (QFile::exists(dat)) {
     QString reason;
@@ -122,7 +136,7 @@ CareerWrite EncodeCareerFile(const ProgramFolder& folder, const CareerRecord& re
 }
 
 CareerWrite start_career(const ProgramFolder& folder, const QString& pilot_name) {
-  return EncodeCareerFile(folder, new_career_record(pilot_name), CareerWriter::StartCareer, false);
+  return EncodeCareerFile(CareerLock(folder), new_career_record(pilot_name), CareerWriter::StartCareer, false);
 }
 
 QString career_read_message(const CareerRead& read) {

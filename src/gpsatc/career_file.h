@@ -5,7 +5,8 @@
 //
 // The record is unscrambled and scrambled in memory; no plain copy is left on
 // disk. Every write goes through a temporary file and a rename, so a crash, a
-// full disk or a locked file leaves the old record whole.
+// full disk or a locked file leaves the old record whole; a writer holds the
+// career's lock (career_lock.h) from its read to the rename.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@
 
 namespace sv {
 
+class CareerLock;
 class ProgramFolder;
 
 inline constexpr auto kCareerFile = "pilot.dat";
@@ -39,6 +41,11 @@ inline constexpr auto kFirstRatingText =
 
 // The record of a new career for the pilot.
 CareerRecord new_career_record(const QString& pilot_name);
+
+// Why a name cannot be a pilot's name, or nothing. The name is one line of
+// the record, so a line break in it would write lines of its own: it holds no
+// control character, and only characters the record's code page holds.
+QString pilot_name_problem(const QString& name);
 
 // Who writes the record decides the form of its numbers: a new career writes
 // plain digits; a flight update writes the averages as number fields (a blank
@@ -80,12 +87,12 @@ struct CareerWrite {
   QString reason;  // with the file's path
 };
 
-// Scrambles the record into the career file over its old content. With a
-// backup, the current career file is copied to "pilot.bak" first. Both new
-// files are written out in full before either replaces its old one; when one
-// cannot be written, both stay as they were.
-CareerWrite EncodeCareerFile(const ProgramFolder& folder, const CareerRecord& record, CareerWriter writer,
-                             bool backup);
+// Scrambles the record into the career file of the lock's folder over its old
+// content; nothing is written unless the lock is held. With a backup, the
+// current career file is copied to "pilot.bak" first. Both new files are
+// written out in full before either replaces its old one; when one cannot be
+// written, both stay as they were.
+CareerWrite EncodeCareerFile(const CareerLock& lock, const CareerRecord& record, CareerWriter writer, bool backup);
 
 // "Start Career": the record of a new career for the pilot, scrambled into
 // the career file.

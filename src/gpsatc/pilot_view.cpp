@@ -1,5 +1,6 @@
 #include "gpsatc/pilot_view.h"
 
+#include "gpsatc/career_update.h"
 #include "gpsatc/flight_update.h"
 #include "platform/message_box.h"
 #include "shared/context.h"
@@ -68,27 +69,22 @@ PilotOpen open_pilot(Context& ctx, const CareerFlight* flight) {
     ctx.state.windows.AtcActive = 0;
     ctx.state.atc.FlightSegments = 0;
   }
-  const CareerRead read = DecodeCareerFile(ctx.folder);
-  if (read.status == CareerRead::Missing) {
-    result.missing = true;
-    return result;
-  }
-  if (read.status != CareerRead::Ok) {
-    ctx.box.show(career_read_message(read), QStringLiteral("Error!"), Buttons::Ok, {Icon::Exclamation});
-    return result;
-  }
+  const auto error_box = [&ctx](const QString& text) {
+    ctx.box.show(text, QStringLiteral("Error!"), Buttons::Ok, {Icon::Exclamation});
+  };
   if (!flight) {
-    result.view.emplace(read.record);
+    const CareerRead read = DecodeCareerFile(ctx.folder);
+    result.missing = read.status == CareerRead::Missing;
+    if (read.status == CareerRead::Ok) result.view.emplace(read.record);
+    else if (!result.missing) error_box(career_read_message(read));
     return result;
   }
-  const CareerRecord after = fold_flight(read.record, *flight);
-  const CareerWrite saved = EncodeCareerFile(ctx.folder, after, CareerWriter::FlightUpdate, true);
-  if (!saved.ok) {
-    ctx.box.show(career_write_message(saved, QStringLiteral("This flight was not added to your career.")),
-                 QStringLiteral("Error!"), Buttons::Ok, {Icon::Exclamation});
-    return result;
-  }
-  result.view.emplace(after, *flight);
+  const CareerUpdate update = update_career(ctx.folder, CareerWriter::FlightUpdate,
+                                            [flight](const CareerRecord& r) { return fold_flight(r, *flight); });
+  result.missing = update.read.status == CareerRead::Missing;
+  if (update.ok()) result.view.emplace(update.after, *flight);
+  else if (!result.missing)
+    error_box(career_update_message(update, QStringLiteral("This flight was not added to your career.")));
   return result;
 }
 

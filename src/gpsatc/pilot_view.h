@@ -56,7 +56,9 @@ class PilotView {
 };
 
 // The Pilot window's load. Reads the career; in flight mode folds the flight
-// in and saves it, copying the old record to "pilot.bak" first; a flight
+// in and saves it, copying the old record to "pilot.bak" first, all under the
+// career's lock (another writer's update is never lost: one that holds the
+// lock too long makes this save fail with its message); a flight
 // mode load also ends the ATC flight (AtcActive and FlightSegments 0). A damaged or unreadable
 // file or a failed save is told in a box and gives nothing; a missing file
 // gives nothing either, and `missing` is set so that the caller can offer

@@ -1,5 +1,6 @@
 #include "gpsatc/review_board.h"
 
+#include "gpsatc/career_update.h"
 #include "platform/message_box.h"
 #include "shared/clock.h"
 #include "shared/context.h"
@@ -41,12 +42,16 @@ void ReviewBoard::give_verdict() {
   timer_->stop();  // later ticks do nothing
   const int32_t salary = num::cint(num::val(record_.Salary));
   verdict_ = review_verdict(record_.Avg[kTotalRow], salary, adjust_);
-  const CareerRecord next = reviewed_record(record_, *verdict_);
-  saved_ = EncodeCareerFile(ctx_.folder, next, CareerWriter::Review, true);
-  if (saved_.ok) record_ = next;
+  // The record as it stands now: a flight another program added since the
+  // window opened keeps its segments.
+  const CareerUpdate update = update_career(ctx_.folder, CareerWriter::Review, [this](const CareerRecord& now) {
+    return reviewed_record(now, *verdict_);
+  });
+  saved_ = update.write;
+  if (update.ok()) record_ = update.after;
   else
-    ctx_.box.show(career_write_message(saved_, QStringLiteral("The evaluation was not recorded; your career is as it "
-                                                              "was.")),
+    ctx_.box.show(career_update_message(update, QStringLiteral("The evaluation was not recorded; your career is as "
+                                                               "it was.")),
                   QStringLiteral("Error!"), Buttons::Ok, {Icon::Exclamation});
   if (on_verdict) on_verdict();
 }

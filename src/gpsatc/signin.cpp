@@ -8,6 +8,10 @@
 namespace sv {
 
 bool confirm_start_career(Context& ctx, const QString& name) {
+  if (const QString problem = pilot_name_problem(name); !problem.isEmpty()) {
+    ctx.box.show(problem, QStringLiteral("Error!"), Buttons::Ok, {Icon::Exclamation});
+    return false;
+  }
   const int answer = ctx.box.show(QStringLiteral("Is ") + name +
                                       QStringLiteral(" the correct name? Once a career is started the name can't be "
                                                      "changed. After you enter your name you can select the ATC "

@@ -6,9 +6,10 @@ namespace sv {
 
 struct Context;
 
-// Asks whether the name is right (the answer is kept in MsgAnswer) and on
-// Yes makes the career file of a new career. A failed write is told in a
-// box. True when a career was started.
+// Refuses a name the record cannot hold, then asks whether the name is right
+// (the answer is kept in MsgAnswer) and on Yes makes the career file of a new
+// career. A refused name and a failed write are told in a box. True when a
+// career was started.
 bool confirm_start_career(Context& ctx, const QString& name);
 
 }  // namespace sv

@@ -11,6 +11,8 @@ namespace sv::text {
 
 QString decode_1252(QByteArrayView bytes);
 QByteArray encode_1252(const QString& text);  // characters outside the code page become '?'
+// The characters of `text` that the code page cannot hold, each once, in order.
+QString outside_1252(const QString& text);
 
 // Splits on CR LF, LF or CR; a final line ending does not add an empty line.
 QStringList split_lines(const QString& text);

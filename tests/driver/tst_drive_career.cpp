@@ -1,12 +1,19 @@
 // svdrive career: a career started, flown segment by segment into its
 // review and reviewed, a career ATC flight folded in; a missing, damaged or unwritable career file stops
-// every command with a message and leaves the files as they were.
+// every command with a message and leaves the files as they were; a name the record cannot hold is refused;
+// two programs updating the career at once lose neither flight.
 #include "driver_run.h"
 #include "gpsatc/career_file.h"
+#include "gpsatc/career_flight.h"
+#include "gpsatc/career_lock.h"
+#include "gpsatc/career_update.h"
+#include "gpsatc/flight_update.h"
+#include "shared/program_folder.h"
 #include "test_context.h"
 #include "write_limit.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -178,6 +185,76 @@ class TestDriveCareer : public QObject {
                qPrintable(text));
       QCOMPARE(career_files(home), before);
     }
+  }
+
+  // A name with a line break would write record lines of its own; one the
+  // record's code page cannot hold would lose its letters.
+  void a_name_the_record_cannot_hold_is_refused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("line break") << "Evil\r\n100" << "A pilot name must be one line";
+    QTest::newRow("tab") << "Ann\tFlyer" << "A pilot name must be one line";
+    QTest::newRow("outside the code page") << "Zoë Ñ 日本" << "A pilot name cannot hold 日本: the career file keeps only";
+    QTest::newRow("beyond the first plane") << "Ann 😀 Flyer 😀" << "A pilot name cannot hold 😀: the career";
+  }
+  void a_name_the_record_cannot_hold_is_refused() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QTemporaryDir home;
+    const test::DriverRun run = test::drive(home, {"career", "new", name});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(joined(run).contains(message), qPrintable(joined(run)));
+    QVERIFY(!joined(run).contains(QStringLiteral("Proceed?")));
+    QVERIFY(career_files(home).isEmpty());
+    // The letters of the code page are a name.
+    QCOMPARE(test::drive(home, {"career", "new", "Zoë Ñ"}).status, 0);
+    QCOMPARE(DecodeCareerFile(ProgramFolder(home.path())).record.PilotName, QStringLiteral("Zoë Ñ"));
+  }
+
+  // Two programs update the career at once: this one holds its update open
+  // between its read and its save while svdrive flies another flight. The
+  // second either waits and counts both, or is refused with its message when
+  // the first holds on too long; neither flight is lost silently.
+  void two_writers_at_once_lose_no_flight_data() {
+    QTest::addColumn<bool>("first_holds_on");
+    QTest::newRow("the second waits") << false;
+    QTest::newRow("the first holds on") << true;
+  }
+  void two_writers_at_once_lose_no_flight() {
+    QFETCH(bool, first_holds_on);
+    QTemporaryDir home;
+    QCOMPARE(test::drive(home, {"career", "new", "Ann"}).status, 0);
+    const ProgramFolder folder(home.path());
+    QProcess second;
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    CareerFlight mine;
+    mine.ratings = {80, 80, 80, 80, 80};
+    mine.segments = 3;
+    const CareerUpdate update = update_career(folder, CareerWriter::FlightUpdate, [&](const CareerRecord& read) {
+      second.start(QStringLiteral(SV_SVDRIVE), QStringList{"--home", home.path()} + flight(60, 60, 60, 60, 5));
+      if (first_holds_on) second.waitForFinished(60000);
+      else second.waitForStarted(60000);
+      return fold_flight(read, mine);
+    });
+    QVERIFY(update.ok());
+    second.waitForFinished(60000);
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    const QString said = QString::fromUtf8(second.readAll());
+    const CareerRecord now = DecodeCareerFile(folder).record;
+    if (first_holds_on) {
+      QCOMPARE(second.exitCode(), 1);
+      QVERIFY2(said.contains(QStringLiteral("[Error!] The career could not be saved, pilot.dat was not written: "
+                                            "another program is changing the career at this moment")) &&
+                   said.contains(QStringLiteral("This flight was not added to your career.")),
+               qPrintable(said));
+      QCOMPARE(now.PeriodFlights, 1);
+      QCOMPARE(now.LifetimeSegments, 3);
+    } else {
+      QVERIFY2(second.exitCode() == 0, qPrintable(said));
+      QCOMPARE(now.PeriodFlights, 2);
+      QCOMPARE(now.LifetimeSegments, 3 + 5);
+    }
+    QVERIFY(!folder.exists(QLatin1String(kCareerLockFile)));
   }
 };
 

@@ -1,4 +1,5 @@
 #include "gpsatc/career_file.h"
+#include "gpsatc/career_lock.h"
 #include "shared/program_folder.h"
 #include "shared/text_file.h"
 #include "test_context.h"
@@ -83,12 +84,12 @@ class TestCareerFile : public QObject {
   void encode_writes_n_bytes_and_keeps_a_longer_tail() {
     test::TestContext t;
     const CareerRecord long_name = flown(QStringLiteral("Annabel Flyer-Longname"));
-    QVERIFY(EncodeCareerFile(t.folder, long_name, CareerWriter::FlightUpdate, false).ok);
+    QVERIFY(EncodeCareerFile(CareerLock(t.folder), long_name, CareerWriter::FlightUpdate, false).ok);
     const QByteArray first = test::read_file(t.folder.path(kDat));
     QCOMPARE(first, scramble(text::encode_lines(career_lines(long_name, CareerWriter::FlightUpdate))));
 
     const CareerRecord short_name = flown(QStringLiteral("Ann"));
-    QVERIFY(EncodeCareerFile(t.folder, short_name, CareerWriter::FlightUpdate, false).ok);
+    QVERIFY(EncodeCareerFile(CareerLock(t.folder), short_name, CareerWriter::FlightUpdate, false).ok);
     const QByteArray second = test::read_file(t.folder.path(kDat));
     const QByteArray plain = text::encode_lines(career_lines(short_name, CareerWriter::FlightUpdate));
     QCOMPARE(second.size(), first.size());
@@ -154,10 +155,38 @@ class TestCareerFile : public QObject {
     test::TestContext t;
     QVERIFY(start_career(t.folder, QStringLiteral("Ann")).ok);
     const QByteArray before = test::read_file(t.folder.path(kDat));
-    QVERIFY(EncodeCareerFile(t.folder, flown("Ann"), CareerWriter::FlightUpdate, true).ok);
+    QVERIFY(EncodeCareerFile(CareerLock(t.folder), flown("Ann"), CareerWriter::FlightUpdate, true).ok);
     QCOMPARE(test::read_file(t.folder.path(kBak)), before);
     QCOMPARE(DecodeCareerFile(t.folder).record.Avg, flown("Ann").Avg);
     QCOMPARE(snapshot(t.folder).keys(), (QStringList{kBak, kDat}));
+  }
+
+  // While one writer holds the career a second is refused and writes
+  // nothing; the lock file goes when it is let go, and one left behind by a
+  // writer that was killed holds nothing.
+  void one_writer_at_a_time() {
+    test::TestContext t;
+    QVERIFY(start_career(t.folder, QStringLiteral("Ann")).ok);
+    const auto before = snapshot(t.folder);
+    const QString lock_file = QLatin1String(kCareerLockFile);
+    {
+      const CareerLock first(t.folder);
+      QVERIFY(first.held());
+      const CareerLock second(t.folder, 0);
+      QVERIFY(!second.held());
+      const CareerWrite refused = EncodeCareerFile(second, flown("Ann"), CareerWriter::FlightUpdate, true);
+      QVERIFY(!refused.ok);
+      QCOMPARE(refused.file, kDat);
+      QVERIFY2(career_write_message(refused, "Nothing changed.")
+                   .contains("another program is changing the career at this moment (it holds " +
+                             t.folder.path(lock_file) + ")"),
+               qPrintable(refused.reason));
+      QVERIFY(t.folder.exists(lock_file));
+    }
+    QCOMPARE(snapshot(t.folder), before);
+    t.put(lock_file, "");
+    QVERIFY(CareerLock(t.folder, 0).held());
+    QVERIFY(!t.folder.exists(lock_file));
   }
 
   void a_failed_write_leaves_both_files_as_they_were_data() {
@@ -165,7 +194,7 @@ class TestCareerFile : public QObject {
     QTest::addColumn<QString>("file");
     QTest::newRow("full disk") << "full disk" << kBak;
     QTest::newRow("backup is a folder") << "bak folder" << kBak;
-    QTest::newRow("read-only folder") << "read-only" << kBak;
+    QTest::newRow("read-only folder") << "read-only" << kDat;  // not even the lock file goes in
     // The spare copy is staged, the record refused: no pilot.bak appears.
     QTest::newRow("read-only record, no backup yet") << "read-only dat" << kDat;
   }
@@ -173,7 +202,7 @@ class TestCareerFile : public QObject {
     QFETCH(QString, how);
     QFETCH(QString, file);
     test::TestContext t;
-    QVERIFY(EncodeCareerFile(t.folder, flown("Ann"), CareerWriter::FlightUpdate, false).ok);
+    QVERIFY(EncodeCareerFile(CareerLock(t.folder), flown("Ann"), CareerWriter::FlightUpdate, false).ok);
     if (how == QLatin1String("bak folder")) QVERIFY(QDir(t.folder.dir()).mkdir(kBak));
     else if (how != QLatin1String("read-only dat")) t.put(kBak, "older backup");
     const auto before = snapshot(t.folder);
@@ -182,17 +211,17 @@ class TestCareerFile : public QObject {
     CareerWrite write;
     if (how == QLatin1String("full disk")) {
       const test::WriteLimit disk_full(16);
-      write = EncodeCareerFile(t.folder, next, CareerWriter::FlightUpdate, true);
+      write = EncodeCareerFile(CareerLock(t.folder), next, CareerWriter::FlightUpdate, true);
     } else if (how == QLatin1String("read-only")) {
       QFile::setPermissions(t.folder.dir(), QFile::ReadOwner | QFile::ExeOwner);
-      write = EncodeCareerFile(t.folder, next, CareerWriter::FlightUpdate, true);
+      write = EncodeCareerFile(CareerLock(t.folder), next, CareerWriter::FlightUpdate, true);
       QFile::setPermissions(t.folder.dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     } else if (how == QLatin1String("read-only dat")) {
       QFile::setPermissions(t.folder.path(kDat), QFile::ReadOwner);
-      write = EncodeCareerFile(t.folder, next, CareerWriter::FlightUpdate, true);
+      write = EncodeCareerFile(CareerLock(t.folder), next, CareerWriter::FlightUpdate, true);
       QFile::setPermissions(t.folder.path(kDat), QFile::ReadOwner | QFile::WriteOwner);
     } else {
-      write = EncodeCareerFile(t.folder, next, CareerWriter::FlightUpdate, true);
+      write = EncodeCareerFile(CareerLock(t.folder), next, CareerWriter::FlightUpdate, true);
     }
     QVERIFY(!write.ok);
     QCOMPARE(write.file, file);

@@ -2,6 +2,7 @@
 // the review it offers run on a manual clock, the Pilot window shown again
 // in career mode, and the plan editor's Career button with and without a
 // career.
+#include "gpsatc/career_lock.h"
 #include "gpsatc/ui/career_windows.h"
 #include "gpsatc/ui/pilot_window.h"
 #include "gpsatc/ui/review_window.h"
@@ -10,6 +11,7 @@
 #include "test_context.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -51,7 +53,7 @@ void near_review(test::TestContext& t) {
   r.PeriodFlights = 2;
   r.SegmentsLeft = 3;
   r.LifetimeSegments = 97;
-  QVERIFY(EncodeCareerFile(t.folder, r, CareerWriter::FlightUpdate, false).ok);
+  QVERIFY(EncodeCareerFile(CareerLock(t.folder), r, CareerWriter::FlightUpdate, false).ok);
 }
 
 }  // namespace
@@ -139,6 +141,22 @@ class TestCareerWindows : public QObject {
     });
     end_flight(t, 5);
     QCOMPARE(DecodeCareerFile(t.folder).record.Avg[kAltitudeRow], 80);
+  }
+
+  // A pasted name with a line break is refused before the question; the
+  // window stays open for another name and nothing is written.
+  void a_pasted_name_the_record_cannot_hold_is_refused() {
+    test::TestContext t;
+    SigninWindow signin(t.ctx, nullptr);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Evil\r\n100"));
+    signin.name_box()->paste();
+    QCOMPARE(signin.name_box()->text(), QStringLiteral("Evil\r\n100"));
+    signin.start_button()->click();
+    QCOMPARE(t.box.texts(), QStringList{QStringLiteral("A pilot name must be one line: it cannot hold a line break, "
+                                                       "a tab or another control character.")});
+    QCOMPARE(t.box.shown[0].title, QStringLiteral("Error!"));
+    QVERIFY(!t.folder.exists(QLatin1String(kCareerFile)));
+    QCOMPARE(signin.result(), int(QDialog::Rejected));
   }
 
   void the_career_button_with_and_without_a_career() {

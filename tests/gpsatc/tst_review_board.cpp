@@ -1,3 +1,4 @@
+#include "gpsatc/career_lock.h"
 #include "gpsatc/review_board.h"
 #include "test_context.h"
 #include "write_limit.h"
@@ -40,7 +41,7 @@ class TestReviewBoard : public QObject {
  private slots:
   void the_board_checks_step_by_step_then_gives_its_verdict() {
     test::TestContext t;
-    QVERIFY(EncodeCareerFile(t.folder, due_record(), CareerWriter::FlightUpdate, false).ok);
+    QVERIFY(EncodeCareerFile(CareerLock(t.folder), due_record(), CareerWriter::FlightUpdate, false).ok);
     const QByteArray before = test::read_file(t.folder.path(QLatin1String(kCareerFile)));
     t.state.windows.AtcActive = -1;
     ReviewBoard board(t.ctx, due_record());
@@ -80,9 +81,28 @@ class TestReviewBoard : public QObject {
     QCOMPARE(again.verdict()->salary, 26760 + 3100);  // 22300 x 1.2 + 3100
   }
 
+  // A flight saved by another program while the board sits keeps its legs:
+  // the verdict is written over the record as it stands then.
+  void a_flight_saved_meanwhile_keeps_its_segments() {
+    test::TestContext t;
+    QVERIFY(EncodeCareerFile(CareerLock(t.folder), due_record(), CareerWriter::FlightUpdate, false).ok);
+    ReviewBoard board(t.ctx, due_record());
+    t.clock.advance((kVerdictTick - 1) * kReviewTickMs);
+    CareerRecord flown_meanwhile = due_record();
+    flown_meanwhile.LifetimeSegments += 7;
+    flown_meanwhile.PeriodFlights += 1;
+    QVERIFY(EncodeCareerFile(CareerLock(t.folder), flown_meanwhile, CareerWriter::FlightUpdate, false).ok);
+    t.clock.advance(kReviewTickMs);
+    QVERIFY(board.saved().ok);
+    const CareerRecord now = DecodeCareerFile(t.folder).record;
+    QCOMPARE(now.LifetimeSegments, 108);
+    QCOMPARE(now.PeriodFlights, 0);
+    QCOMPARE(now.Salary, QStringLiteral(" 22300"));
+  }
+
   void a_verdict_that_cannot_be_saved_changes_nothing() {
     test::TestContext t;
-    QVERIFY(EncodeCareerFile(t.folder, due_record(), CareerWriter::FlightUpdate, false).ok);
+    QVERIFY(EncodeCareerFile(CareerLock(t.folder), due_record(), CareerWriter::FlightUpdate, false).ok);
     const QByteArray before = test::read_file(t.folder.path(QLatin1String(kCareerFile)));
     ReviewBoard board(t.ctx, due_record());
     Run run;
