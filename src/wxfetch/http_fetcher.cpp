@@ -18,6 +18,13 @@ bool is_redirect(const QNetworkReply* reply) {
   return status >= 300 && status < 400 && reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid();
 }
 
+// Content-Encoding other than identity. The body is asked for plain: a
+// compressed one could end early and still decompress to a text that looks whole.
+QByteArray compression_of(const QNetworkReply* reply) {
+  const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+  return encoding == "identity" ? QByteArray() : encoding;
+}
+
 QString status_reason(const QNetworkReply* reply) {
   const QString phrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
   return QStringLiteral("The server answered %1 %2").arg(status_of(reply)).arg(phrase).trimmed();
@@ -51,6 +58,7 @@ bool HttpFetcher::start(const QString& address, QString* error) {
   QNetworkRequest request(*url);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
   request.setTransferTimeout(timeout_ms_);
+  request.setRawHeader("Accept-Encoding", "identity");
   QNetworkReply* reply = manager_.get(request);
   reply_ = reply;
   connect(reply, &QNetworkReply::metaDataChanged, this, &HttpFetcher::on_meta_data);
@@ -82,6 +90,8 @@ void HttpFetcher::fail(const QString& reason) {
 void HttpFetcher::on_meta_data() {
   // An error status ends the transfer on its own; its page is not kept.
   if (!reply_ || is_redirect(reply_) || status_of(reply_) >= 400) return;
+  if (const QByteArray encoding = compression_of(reply_); !encoding.isEmpty())
+    return fail(QStringLiteral("The server sent the file compressed (%1), not plain as asked").arg(QString::fromLatin1(encoding)));
   const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
   if (length.isValid() && length.toLongLong() > size_cap_) return fail(too_large_reason(size_cap_));
   if (length.isValid()) body_.reserve(length.toLongLong());

@@ -2,8 +2,9 @@
 // One web transfer at a time over http or https: the document at an address,
 // fetched without blocking. Redirects are followed only where they keep the
 // transfer as safe as it was (never from https to http, never to another
-// scheme). A transfer fails when its status is 400 or more, when no data has
-// arrived for the timeout, or when the body grows past the size cap.
+// scheme). The body is asked for plain. A transfer fails when its status is
+// 400 or more, when the body comes compressed anyway, when no data has arrived
+// for the timeout, or when the body grows past the size cap.
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QObject>

@@ -39,6 +39,26 @@ void LoopbackHttp::stall(const QString& path, const QByteArray& body, qint64 aft
   routes_.insert(path, r);
 }
 
+void LoopbackHttp::serve_encoded(const QString& path, const QByteArray& body, const QByteArray& encoding) {
+  Response r;
+  r.body = body;
+  r.encoding = encoding;
+  routes_.insert(path, r);
+}
+
+void LoopbackHttp::cut(const QString& path, const QByteArray& body, qint64 after) {
+  Response r;
+  r.body = body;
+  r.cut_after = after;
+  routes_.insert(path, r);
+}
+
+QByteArray LoopbackHttp::half_gzip(const QByteArray& text) {
+  const QByteArray zlib = qCompress(text).mid(4);  // a 2-byte header, deflate data, a 4-byte sum
+  const QByteArray deflate = zlib.mid(2, zlib.size() - 6);
+  return QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10) + deflate.left(deflate.size() / 2);
+}
+
 quint16 LoopbackHttp::closed_port() {
   QTcpServer probe;
   probe.listen(QHostAddress::LocalHost, 0);
@@ -53,6 +73,7 @@ void LoopbackHttp::answer(QTcpSocket* socket) {
   if (!request.contains("\r\n\r\n")) return;
   const QString path = QString::fromLatin1(request.split(' ').value(1));
   hits_[path] += 1;
+  requests_[path] = request.left(request.indexOf("\r\n\r\n"));
   Response missing;
   missing.status = 404;
   missing.body = "not here";
@@ -61,6 +82,7 @@ void LoopbackHttp::answer(QTcpSocket* socket) {
   head += "Content-Type: " + r.content_type + "\r\n";
   head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
   if (!r.location.isEmpty()) head += "Location: " + r.location + "\r\n";
+  if (!r.encoding.isEmpty()) head += "Content-Encoding: " + r.encoding + "\r\n";
   head += "Connection: close\r\n\r\n";
   socket->write(head);
   if (r.stall_after >= 0) {
@@ -68,7 +90,7 @@ void LoopbackHttp::answer(QTcpSocket* socket) {
     held_.append(socket);
     return;
   }
-  socket->write(r.body);
+  socket->write(r.cut_after >= 0 ? r.body.left(r.cut_after) : r.body);
   socket->disconnectFromHost();
 }
 

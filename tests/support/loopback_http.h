@@ -20,9 +20,19 @@ class LoopbackHttp : public QObject {
   void redirect(const QString& path, const QString& target);
   // Headers and the first `after` bytes of the body, then nothing more.
   void stall(const QString& path, const QByteArray& body, qint64 after);
+  // A body sent under a Content-Encoding (its length is the bytes sent).
+  void serve_encoded(const QString& path, const QByteArray& body, const QByteArray& encoding);
+  // Headers that announce the whole body, the first `after` bytes of it, then
+  // the connection closes.
+  void cut(const QString& path, const QByteArray& body, qint64 after);
   QString url(const QString& path) const;
   int hits(const QString& path) const { return hits_.value(path); }
+  // The head of the last request for the path (request line and headers).
+  QByteArray request(const QString& path) const { return requests_.value(path); }
 
+  // `text` gzip-compressed and cut in the middle of the stream: the header
+  // and half the deflate data, never the stream's end.
+  static QByteArray half_gzip(const QByteArray& text);
   // A port on 127.0.0.1 where nothing listens.
   static quint16 closed_port();
 
@@ -33,12 +43,15 @@ class LoopbackHttp : public QObject {
     QByteArray content_type = "text/plain";
     QByteArray location;      // a redirect's target
     qint64 stall_after = -1;  // send this much of the body, then hold the connection open
+    qint64 cut_after = -1;    // send this much of the body, then close
+    QByteArray encoding;      // the Content-Encoding sent, none when empty
   };
   void answer(QTcpSocket* socket);
 
   QTcpServer server_;
   QHash<QString, Response> routes_;
   QHash<QString, int> hits_;
+  QHash<QString, QByteArray> requests_;
   QList<QPointer<QTcpSocket>> held_;
 };
 

@@ -104,6 +104,7 @@ void TestGetMetar::failures_leave_the_report_file_data() {
   QTest::newRow("local file") << "file" << error;
   QTest::newRow("over the cap") << "/big" << error;
   QTest::newRow("empty") << "/empty" << QString(kEmptyFileMessage);
+  QTest::newRow("half a compressed stream") << "/half.gz" << error;
 }
 
 void TestGetMetar::failures_leave_the_report_file() {
@@ -113,6 +114,7 @@ void TestGetMetar::failures_leave_the_report_file() {
   r.services.size_cap = 1000;
   r.server.serve("/big", QByteArray(1001, 'x'));
   r.server.serve("/empty", "");
+  r.server.serve_encoded("/half.gz", test::LoopbackHttp::half_gzip(kReports.repeated(20)), "gzip");
   r.t.put(QStringLiteral("zaz.txt"), kOld);
   const QString address = path == u"refused"
                               ? QStringLiteral("http://127.0.0.1:%1/m.txt").arg(test::LoopbackHttp::closed_port())
@@ -134,6 +136,7 @@ void TestGetMetar::failures_leave_the_report_file() {
   QCOMPARE(r.zaz(), kOld);
   QVERIFY(g.loaded());
   QCOMPARE(r.reloads, 0);
+  QCOMPARE(r.t.state.stations.StationCount(), 0);  // nothing imported
   QCOMPARE(r.t.state.getmet.DlIdle, int16_t(0));  // the next Auto-Download requests at once
 }
 

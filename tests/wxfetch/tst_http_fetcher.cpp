@@ -31,6 +31,8 @@ void TestHttpFetcher::body_arrives_byte_for_byte() {
   QVERIFY(fetcher.start(server.url("/wx.txt")));
   QVERIFY(finished.wait(5000));
   QCOMPARE(finished.first().first().toByteArray(), body);
+  // Asked for as it is: a compressed body could not be told complete.
+  QVERIFY2(server.request("/wx.txt").contains("\r\nAccept-Encoding: identity"), server.request("/wx.txt").constData());
   QCOMPARE(receiving.count(), 1);
   QCOMPARE(progress.last().at(0).toLongLong(), body.size());
   QCOMPARE(progress.last().at(1).toLongLong(), body.size());
@@ -60,6 +62,10 @@ void TestHttpFetcher::failures_data() {
                            << "refused";
   QTest::newRow("over the cap") << "/big"
                                 << "larger than 1 MB";
+  QTest::newRow("half a gzip stream") << "/half.gz"
+                                      << "compressed";
+  QTest::newRow("closed before the announced length") << "/short"
+                                                      << "closed";
 }
 
 void TestHttpFetcher::failures() {
@@ -68,6 +74,9 @@ void TestHttpFetcher::failures() {
   LoopbackHttp server;
   server.serve("/broken", "oops", "text/plain", 500);
   server.serve("/big", QByteArray(1024 * 1024 + 1, 'x'));
+  const QByteArray reports = QByteArray("KATL 121853Z 27010G18KT 10SM FEW040 SCT250 22/14 A3002\n").repeated(200);
+  server.serve_encoded("/half.gz", LoopbackHttp::half_gzip(reports), "gzip");
+  server.cut("/short", reports, reports.size() / 2);
   HttpFetcher fetcher;
   fetcher.set_limits(5000, 1024 * 1024);
   QSignalSpy failed(&fetcher, &HttpFetcher::failed);
