@@ -1,6 +1,7 @@
 // The voice ATC's cost: one dialogue tick on the recording link, one scroll
-// tick of the message line, the KATL-KORD career flight under `svdrive atc`,
-// and the GPS window's weather sentence over a table of 20,000 stations.
+// tick of message lines from 200 to 1,000,000 characters, the KATL-KORD
+// career flight under `svdrive atc`, and the GPS window's weather sentence
+// over a table of 20,000 stations.
 #include "bench_main.h"
 #include "driver/driver.h"
 #include "gpsatc/atc_engine.h"
@@ -70,24 +71,28 @@ void BM_AtcTick(benchmark::State& state) {
 }
 BENCHMARK(BM_AtcTick)->Unit(benchmark::kMicrosecond);
 
+// One scroll tick of a message line of state.range(0) characters (set on the
+// label directly, past the cut a new line gets): the same cost for any length.
 void BM_ScrollTick(benchmark::State& state) {
   Arrival f;
   sv::GpsLabels& labels = f.gps.window()->labels();
-  const QString message = sv::scroll_lead() + QStringLiteral("Skyvane 98. Please maintain current heading of 350 "
-                                                             "degrees. Maintain current altitude of 5000 at a speed of "
-                                                             "250 knots. P1 is at 40 miles.");
+  const QString words = QStringLiteral("Skyvane 98. Please maintain current heading of 350 degrees. ");
   sv::AtcScroll& scroll = f.gps.scroll();
   for (auto _ : state) {
     if (!scroll.running()) {
       state.PauseTiming();
-      labels.set_caption(sv::GpsLabels::Label1, message);
+      // A line of its own, so the first step has no shared text to copy.
+      QString line = sv::scroll_lead() + words.repeated(state.range(0) / words.size() + 1);
+      line.truncate(state.range(0));
+      labels.set_caption(sv::GpsLabels::Label1, line);
+      line = QString();
       scroll.start(sv::AtcScroll::kScrollMs);
       state.ResumeTiming();
     }
     scroll.Timer3_Timer();
   }
 }
-BENCHMARK(BM_ScrollTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollTick)->Unit(benchmark::kMicrosecond)->Arg(200)->Arg(10000)->Arg(1000000);
 
 QString fast_temp() {
   return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/sv-bench-XXXXXX")

@@ -53,7 +53,7 @@ void AtcEngine::set_state(int16_t state) {
 }
 
 void AtcEngine::say(const QString& text) {
-  gps_->set_caption(GpsLabels::Label1, scroll_lead() + atc().CallSign + text);
+  gps_->set_caption(GpsLabels::Label1, scroll_line(atc().CallSign + text));
 }
 
 void AtcEngine::roger() {

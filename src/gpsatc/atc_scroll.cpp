@@ -55,10 +55,8 @@ void AtcScroll::scroll_message(int step) {
     speak_line(atc.AtcVoice == 1 ? kAtcVoice1 : kAtcVoice2, [this, step] { scroll_message(step); });
     return;
   }
-  const QString& line = gps_->caption(GpsLabels::Label1);
-  const qsizetype n = line.size() - step;
-  if (n <= 0) end_message();
-  else gps_->set_caption(GpsLabels::Label1, line.right(n));
+  if (gps_->caption(GpsLabels::Label1).size() - step <= 0) end_message();
+  else gps_->drop_front(GpsLabels::Label1, step);
 }
 
 void AtcScroll::speak_line(const char* character, std::function<void()> then) {
@@ -92,14 +90,12 @@ void AtcScroll::end_message() {
 }
 
 void AtcScroll::scroll_weather(int step) {
-  const QString& line = gps_->caption(GpsLabels::Label5);
-  const qsizetype n = line.size() - step;
-  if (n <= 0) {
+  if (gps_->caption(GpsLabels::Label5).size() - step <= 0) {
     gps_->set_visible(GpsLabels::Label5, false);
     gps_->set_visible(GpsLabels::Label4, true);
     timer3_->stop();
   } else {
-    gps_->set_caption(GpsLabels::Label5, line.right(n));
+    gps_->drop_front(GpsLabels::Label5, step);
   }
 }
 
@@ -122,13 +118,12 @@ void AtcScroll::scroll_checklist(int step) {
     speak_line(kChecklistVoice, [this, step] { scroll_checklist(step); });
     return;
   }
-  const qsizetype n = line.size() - step;
-  if (n <= 0) {
+  if (line.size() - step <= 0) {
     atc.AtcSpoken = 0;
     timer9_->stop();
     gps_->set_caption(GpsLabels::Label1, QString());
   } else {
-    gps_->set_caption(GpsLabels::Label1, line.right(n));
+    gps_->drop_front(GpsLabels::Label1, step);
   }
 }
 

@@ -166,7 +166,7 @@ void Gps2::Timer3_Timer() {
 void Gps2::show_weather_line(int scroll_ms) {
   labels_.set_visible(GpsLabels::Label5, true);
   labels_.set_visible(GpsLabels::Label4, false);
-  labels_.set_caption(GpsLabels::Label5, scroll_lead() + ctx_.state.WxReportText);
+  labels_.set_caption(GpsLabels::Label5, scroll_line(ctx_.state.WxReportText));
   scroll_.start(scroll_ms);
 }
 

@@ -26,7 +26,7 @@ void Gps2::LoadChecklist() {
 }
 
 void Gps2::show_checklist_item() {
-  labels_.set_caption(GpsLabels::Label1, scroll_lead() + ChecklistItems[size_t(ChecklistIndex)]);
+  labels_.set_caption(GpsLabels::Label1, scroll_line(ChecklistItems[size_t(ChecklistIndex)]));
   scroll_.Timer9().start(kChecklistScrollMs);
 }
 

@@ -115,7 +115,7 @@ void Gps2::Label4_MouseUp(int button) {
     if (report == u"No weather loaded..." || report == u"Todays Weather...") return;
     labels_.set_visible(GpsLabels::Label5, true);
     labels_.set_visible(GpsLabels::Label4, false);
-    labels_.set_caption(GpsLabels::Label5, scroll_lead() + s.WxReportText);
+    labels_.set_caption(GpsLabels::Label5, scroll_line(s.WxReportText));
     wx_after_update(ctx_);
     return;
   }
@@ -159,7 +159,7 @@ void Gps2::weather_request() {
                                      : station_sentence(ctx_.folder, station, s.parms.UOM, s.parms.UnlimitedVis,
                                                         SentenceForm::Atc);
   const QString text = s.WxReportText.isEmpty() ? QLatin1String(kWeatherNotAvailable) : QStringLiteral(". ") + s.WxReportText;
-  labels_.set_caption(GpsLabels::Label1, scroll_lead() + s.atc.CallSign + text);
+  labels_.set_caption(GpsLabels::Label1, scroll_line(s.atc.CallSign + text));
 }
 
 void Gps2::Label5_MouseUp() {

@@ -4,6 +4,8 @@ namespace sv {
 
 QString scroll_lead() { return QString(kScrollLead, u' '); }
 
+QString scroll_line(const QString& text) { return scroll_lead() + text.left(kScrollTextMax); }
+
 GpsLabels::GpsLabels() {
   labels_[Label5] = {QStringLiteral("Label5"), false};
   labels_[Label6].caption = QStringLiteral("Pause ATC");
@@ -22,6 +24,14 @@ GpsLabels::GpsLabels() {
 void GpsLabels::set_caption(Id id, const QString& text) {
   if (labels_[id].caption == text) return;
   labels_[id].caption = text;
+  emit changed(id);
+  emit captionChanged(id);
+}
+
+void GpsLabels::drop_front(Id id, qsizetype n) {
+  QString& caption = labels_[id].caption;
+  if (n <= 0 || caption.isEmpty()) return;
+  caption.remove(0, n);
   emit changed(id);
   emit captionChanged(id);
 }

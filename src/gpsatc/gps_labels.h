@@ -20,6 +20,11 @@ inline constexpr GpsColour kGpsBlack = 0x000000;
 // Texts scrolled through one line enter from the right edge behind 73 blanks.
 inline constexpr int kScrollLead = 73;
 QString scroll_lead();
+// The most characters of a text a scrolled line keeps: at one character a
+// tick (50 ms) the line has gone by in under a minute.
+inline constexpr int kScrollTextMax = 1000;
+// A text as a line to scroll: the lead, then the text cut to kScrollTextMax.
+QString scroll_line(const QString& text);
 
 class GpsLabels : public QObject {
   Q_OBJECT
@@ -60,6 +65,10 @@ class GpsLabels : public QObject {
   bool visible(Id id) const { return labels_[id].visible; }
 
   void set_caption(Id id, const QString& text);
+  // Drops the first `n` characters of a caption, a scroll's step. The rest is
+  // not copied (the text only starts later), so a step costs the same for a
+  // line of any length.
+  void drop_front(Id id, qsizetype n);
   void set_visible(Id id, bool on);
   void set_fore(Id id, GpsColour colour);
   void set_back(Id id, GpsColour colour);

@@ -60,6 +60,19 @@ class TestAtcScroll : public QObject {
     QVERIFY(!f.gps.scroll().running());
   }
 
+  // A call sign of a million characters: the message is cut and its scroll ends.
+  void a_message_longer_than_any_window_is_cut() {
+    AtcFixture f;
+    f.atc().CallSign = QString(1000000, u'c');
+    f.window().Label3_MouseUp();
+    f.tick();
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0], QString(kScrollTextMax, u'c'));
+    f.t.clock.advance((kScrollLead + kScrollTextMax) * AtcScroll::kScrollMs);
+    QVERIFY(!f.gps.scroll().running());
+    QVERIFY(f.labels().visible(GpsLabels::Label3));
+  }
+
   // In the Special GPS too, Auto Roger hands the keyboard back as AutoAct says.
   void auto_roger_data() {
     QTest::addColumn<QString>("reply");

@@ -155,6 +155,18 @@ class TestGps2Checklist : public QObject {
     QVERIFY(!c.f.gps.window());
     QCOMPARE(c.f.t.state.windows.GpsOpen, int16_t(0));
   }
+
+  // A line no window could show whole is cut, so its scroll ends within a minute.
+  void a_line_of_a_million_characters_is_cut() {
+    Checklist c(QByteArray(1000000, 'x') + "\r\n");
+    c.f.window().checklist_MouseUp(GpsLabels::Label9, kGpsLeft);
+    QCOMPARE(c.l().caption(GpsLabels::Label1), scroll_lead() + QString(kScrollTextMax, u'x'));
+    c.f.t.clock.advance((kScrollLead + kScrollTextMax - 1) * 50);
+    QCOMPARE(c.l().caption(GpsLabels::Label1), QStringLiteral("x"));
+    c.f.t.clock.advance(50);
+    QVERIFY(!c.f.gps.scroll().Timer9().running());
+    QVERIFY(c.l().caption(GpsLabels::Label1).isEmpty());
+  }
 };
 
 QTEST_GUILESS_MAIN(TestGps2Checklist)

@@ -186,7 +186,7 @@ void GaugeFeed::Timer12_Timer() {
     Timer12_->stop();
     return;
   }
-  GaugeMarquee_ = GaugeMarquee_.right(n);
+  GaugeMarquee_.remove(0, step);  // the rest is not copied
   send_line(4, GaugeMarquee_.left(kMarqueeWidth), ctx_.state.wx.TstormOn != 0 ? kRed : kGreen);
 }
 

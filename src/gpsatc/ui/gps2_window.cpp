@@ -141,8 +141,10 @@ void Gps2Window::mirror(int id) {
   GpsLabel* label = controls_.value(id);
   if (!label) return;
   // The scrolling lines run past the face on purpose; every other caption
-  // shrinks to fit its place (a long station name on line 4).
-  if (id == GpsLabels::Label1 || id == GpsLabels::Label5) label->setText(l.caption);
+  // shrinks to fit its place (a long station name on line 4). A scrolling
+  // line gets no more characters than its width in pixels could show, so the
+  // label never shares (and a scroll step never copies) the rest of the text.
+  if (id == GpsLabels::Label1 || id == GpsLabels::Label5) label->setText(l.caption.left(label->width()));
   else show_fitted(label, l.caption, face_font());
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, colour(l.fore));
