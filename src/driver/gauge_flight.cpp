@@ -19,6 +19,7 @@ class GaugeFlight::LoggingFeed final : public FeedPort {
   LoggingFeed(QTextStream& out, std::function<QString()>& elapsed) : out_(out), elapsed_(elapsed) {}
 
   int16_t SVstart() override { return library_.SVstart(); }
+  void SVstop() override { library_.SVstop(); }
   void SVputint(int32_t slot, int32_t value) override {
     library_.SVputint(slot, value);
     if (slot == SV_NextWpRequest && value == 0) next_click_ = true;

@@ -1,6 +1,8 @@
 // The feed library over its shared area: the layout a second process sees,
-// what it refuses, and what a start leaves of an area an earlier run left.
+// what it refuses, what a start leaves of an area an earlier run left, and
+// the area going with the last sender.
 #include "feed_name.h"
+#include "gauge/feed/feed_area.h"
 #include "gauge/feed/svfeed.h"
 
 #include <QFile>
@@ -86,14 +88,15 @@ class FeedLibraryTest : public QObject {
     QVERIFY(shown.contains(QStringLiteral("line 2 colour 0x000000ff \"%1\"").arg(QString(79, u'x'))));
   }
 
-  // An area outlives its processes: a start keeps nothing of what it held.
-  void start_clears_a_stale_area_data() {
+  // An area no sender holds (its sender was killed) is replaced whole by
+  // the next start: nothing of what it held stays.
+  void start_replaces_an_area_no_sender_holds_data() {
     QTest::addColumn<int>("size");
-    QTest::newRow("short: grows") << 100;
+    QTest::newRow("short") << 100;
     QTest::newRow("exact") << 1336;
-    QTest::newRow("larger: kept") << 4096;
+    QTest::newRow("larger") << 4096;
   }
-  void start_clears_a_stale_area() {
+  void start_replaces_an_area_no_sender_holds() {
     QFETCH(int, size);
     FeedName feed;
     const int fd = shm_open(feed.name().constData(), O_RDWR | O_CREAT, 0644);
@@ -102,15 +105,37 @@ class FeedLibraryTest : public QObject {
     QCOMPARE(ftruncate(fd, size), 0);
     const QByteArray junk(size, '\x01');  // pending clicks, the blue set, texts
     QCOMPARE(write(fd, junk.constData(), size), ssize_t(size));
-    close(fd);
 
     QCOMPARE(SVstart(), int16_t(1));
+    struct stat left {};
+    fstat(fd, &left);
+    close(fd);
+    QCOMPARE(left.st_nlink, nlink_t(0));  // the old area lost its name to the new one
     const QByteArray b = area_bytes(feed);
-    QCOMPARE(b.size(), std::max(size, 1336));
+    QCOMPARE(b.size(), 1336);
     QCOMPARE(word_at(b, 0), 1);
     QCOMPARE(b.mid(4, 1332), QByteArray(1332, '\0'));
     QCOMPARE(SVGetint(1), int16_t(0));
     QCOMPARE(area_stat(feed).st_mode & 0777, mode_t(0600));
+  }
+
+  // The last sender to stop takes the area away; while another still feeds it stays.
+  void the_last_sender_removes_the_area() {
+    FeedName feed;
+    QCOMPARE(SVstart(), int16_t(1));
+    sv::feed::Area other = sv::feed::open_for_sender(feed.name().toStdString());
+    QVERIFY(other);
+    SVstop();
+    QCOMPARE(SVputint(5, 3), int16_t(0));
+    QCOMPARE(area_bytes(feed).size(), 1336);
+    QCOMPARE(SVstart(), int16_t(1));  // joins the running sender's area
+    SVputint(5, 7);
+    QCOMPARE(other.block->slot_values[5], 7);
+    sv::feed::close_for_sender(feed.name().toStdString(), other);
+    QCOMPARE(area_bytes(feed).size(), 1336);
+    SVstop();
+    QCOMPARE(area_bytes(feed), QByteArray("(missing)"));
+    SVstop();  // a second stop has nothing to do
   }
 
   void a_start_that_fails_leaves_no_area() {

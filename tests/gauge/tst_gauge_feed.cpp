@@ -22,11 +22,13 @@ class RecordingFeed final : public sv::FeedPort {
   std::array<int32_t, SV_FEED_SLOTS> area{};
   QStringList sent;  // "slot 5 = -20", "line 1 #00ff00 KATL"
   int16_t start_result = 1;
+  int stops = 0;
 
   int16_t SVstart() override {
     area = {};
     return start_result;
   }
+  void SVstop() override { ++stops; }
   void SVputint(int32_t slot, int32_t value) override {
     area[slot] = value;
     sent << QStringLiteral("slot %1 = %2").arg(slot).arg(value);
@@ -345,9 +347,11 @@ class GaugeFeedTest : public QObject {
     QCOMPARE(f.port.slot_writes().count(QStringLiteral("slot 5 = 0")), 12);
     QCOMPARE(f.port.line_writes().size(), 4);
 
+    QCOMPARE(f.port.stops, 0);
     f.t.hooks.stop_gauge_feed();
     QVERIFY(!f.t.hooks.Timer10_enabled());
     QVERIFY(!f.feed.Timer11().enabled());
+    QCOMPARE(f.port.stops, 1);  // the area goes with the feed
     f.port.sent.clear();
     f.t.clock.advance(10000);
     QVERIFY(f.port.sent.isEmpty());
@@ -366,16 +370,20 @@ class GaugeFeedTest : public QObject {
     QVERIFY(f.port.sent.isEmpty());
   }
 
-  // Leaving the gauge setting stops each timer at its next tick, which still sends.
+  // Leaving the gauge setting stops each timer at its next tick, which still
+  // sends; once both have stopped, the area goes.
   void leaving_the_gauge_setting_stops_the_timers() {
     Feed f;
     f.feed.Command33_Click();
     f.t.state.parms.Spec_GPS = QStringLiteral("1");
-    f.t.clock.advance(5000);
+    f.t.clock.advance(GaugeFeed::kDeviationMs);
+    QVERIFY(!f.feed.Timer10().enabled());
+    QCOMPARE(f.port.stops, 0);
+    f.t.clock.advance(5000 - GaugeFeed::kDeviationMs);
     QCOMPARE(f.port.slot_writes(), QStringList({"slot 5 = 0", "slot 6 = 0"}));
     QCOMPARE(f.port.line_writes().size(), 4);
-    QVERIFY(!f.feed.Timer10().enabled());
     QVERIFY(!f.feed.Timer11().enabled());
+    QCOMPARE(f.port.stops, 1);
   }
 };
 

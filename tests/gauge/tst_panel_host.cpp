@@ -124,12 +124,35 @@ class PanelHostTest : public QObject {
     host->frame();
     host->kill();
     QCOMPARE(SVGetint(11), int16_t(0));
-    // With the name gone, only the view kept from the first opening reaches the area.
-    shm_unlink(feed.name().constData());
+    // With the area under another name, only the view kept from the first opening reaches it.
+    const QByteArray moved = "/dev/shm" + feed.name() + "-moved";
+    QCOMPARE(rename("/dev/shm" + feed.name(), moved.constData()), 0);
     host->create();
     host->frame();
     QCOMPARE(SVGetint(11), int16_t(1));
     QCOMPARE(text(*host, 1), QByteArray("KATL"));
+    unlink(moved.constData());
+  }
+
+  // The feed stops: the gauge lets its view go and shows no feed, then picks
+  // up the area of the next start.
+  void a_stopped_feed_shows_no_feed_until_the_next_start() {
+    FeedName feed;
+    QVERIFY(SVstart());
+    SVputstring(1, 0x0000FF00, 4, "KATL");
+    auto host = hosted();
+    host->frame();
+    const int with_view = open_descriptors();
+    SVstop();
+    host->frame();
+    QCOMPARE(text(*host, 1), QByteArray());
+    for (int n = 6; n <= 11; ++n) QVERIFY(hidden(*host, n));
+    QVERIFY(SVstart());
+    SVputstring(1, 0x0000FF00, 4, "KORD");
+    host->frame();
+    QCOMPARE(text(*host, 1), QByteArray("KORD"));
+    QVERIFY(!hidden(*host, 7));
+    QCOMPARE(open_descriptors(), with_view);  // the ended area's descriptors are closed
   }
 
   void an_unchanged_text_still_takes_its_colour() {

@@ -1,10 +1,12 @@
 // The panel programs as a user runs them: svpanel headless with its picture,
 // and svdrive gauge-dump, each in a process of its own on an area the feed
-// library wrote in this one.
+// library wrote in this one; and a panel after the feed's flight has ended.
 #include "feed_name.h"
 #include "gauge/feed/svfeed.h"
 
 #include <QImage>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -39,6 +41,19 @@ QStringList shown_texts(const Run& r, int n) {
   return texts;
 }
 
+// The face a panel shows without a feed: four empty lines, no scales or pointers.
+bool shows_no_feed(const Run& r) {
+  for (int n = 2; n <= 5; ++n)
+    if (!r.lines.contains(QStringLiteral("  %1 text shown 0 #00ff00 \"\"").arg(n))) return false;
+  for (int n = 6; n <= 11; ++n)
+    if (r.lines.filter(QRegularExpression(QStringLiteral("^  %1 \\w+ hidden ").arg(n))).size() != 1) return false;
+  return true;
+}
+
+QStringList headless_panel() {
+  return run(QStringLiteral(SV_SVPANEL), {"--headless", "--gauge", kGauge, "--frames", "1"}).lines;
+}
+
 }  // namespace
 
 class PanelProgramsTest : public QObject {
@@ -71,6 +86,20 @@ class PanelProgramsTest : public QObject {
         red += image.pixelColor(x, 134 + y) == QColor(255, 0, 0);
       }
     QVERIFY2(green > 40 && red > 100, qPrintable(QStringLiteral("%1 %2").arg(green).arg(red)));
+  }
+
+  // A flight that has ended takes its area with it: a panel opened afterwards
+  // shows no feed, not the flight's last frame.
+  void a_panel_after_the_flight_shows_no_feed() {
+    FeedName feed;
+    QTemporaryDir home;
+    const QString plan = qEnvironmentVariable("SV_SOURCE_DATA") + QStringLiteral("/home/katl-kord-wx.fpl");
+    const Run fly = run(QStringLiteral(SV_SVDRIVE),
+                        {"--home", home.path(), "--yes", "fly", "--plan", plan, "--gauge", "--minutes", "1"});
+    QCOMPARE(fly.status, 0);
+    QVERIFY2(!fly.lines.filter(QStringLiteral(" line1 #00ff00 \"Choo Choo")).isEmpty(), qPrintable(fly.lines.join(u'\n')));
+    const Run panel{0, headless_panel()};
+    QVERIFY2(shows_no_feed(panel), qPrintable(panel.lines.join(u'\n')));
   }
 
   void a_file_that_is_no_gauge_is_refused() {
@@ -133,6 +162,16 @@ class PanelProgramsTest : public QObject {
     fly.waitForFinished();
     flown += fly.readAll();
     QCOMPARE(panel.status, 0);
+    // The killed flight left its area: a panel takes it for no feed, and the next sender replaces it.
+    const int left = shm_open(feed.name().constData(), O_RDONLY, 0);
+    QVERIFY(left >= 0);
+    const Run after{0, headless_panel()};
+    QVERIFY2(shows_no_feed(after), qPrintable(after.lines.join(u'\n')));
+    QVERIFY(SVstart());
+    struct stat st {};
+    fstat(left, &st);
+    close(left);
+    QCOMPARE(st.st_nlink, nlink_t(0));
     const QString shown = panel.lines.join(u'\n');
     QVERIFY2(shown_texts(panel, 2).contains(QStringLiteral("Choo Choo        (GQO)")), qPrintable(shown));
     QVERIFY(!shown_texts(panel, 3).filter(QRegularExpression(QStringLiteral("^Hdg: \\d+  Dis: "))).isEmpty());

@@ -2,6 +2,12 @@
 // Opening the feed's shared memory area by name, for the library that makes it,
 // the gauge that reads it and the driver that shows it. No Qt: the gauge
 // links this too. The area is owner-only: an area of another user is refused.
+//
+// The area lives as long as its feed: each sender holds a shared lock on it
+// (a lock of its open descriptor, which the system drops however the sender
+// ends) and the last sender to stop removes its name. An area no sender holds
+// was left by a sender that was killed: the next sender replaces it, and the
+// gauge takes it for no area.
 #include "gauge/feed_block.h"
 
 #include <string>
@@ -23,9 +29,20 @@ struct Area {
 // or device in the area's place is refused without waiting on it.
 Area open_existing(const std::string& name, bool writable);
 
-// Opens the area, making it (mode 0600) when missing and growing it when it
-// is short of 1336 bytes, and maps it; nothing when any step fails.
-Area open_or_create(const std::string& name);
+// A sender's opening: the area of a running sender is shared; one that no
+// sender holds is removed and made anew, as is a missing one (mode 0600,
+// 1336 bytes). The sender's lock is taken; nothing when any step fails.
+Area open_for_sender(const std::string& name);
+
+// A sender stops: the last one removes the area's name (unless the name has
+// come to mean another area meanwhile); then the view and descriptor go.
+void close_for_sender(const std::string& name, Area& area);
+
+// The area still has its name.
+bool named(const Area& area);
+// The area still has its name and a sender other than this descriptor holds
+// it: a feed that has not ended.
+bool fed(const Area& area);
 
 // Unmaps the view and closes the descriptor.
 void close_area(Area& area);

@@ -6,11 +6,12 @@
 
 namespace {
 
-// The area of the last start, kept for the life of the process; a start
-// under another name (the tests rename the area) moves to that one.
+// The area of the last start, kept until the feed stops or the process
+// ends; a start under another name (the tests rename the area) moves to that one.
 struct Feed {
   std::string name;
   sv::feed::Area area;
+  ~Feed() { sv::feed::close_for_sender(name, area); }
 };
 Feed& feed() {
   static Feed f;
@@ -26,9 +27,10 @@ extern "C" {
 int16_t SVstart(void) {
   Feed& f = feed();
   const std::string name = sv::feed::area_name();
-  if (!f.area || f.name != name) {
-    sv::feed::close_area(f.area);
-    f.area = sv::feed::open_or_create(name);
+  // The area of an earlier start is kept while it still has this name.
+  if (f.area && (f.name != name || !sv::feed::named(f.area))) sv::feed::close_for_sender(f.name, f.area);
+  if (!f.area) {
+    f.area = sv::feed::open_for_sender(name);
     f.name = name;
   }
   if (!f.area) return 0;
@@ -38,6 +40,11 @@ int16_t SVstart(void) {
   for (size_t i = 0; i < SV_FEED_AREA_BYTES / sizeof(int32_t); ++i) sv_feed_store(&words[i], 0);
   sv_feed_set_slot(f.area.block, SV_FeedValid, 1);
   return 1;
+}
+
+void SVstop(void) {
+  Feed& f = feed();
+  sv::feed::close_for_sender(f.name, f.area);
 }
 
 int16_t SVputint(int32_t slot, int32_t value) {

@@ -15,9 +15,13 @@
 extern "C" {
 #endif
 
-/* Makes the area (or opens it), zeroes it in place and then sets FeedValid.
- * 0 when the area could not be made; anything else when it is ready. */
+/* Makes the area (or joins the one a running sender holds; one left by a
+ * sender that was killed is replaced), zeroes it in place and then sets
+ * FeedValid. 0 when the area could not be made; anything else when it is ready. */
 SV_FEED_API int16_t SVstart(void);
+/* Ends this program's feed: the last sender to stop removes the area, so the
+ * gauge shows that no feed runs. The end of the process does the same. */
+SV_FEED_API void SVstop(void);
 /* Stores the value whole into slot 0..11; 0 (and nothing stored) for any
  * other slot or before a successful SVstart, else 1. */
 SV_FEED_API int16_t SVputint(int32_t slot, int32_t value);

@@ -1,7 +1,7 @@
 #pragma once
 // What the gauge library keeps between the host's calls: the shared area once
-// opened (for the life of the process), the gauge header and the element
-// chain with its mouse list.
+// opened (until its feed ends), the gauge header and the element chain with
+// its mouse list.
 #include "gauge/feed_block.h"
 #include "gauge/gauge_host_abi.h"
 

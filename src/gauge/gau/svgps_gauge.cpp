@@ -1,6 +1,6 @@
 // The panel gauge "svgpsbig2": its exported records, its routines and the
 // opening of the feed's shared area. The host calls the routines one at a
-// time; the area, once mapped, stays mapped for the life of the process.
+// time; the area, once mapped, stays mapped until its feed ends.
 #include "gauge/feed/feed_area.h"
 #include "gauge/gau/gauge_pictures.h"
 #include "gauge/gau/gauge_state.h"
@@ -61,12 +61,17 @@ void gauge_init() {
 
 void gauge_update() {
   FeedView& feed = feed_view();
-  if (!feed.view) {
+  sv::feed::Area area{feed.handle, feed.view};
+  // A feed that has ended (its sender stopped, or was killed) is no feed: the
+  // face shows none until a sender starts again.
+  if (area && !sv::feed::fed(area)) sv::feed::close_area(area);
+  if (!area) {
     // Until the main program's feed has made the area; a short or foreign area is left alone.
-    const sv::feed::Area area = sv::feed::open_existing(sv::feed::area_name(), true);
-    feed.handle = area.fd;
-    feed.view = area.block;
+    area = sv::feed::open_existing(sv::feed::area_name(), true);
+    if (area && !sv::feed::fed(area)) sv::feed::close_area(area);
   }
+  feed.handle = area.fd;
+  feed.view = area.block;
   const bool valid = feed.view && sv_feed_slot(feed.view, SV_FeedValid) != 0;
   for (int i = 0; i < kScalesAndPointers; ++i) {
     SvElement* e = scales_and_pointers(i);

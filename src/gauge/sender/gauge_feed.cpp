@@ -61,12 +61,20 @@ GaugeFeed::GaugeFeed(Context& ctx, FeedPort& feed)
       Timer11_(ctx.clock.make_timer()),
       Timer12_(ctx.clock.make_timer()) {
   for (Timer* t : {Timer10_.get(), Timer11_.get(), Timer12_.get()}) t->set_enabled(false);
-  Timer10_->on_timeout = [this] { Timer10_Timer(); };
-  Timer11_->on_timeout = [this] { Timer11_Timer(); };
+  Timer10_->on_timeout = [this] {
+    Timer10_Timer();
+    end_when_stopped();
+  };
+  Timer11_->on_timeout = [this] {
+    Timer11_Timer();
+    end_when_stopped();
+  };
   Timer12_->on_timeout = [this] { Timer12_Timer(); };
 }
 
-GaugeFeed::~GaugeFeed() = default;
+GaugeFeed::~GaugeFeed() {
+  if (Timer10_->enabled() || Timer11_->enabled()) feed_.SVstop();
+}
 
 void GaugeFeed::install_hooks() {
   Hooks& h = ctx_.hooks;
@@ -102,6 +110,11 @@ void GaugeFeed::stop() {
   Timer10_->stop();
   Timer11_->stop();
   weather_db_.reset();
+  feed_.SVstop();
+}
+
+void GaugeFeed::end_when_stopped() {
+  if (!Timer10_->enabled() && !Timer11_->enabled()) feed_.SVstop();
 }
 
 Database* GaugeFeed::weather_db() {

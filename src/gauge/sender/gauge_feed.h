@@ -36,7 +36,7 @@ class GaugeFeed {
   void Command33_Click();
   // Starts the feed library's area; false (after telling the user) when it could not be made.
   bool StartGaugeFeed();
-  // Stops the timers; the gauge keeps showing what it last got.
+  // Stops the timers and ends the feed's area: the gauge shows that no feed runs.
   void stop();
   bool running() const { return Timer10_->enabled(); }
 
@@ -59,6 +59,8 @@ class GaugeFeed {
 
  private:
   void send_line(int line, const QString& text, uint32_t colour);
+  // Both timers have stopped themselves (the gauge setting was left): the feed ends.
+  void end_when_stopped();
   bool gauge_mode() const;
   // The weather database, held open while the feed runs: a click on line 4
   // then costs a lookup, not the opening of the file.
