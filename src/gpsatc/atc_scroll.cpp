@@ -2,6 +2,7 @@
 
 #include "gpsatc/gps_labels.h"
 #include "gpsatc/line_speaker.h"
+#include "platform/message_box.h"
 #include "shared/clock.h"
 #include "shared/context.h"
 #include "shared/program_state.h"
@@ -66,10 +67,17 @@ void AtcScroll::speak_line(const char* character, std::function<void()> then) {
     speaking_ = false;
     // The window may have closed while the line was heard: nothing is left to show.
     if (gps_ != spoken_on || !gps_) return;
-    ctx_.state.atc.AtcSpoken = 1;
+    AtcDialogue& atc = ctx_.state.atc;
+    atc.AtcSpoken = 1;
     // A line that could not be heard scrolls as text instead.
     if (!speaker_->last_failed()) gps_->set_caption(GpsLabels::Label1, QString());
+    // Without sound no later line can be heard either: the voice is off for
+    // the flight, which is said once, after the line has begun to scroll.
+    const QString no_sound = speaker_->last_failed() ? speaker_->no_sound() : QString();
+    if (!no_sound.isEmpty()) atc.VoiceOn = 0;
     then();
+    if (!no_sound.isEmpty())
+      ctx_.box.show(QLatin1String(kNoSpeech).arg(no_sound), QLatin1String(kAppTitle), Buttons::Ok, {Icon::Exclamation});
   });
 }
 

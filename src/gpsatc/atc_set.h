@@ -16,7 +16,6 @@ class SpeechEngine;
 
 inline constexpr auto kCallSignHint =
     "Please enter a call sign. Examples are \"Skyline 321\" or \"Northway 88\".";
-inline constexpr auto kNoSpeech = "Voice ATC cannot start: %1 This flight goes on without voice.";
 
 // The three characters of a voice flight, in the order they are made ready.
 inline const QStringList kVoiceCharacters = {kAtcVoice1, kAtcVoice2, kChecklistVoice};

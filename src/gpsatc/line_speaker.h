@@ -13,6 +13,9 @@ inline constexpr auto kAtcVoice1 = "jim";        // AtcVoice 1
 inline constexpr auto kAtcVoice2 = "mike";       // any other AtcVoice
 inline constexpr auto kChecklistVoice = "alex";  // checklist lines
 
+// The voice cannot be heard this flight (speech cannot start, or no sound can be played).
+inline constexpr auto kNoSpeech = "Voice ATC is off: %1 This flight goes on without voice.";
+
 class LineSpeaker {
  public:
   virtual ~LineSpeaker() = default;
@@ -25,6 +28,9 @@ class LineSpeaker {
   virtual void release_atc_voices() {}
   // The last line could not be spoken: it scrolls as text instead.
   virtual bool last_failed() const { return false; }
+  // Why no line can be heard at all (no sound can be played); empty while
+  // lines can be heard.
+  virtual QString no_sound() const { return {}; }
 };
 
 class SilentSpeaker final : public LineSpeaker {

@@ -74,9 +74,16 @@ bool VoiceSequence::still_speaking() const {
   return now < spoke_at_ + length_ms_;
 }
 
+QString VoiceSequence::no_sound() const { return sounds_.unavailable(); }
+
 void VoiceSequence::speak(const QString& character, const QString& text, std::function<void()> done) {
   steps_.clear();
-  failed_ = false;
+  // Nothing could be heard: no key, no character, no waits; the line scrolls as text.
+  failed_ = !no_sound().isEmpty();
+  if (failed_) {
+    done();
+    return;
+  }
   const bool checklist = character == QLatin1String(kChecklistVoice);
   add_key();
   if (!checklist) steps_.add([this, character] { on_step(QStringLiteral("move %1").arg(character)); });
@@ -91,6 +98,7 @@ void VoiceSequence::speak(const QString& character, const QString& text, std::fu
   add_key();
   steps_.add([this, done = std::move(done)] {
     ++*generation_;  // a render that never answered is forgotten
+    if (!no_sound().isEmpty()) failed_ = true;  // the output refused the line meanwhile
     done();
   });
   steps_.start();

@@ -33,6 +33,7 @@ class VoiceSequence final : public LineSpeaker {
   void speak(const QString& character, const QString& text, std::function<void()> done) override;
   void release_atc_voices() override;
   bool last_failed() const override { return failed_; }
+  QString no_sound() const override;
   bool busy() const { return steps_.running(); }
 
   // The simulator's sound key ("Q").

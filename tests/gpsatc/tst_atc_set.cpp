@@ -87,7 +87,7 @@ class TestAtcSet : public QObject {
     s.window.Command2_Click();
     QCOMPARE(s.t.box.texts().size(), 2);
     QCOMPARE(s.t.box.texts().last(),
-             QStringLiteral("Voice ATC cannot start: The voice mike is not installed. This flight goes on without voice."));
+             QStringLiteral("Voice ATC is off: The voice mike is not installed. This flight goes on without voice."));
     QCOMPARE(s.t.state.atc.VoiceOn, int16_t(0));
     QVERIFY(!s.speech.loaded(QStringLiteral("jim")));
     QCOMPARE(s.calls.last(), QStringLiteral("hide Blank1"));

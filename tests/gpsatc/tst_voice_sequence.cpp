@@ -1,9 +1,11 @@
 // The spoken line as timed steps on simulated time: the order of the steps,
-// the waits, the limits when speech never ends or fails, and the scroll and
-// other timers around it, and which character speaks before and after the
-// hand-off.
+// the waits, the limits when speech never ends or fails, the fall back to text
+// when no sound can be played, the scroll and other timers around it, and
+// which character speaks before and after the hand-off.
 #include "atc_fixture.h"
+#include "gpsatc/line_speaker.h"
 #include "gpsatc/voice_sequence.h"
+#include "platform/message_box.h"
 #include "platform/audio/sound_player.h"
 #include "platform/audio/speech.h"
 #include "shared/program_state.h"
@@ -136,6 +138,45 @@ class TestVoiceSequence : public QObject {
     QVERIFY2(v.f.labels().caption(GpsLabels::Label1).size() < line.size(), "the line scrolls as text");
     v.f.scroll_out();
     QVERIFY(v.f.labels().visible(GpsLabels::Label3));
+  }
+
+  // A voice flight where no sound can be played: the message scrolls as text,
+  // the voice goes off for the flight and the GPS window says so once.
+  void no_sound_scrolls_as_text_and_says_so_once_data() {
+    QTest::addColumn<bool>("refused_while_spoken");
+    QTest::newRow("no audio output") << false;
+    QTest::newRow("the output refuses the line") << true;
+  }
+  void no_sound_scrolls_as_text_and_says_so_once() {
+    QFETCH(bool, refused_while_spoken);
+    Voiced v;
+    const QString reason = QStringLiteral("No sound can be played: this computer has no audio output.");
+    if (refused_while_spoken)
+      v.voice.on_step = [&](const QString& s) {
+        v.steps << s.left(12);
+        if (s.startsWith(u"speak")) v.sounds.refuse = reason;
+      };
+    else
+      v.sounds.refuse = reason;
+    v.first_message();
+    const QString line = v.f.labels().caption(GpsLabels::Label1);
+    QVERIFY(!line.isEmpty());
+    v.f.t.clock.advance(2 * VoiceSequence::kRadioPauseMs + 2000);
+    QVERIFY2(v.f.labels().caption(GpsLabels::Label1).size() < line.size(), "the line scrolls as text");
+    QCOMPARE(v.f.atc().VoiceOn, int16_t(0));
+    const QString notice = QLatin1String(kNoSpeech).arg(reason);
+    QCOMPARE(v.f.t.box.texts(), QStringList{notice});
+    QCOMPARE(v.f.t.box.shown[0].title, QLatin1String(kAppTitle));
+    // Nothing more is tried: the next messages scroll silently and are not told again.
+    v.steps.clear();
+    v.f.scroll_out();
+    QVERIFY(v.f.labels().visible(GpsLabels::Label3));
+    v.f.window().Label3_MouseUp();
+    v.f.tick_and_answer();
+    QCOMPARE(v.f.messages.size(), 2);
+    QCOMPARE(v.steps, QStringList());
+    QCOMPARE(v.f.t.box.texts(), QStringList{notice});
+    QCOMPARE(v.speech.said.size(), refused_while_spoken ? 1 : 0);
   }
 
   void other_timers_tick_while_spoken() {

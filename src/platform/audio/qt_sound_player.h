@@ -13,10 +13,12 @@ class QtSoundPlayer final : public SoundPlayer {
   QtSoundPlayer();
   ~QtSoundPlayer() override;
   void play(const QString& wav) override;
+  QString unavailable() const override;
   bool has_output() const { return has_output_; }
 
  private:
   bool has_output_ = false;
+  bool refused_ = false;  // the output reported an error for a sound
   std::unique_ptr<QSoundEffect> effect_;
 };
 

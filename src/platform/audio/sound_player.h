@@ -11,12 +11,18 @@ class SoundPlayer {
  public:
   virtual ~SoundPlayer() = default;
   virtual void play(const QString& wav) = 0;
+  // Why no sound can be played (no audio output, the output refused a
+  // sound); empty while sounds can be played.
+  virtual QString unavailable() const { return {}; }
 };
 
+// Records what it is asked to play; with `refuse` set it has no output.
 class RecordingSoundPlayer final : public SoundPlayer {
  public:
   void play(const QString& wav) override { played.append(wav); }
+  QString unavailable() const override { return refuse; }
   QStringList played;
+  QString refuse;
 };
 
 class SilentSoundPlayer final : public SoundPlayer {
