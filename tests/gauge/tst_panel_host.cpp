@@ -33,6 +33,15 @@ const SvTextElement& line(const PanelHost& host, int n) {
 QByteArray text(const PanelHost& host, int n) { return QByteArray(line(host, n).buffer); }
 QPoint line_centre(int n) { return QPoint(11 + 315, 14 + 40 * (n - 1) + 20); }
 
+// The face without a feed: four empty lines, no scales or pointers.
+bool shows_no_feed(const PanelHost& host) {
+  for (int n = 1; n <= 4; ++n)
+    if (!text(host, n).isEmpty()) return false;
+  for (int n = 6; n <= 11; ++n)
+    if (!hidden(host, n)) return false;
+  return true;
+}
+
 int open_descriptors() { return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()); }
 
 QStringList tool_lines(const QString& tool, const QStringList& args) {
@@ -104,8 +113,7 @@ class PanelHostTest : public QObject {
     auto host = hosted();
     host->frame();
     host->frame();
-    for (int n = 1; n <= 4; ++n) QCOMPARE(text(*host, n), QByteArray());
-    for (int n = 6; n <= 11; ++n) QVERIFY(hidden(*host, n));
+    QVERIFY(shows_no_feed(*host));
 
     QVERIFY(SVstart());
     SVputstring(1, 0x0000FF00, 4, "KATL");
@@ -145,8 +153,7 @@ class PanelHostTest : public QObject {
     const int with_view = open_descriptors();
     SVstop();
     host->frame();
-    QCOMPARE(text(*host, 1), QByteArray());
-    for (int n = 6; n <= 11; ++n) QVERIFY(hidden(*host, n));
+    QVERIFY(shows_no_feed(*host));
     QVERIFY(SVstart());
     SVputstring(1, 0x0000FF00, 4, "KORD");
     host->frame();
@@ -216,8 +223,7 @@ class PanelHostTest : public QObject {
     const int before = open_descriptors();
     for (int i = 0; i < 1000; ++i) host->frame();
     QCOMPARE(open_descriptors(), before);
-    QCOMPARE(text(*host, 1), QByteArray());
-    for (int n = 6; n <= 11; ++n) QVERIFY(hidden(*host, n));
+    QVERIFY(shows_no_feed(*host));
   }
 
   void the_canvas_shows_the_face_and_the_lines() {

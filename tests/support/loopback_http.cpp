@@ -17,40 +17,37 @@ QString LoopbackHttp::url(const QString& path) const {
   return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
 }
 
+LoopbackHttp::Response& LoopbackHttp::route(const QString& path) { return routes_[path] = Response(); }
+
 void LoopbackHttp::serve(const QString& path, const QByteArray& body, const QByteArray& type, int status) {
-  Response r;
+  Response& r = route(path);
   r.status = status;
   r.body = body;
   r.content_type = type;
-  routes_.insert(path, r);
 }
 
 void LoopbackHttp::redirect(const QString& path, const QString& target) {
-  Response r;
+  Response& r = route(path);
   r.status = 302;
   r.location = target.toLatin1();
-  routes_.insert(path, r);
 }
 
 void LoopbackHttp::stall(const QString& path, const QByteArray& body, qint64 after) {
-  Response r;
+  Response& r = route(path);
   r.body = body;
   r.stall_after = after;
-  routes_.insert(path, r);
 }
 
 void LoopbackHttp::serve_encoded(const QString& path, const QByteArray& body, const QByteArray& encoding) {
-  Response r;
+  Response& r = route(path);
   r.body = body;
   r.encoding = encoding;
-  routes_.insert(path, r);
 }
 
 void LoopbackHttp::cut(const QString& path, const QByteArray& body, qint64 after) {
-  Response r;
+  Response& r = route(path);
   r.body = body;
   r.cut_after = after;
-  routes_.insert(path, r);
 }
 
 QByteArray LoopbackHttp::half_gzip(const QByteArray& text) {

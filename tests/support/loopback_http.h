@@ -46,6 +46,8 @@ class LoopbackHttp : public QObject {
     qint64 cut_after = -1;    // send this much of the body, then close
     QByteArray encoding;      // the Content-Encoding sent, none when empty
   };
+  // The path's response, new.
+  Response& route(const QString& path);
   void answer(QTcpSocket* socket);
 
   QTcpServer server_;
