@@ -13,8 +13,15 @@ WeatherTimers::WeatherTimers(Context& ctx)
     : ctx_(ctx), closest_(ctx.clock.make_timer()), random_(ctx.clock.make_timer()), transition_(ctx) {
   closest_->on_timeout = [this] { closest_tick(); };
   random_->on_timeout = [this] { random_tick(); };
+  // An import (or a plan's weather) that empties LastStation while a
+  // transition runs has stored newer weather than the transition sends: the
+  // station is then not recorded, so the next check sends it again.
+  QObject::connect(&ctx_.zaz, &Zaz::textChanged, [this](Zaz::Field field) {
+    if (field == Zaz::LastStation && transition_.running()) weather_renewed_ = true;
+  });
   transition_.on_finished = [this] {
-    ctx_.zaz.set_text(Zaz::LastStation, transition_.target());
+    if (!weather_renewed_) ctx_.zaz.set_text(Zaz::LastStation, transition_.target());
+    weather_renewed_ = false;
     switch_if_due();
   };
 }

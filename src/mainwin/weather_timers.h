@@ -42,6 +42,7 @@ class WeatherTimers {
   std::unique_ptr<Timer> closest_;
   std::unique_ptr<Timer> random_;
   WxTransition transition_;
+  bool weather_renewed_ = false;  // LastStation was emptied while the transition ran
 };
 
 }  // namespace sv

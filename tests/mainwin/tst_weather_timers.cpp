@@ -168,6 +168,27 @@ class TestWeatherTimers : public QObject {
     QCOMPARE(w.pushes, 21);
   }
 
+  void an_import_during_a_transition_is_sent_when_it_ends() {
+    Timers w;
+    int sent_w1 = 0;
+    w.timers.transition().on_push = [&](int, int, const WeatherState& s) { ++w.pushes, sent_w1 = s.w1Spd; };
+    w.fly_to(40, -80);
+    w.timers.closest_tick();
+    w.fly_to(40, -78);
+    w.timers.closest_tick();
+    w.t.clock.advance(3000);
+    {
+      Database db(w.t.folder);
+      QVERIFY(WeatherTable(db).update(weather("KBBB", 45)));
+    }
+    w.t.zaz.set_text(Zaz::LastStation, QString());  // what every import does
+    w.t.clock.advance(7000);
+    // The transition ends on the old KBBB; the new KBBB follows at once.
+    QCOMPARE(w.pushes, 12);
+    QCOMPARE(sent_w1, 45);
+    QCOMPARE(w.t.zaz.text(Zaz::LastStation), QStringLiteral("KBBB"));
+  }
+
   void a_station_without_weather_keeps_the_current_weather() {
     Timers w;
     w.t.state.stations.entries.append(at("XYZ", 50, -80));  // a three-letter station: its text starts "XYZ-"
