@@ -4,11 +4,12 @@
 // loaded with every station in it. Prints for each the time to the main
 // window's first paint, the time to the end of start-up, the store's size
 // and the peak memory; the application object's own start, which comes
-// before either, is printed apart.
+// before either, and the shipped typefaces' registration are printed apart.
 #include "bench_memory.h"
 #include "bench_reports.h"
 #include "mainwin/program.h"
 #include "mainwin/ui/zaz_window.h"
+#include "platform/fonts/shipped_fonts.h"
 #include "platform/qt_clock.h"
 #include "weather/import_commands.h"
 
@@ -75,6 +76,10 @@ int main(int argc, char** argv) {
   process.start();
   QApplication app(argc, argv);
   std::printf("startup application_object_ms=%lld\n", static_cast<long long>(process.elapsed()));
+  QElapsedTimer fonts;
+  fonts.start();
+  sv::use_shipped_fonts();  // as the program does, before its first window
+  std::printf("startup shipped_fonts_ms=%lld\n", static_cast<long long>(fonts.elapsed()));
   QTemporaryDir fresh;
   start("fresh_folder", fresh.path(), QString());
   QTemporaryDir weather;

@@ -1,12 +1,26 @@
 # sv_add_test(<name> SOURCES <files...> LIBS <targets...>)
-# One QtTest executable registered with CTest; windows run on the offscreen platform.
+# One QtTest executable registered with CTest; windows run on the offscreen
+# platform in the shipped typefaces (tests/support/font_setups.cpp).
 function(sv_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} sv_test_support Qt6::Test)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} sv_test_support sv_test_fonts Qt6::Test)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SV_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;SV_SOURCE_DATA=${CMAKE_SOURCE_DIR}/data;SKYVANE_REGISTRY=${CMAKE_BINARY_DIR}/tests/${name}.registry.ini"
     TIMEOUT 600)
+endfunction()
+
+# sv_add_font_setups(<name> SETUPS <set-ups...> [ARGS <test functions...>])
+# Runs the test <name> once more under each fontconfig set-up, as <name>@<set-up>.
+function(sv_add_font_setups name)
+  cmake_parse_arguments(T "" "" "SETUPS;ARGS" ${ARGN})
+  get_test_property(${name} ENVIRONMENT env)
+  foreach(setup ${T_SETUPS})
+    # each run keeps its own registry file, as runs may go side by side
+    string(REPLACE "${name}.registry.ini" "${name}@${setup}.registry.ini" setup_env "${env}")
+    add_test(NAME ${name}@${setup} COMMAND ${name} ${T_ARGS})
+    set_tests_properties(${name}@${setup} PROPERTIES ENVIRONMENT "${setup_env};SV_FONT_SETUP=${setup}" TIMEOUT 600)
+  endforeach()
 endfunction()

@@ -4,6 +4,7 @@
 #include "platform/app_registration.h"
 #include "platform/audio/espeak_speech.h"
 #include "platform/audio/qt_sound_player.h"
+#include "platform/fonts/shipped_fonts.h"
 #include "platform/process_starter.h"
 #include "platform/registry.h"
 #include "platform/qt_clock.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   QApplication app(argc, argv);
+  sv::use_shipped_fonts();
   app.setQuitOnLastWindowClosed(false);  // only the main window's own close ends the program
   const QStringList args = app.arguments();
   const QString command_line = sv::ProgramFolder::without_home(args).mid(1).join(u' ');

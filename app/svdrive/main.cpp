@@ -1,5 +1,6 @@
 // svdrive: the program's logic headless, on simulated time.
 #include "driver/driver.h"
+#include "platform/fonts/shipped_fonts.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   std::unique_ptr<QCoreApplication> app =
       paints ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+  if (paints) sv::use_shipped_fonts();
   QTextStream out(stdout);
   QTextStream err(stderr);
   return sv::run_driver(app->arguments().mid(1), out, err);

@@ -2,6 +2,7 @@
 #include "gauge/host/headless_panel.h"
 #include "gauge/host/panel_host.h"
 #include "gauge/host/ui/panel_window.h"
+#include "platform/fonts/shipped_fonts.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   if (headless) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    sv::use_shipped_fonts();
     QTextStream out(stdout);
     QString error;
     const auto run = sv::parse_headless(app.arguments().mid(1), true, &error);
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  sv::use_shipped_fonts();
   QString error;
   const auto run = sv::parse_headless(app.arguments().mid(1), false, &error);
   if (!run || run->frames != 1 || !run->clicks.isEmpty()) {

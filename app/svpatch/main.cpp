@@ -3,6 +3,7 @@
 //   svpatch [--from DIR]                    the three windows
 //   svpatch --headless [--from DIR] [--to DIR] [--registry FILE]
 #include "platform/audio/espeak_speech.h"
+#include "platform/fonts/shipped_fonts.h"
 #include "platform/qt_clock.h"
 #include "platform/registry.h"
 #include "platform/ui/desktop_url_opener.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  sv::use_shipped_fonts();
   app.setQuitOnLastWindowClosed(false);
   const Options options = parse(app.arguments());
   const sv::Registry registry(options.install.registry.isEmpty() ? sv::registry_path() : options.install.registry);

@@ -4,6 +4,7 @@
 #include "efis/efis_scene.h"
 #include "efis/palette.h"
 #include "efis/stamp_cache.h"
+#include "platform/fonts/shipped_fonts.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -24,10 +25,7 @@ QPen pixel_pen(QRgb colour) {
 }
 
 QFont efis_font(const QRectF& target) {
-  QFont font(QStringLiteral("Sans Serif"));
-  font.setPixelSize(efis_text_px(target));
-  font.setBold(true);
-  return font;
+  return window_font(efis_text_px(target), true);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "maps/map_art.h"
 #include "maps/planner_scene.h"
 #include "maps/planner_state.h"
+#include "platform/fonts/shipped_fonts.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -97,8 +98,7 @@ PlannerPaintCount paint_planner_scene(QPainter& p, const PlannerScene& scene, co
   p.fillRect(target, Qt::black);
   p.setClipRect(target);
   p.setRenderHint(QPainter::Antialiasing, false);
-  QFont font(QStringLiteral("Sans Serif"));
-  font.setPixelSize(kLabelPx);
+  const QFont font = window_font(kLabelPx);
   p.setFont(font);
   const QFontMetricsF metrics(font);
   const double ascent = metrics.ascent();

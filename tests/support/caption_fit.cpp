@@ -1,6 +1,7 @@
 #include "caption_fit.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <optional>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,10 +29,12 @@ struct Caption {
   QRect drawn;  // where it shows, for the overlap check
 };
 
+QString control_name(const QWidget* w) {
+  return w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName();
+}
+
 QString describe(const Caption& c) {
-  QString name = c.control->objectName();
-  if (name.isEmpty()) name = QLatin1String(c.control->metaObject()->className());
-  return QStringLiteral("%1 \"%2\"").arg(name, QString(c.text).replace(u'\n', u' '));
+  return QStringLiteral("%1 \"%2\"").arg(control_name(c.control), QString(c.text).replace(u'\n', u' '));
 }
 
 int label_indent(const QLabel* label, const QFontMetrics& fm) {
@@ -130,9 +133,8 @@ bool fits(const Caption& c) {
   return c.need.width() <= c.room.width() && c.need.height() <= c.room.height();
 }
 
-}  // namespace
-
-QStringList captions_that_do_not_fit(QWidget* window) {
+// The window's captions in the order of its controls.
+QList<Caption> captions_of(QWidget* window) {
   if (!window->isVisible()) window->show();
   QList<Caption> captions;
   QList<QWidget*> controls = window->findChildren<QWidget*>();
@@ -141,7 +143,43 @@ QStringList captions_that_do_not_fit(QWidget* window) {
     if (!w->isVisibleTo(window) && w != window) continue;
     if (std::optional<Caption> c = caption_of(w)) captions.append(*c);
   }
+  return captions;
+}
 
+QRect on_window(QWidget* window, const Caption& c) {
+  return QRect(c.control->mapTo(window, c.drawn.topLeft()), c.drawn.size());
+}
+
+// A control's own parts (a list's rows, a scroll area's page) may run past
+// it; the controls themselves must lie inside the window.
+bool inside_a_control(const QWidget* w, const QWidget* window) {
+  for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+    if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p)) return true;
+  return false;
+}
+
+void controls_past_the_window(QWidget* window, const QStringList& runs_past, QStringList& faults) {
+  const QRect client = window->rect();
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window) || w->isWindow() || inside_a_control(w, window)) continue;
+    if (runs_past.contains(control_name(w))) continue;
+    const QRect placed(w->mapTo(window, QPoint(0, 0)), w->size());
+    if (!client.contains(placed))
+      faults.append(QStringLiteral("%1 \"%2\" at %3,%4 %5 x %6 px reaches past the window's %7 x %8 px")
+                        .arg(control_name(w), caption_of(w) ? caption_of(w)->text : QString())
+                        .arg(placed.x())
+                        .arg(placed.y())
+                        .arg(placed.width())
+                        .arg(placed.height())
+                        .arg(client.width())
+                        .arg(client.height()));
+  }
+}
+
+}  // namespace
+
+QStringList captions_that_do_not_fit(QWidget* window, const QStringList& runs_past) {
+  const QList<Caption> captions = captions_of(window);
   QStringList faults;
   for (const Caption& c : captions)
     if (!fits(c))
@@ -151,14 +189,21 @@ QStringList captions_that_do_not_fit(QWidget* window) {
                         .arg(c.need.height())
                         .arg(c.room.width())
                         .arg(c.room.height()));
-  const auto on_window = [window](const Caption& c) {
-    return QRect(c.control->mapTo(window, c.drawn.topLeft()), c.drawn.size());
-  };
   for (qsizetype i = 0; i < captions.size(); ++i)
     for (qsizetype j = i + 1; j < captions.size(); ++j)
-      if (on_window(captions[i]).intersects(on_window(captions[j])))
+      if (on_window(window, captions[i]).intersects(on_window(window, captions[j])))
         faults.append(QStringLiteral("%1 overlaps %2").arg(describe(captions[i]), describe(captions[j])));
+  controls_past_the_window(window, runs_past, faults);
   return faults;
+}
+
+QStringList caption_rectangles(QWidget* window) {
+  QStringList lines;
+  for (const Caption& c : captions_of(window)) {
+    const QRect r = on_window(window, c);
+    lines.append(QStringLiteral("%1 %2,%3 %4x%5").arg(describe(c)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+  }
+  return lines;
 }
 
 void grab_if_asked(QWidget* window, const QString& name) {

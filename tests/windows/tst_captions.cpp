@@ -1,6 +1,8 @@
 // Every window of the program, painted offscreen at the program's font:
 // each caption, label, button, check box and group title fits its control and
-// overlaps no other. A new window joins the walk with one row in kWindows.
+// overlaps no other, and every control lies inside its window. A new window
+// joins the walk with one row in kWindows. CTest runs the walk again under
+// each font set-up (tst_captions@SETUP, font_setups.cpp).
 #include "caption_fit.h"
 #include "feed_name.h"
 #include "loopback_http.h"
@@ -36,11 +38,17 @@
 #include "planning/ui/rorazierate_window.h"
 #include "planning/ui/sid_star_window.h"
 #include "planning/ui/wps_browser_window.h"
+#include "platform/app_registration.h"
 #include "platform/file_dialog.h"
 #include "platform/manual_clock.h"
+#include "platform/registry.h"
+#include "platform/url_opener.h"
 #include "platform/ui/sim_window.h"
 #include "shared/text_file.h"
 #include "shared/zaz.h"
+#include "updater/ui/folder_window.h"
+#include "updater/ui/install_window.h"
+#include "updater/ui/terms_window.h"
 #include "weather/import_commands.h"
 #include "weather/ui/custom_wx.h"
 #include "wxfetch/get_metar.h"
@@ -53,8 +61,11 @@
 #include "wxfetch/weather_tickers.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSet>
 #include <QTemporaryDir>
@@ -68,18 +79,27 @@ namespace {
 // A program on a new program folder, on simulated time, whose boxes answer by script.
 struct World {
   test::FeedName feed;  // the gauge feed's area, never the user's
-  QTemporaryDir home;
+  QTemporaryDir temp;
+  QString home = temp.path();  // the program folder
   ManualClock* clock = nullptr;
   std::unique_ptr<Program> program;
   std::unique_ptr<ZazWindow> main;  // kept for the windows that live in it
   std::unique_ptr<test::LoopbackHttp> web;  // the Get METAR windows' web server
   std::unique_ptr<GetMetarUi> getmet;       // and their services
   std::unique_ptr<QWidget> planner;  // the map planner the go-to window works on
+  std::unique_ptr<Registry> registry;  // where the installer finds the program folder
+  RecordingUrlOpener opener;           // the installer's documentation link
 
-  World() {
+  // `fixed_home`, made anew, in place of a temporary folder: two runs show the same path.
+  explicit World(const QString& fixed_home = {}) {
+    if (!fixed_home.isEmpty()) {
+      QDir(fixed_home).removeRecursively();
+      QDir().mkpath(fixed_home);
+      home = fixed_home;
+    }
     auto c = std::make_unique<ManualClock>();
     clock = c.get();
-    program = std::make_unique<Program>(home.path(), std::move(c), std::make_unique<ScriptedMessageBox>());
+    program = std::make_unique<Program>(home, std::move(c), std::make_unique<ScriptedMessageBox>());
     program->prepare();
   }
   Context& ctx() { return program->ctx(); }
@@ -345,6 +365,19 @@ std::unique_ptr<QWidget> review_window(World& w) {
   return window;
 }
 
+// The registry as the program leaves it at start, for the installer's windows.
+const Registry& installer_registry(World& w) {
+  w.registry = std::make_unique<Registry>(QDir(w.home).filePath(QStringLiteral("registry.ini")));
+  register_installation(*w.registry, w.ctx().folder.dir());
+  return *w.registry;
+}
+
+std::unique_ptr<QWidget> installer_install(World& w) {
+  const InstallServices services{*w.clock, w.ctx().box, w.opener, installer_registry(w), w.home,
+                                 [] { return true; }};
+  return std::make_unique<InstallWindow>(services, w.home);
+}
+
 using Make = std::function<std::unique_ptr<QWidget>(World&)>;
 
 template <typename Window>
@@ -355,6 +388,7 @@ Make plain() {
 struct WindowCase {
   const char* name;
   Make make;
+  QStringList runs_past = {};  // controls that reach past the window on purpose
 };
 
 // Every window built so far; a window joins with one line.
@@ -376,11 +410,12 @@ const WindowCase kWindows[] = {
     {"region", plain<RegionWindow>()},
     {"import chooser", plain<ImportChooser>()},
     {"import navaids", [](World& w) { return std::make_unique<ImportFileWindow>(w.ctx(), ImportKind::Navaids); }},
-    {"GPS", [](World& w) { return gps_window(w, false); }},
-    {"GPS in an ATC flight", [](World& w) { return gps_window(w, true); }},
+    // The two scrolling lines run past the face.
+    {"GPS", [](World& w) { return gps_window(w, false); }, {"Label1", "Label5"}},
+    {"GPS in an ATC flight", [](World& w) { return gps_window(w, true); }, {"Label1", "Label5"}},
     {"import airports", [](World& w) { return std::make_unique<ImportFileWindow>(w.ctx(), ImportKind::Airports); }},
     {"Weather Report", weather_report_window},
-    {"EFIS", efis_window},
+    {"EFIS", efis_window, {"sv::EfisFace"}},  // the face's twips stand a pixel or two past each side
     {"Moving Map", moving_map},
     {"Select Map", plain<MapSelectWindow>()},
     {"Get METAR", getmet_receiving},
@@ -400,7 +435,38 @@ const WindowCase kWindows[] = {
        return std::make_unique<PanelWindow>(std::move(host));
      }},
     {"call sign", [](World& w) { return std::make_unique<AtcSetWindow>(w.ctx(), w.program->speech()); }},
+    {"installer terms", [](World&) { return std::make_unique<TermsWindow>(); }},
+    {"installer folder",
+     [](World& w) { return std::make_unique<FolderWindow>(installer_registry(w), w.home); }},
+    {"installer install", installer_install},
 };
+
+// The windows whose texts must stand in the same places whatever faces the
+// desktop has installed.
+const char* const kCompared[] = {"main window", "Settings",   "plan editor",        "EFIS",
+                                 "Special EFIS", "Panel EFIS", "Moving Map",         "Map Planner",
+                                 "GPS",          "Pilot Data, flight", "installer terms", "installer folder",
+                                 "installer install"};
+
+const WindowCase& window_case(const char* name) {
+  for (const WindowCase& c : kWindows)
+    if (qstrcmp(c.name, name) == 0) return c;
+  qFatal("no window %s", name);
+}
+
+// Where the compared windows draw their texts under a font set-up, written
+// by this program started again under it.
+QStringList text_rectangles_under(const QString& setup, const QString& file) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("SV_FONT_SETUP"), setup);
+  env.insert(QStringLiteral("SV_TEXT_RECTANGLES"), file);
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("texts_stand_alike_with_wide_faces")});
+  if (!child.waitForFinished(300000) || child.exitCode() != 0) return {};
+  return text::read_lines(file).value_or(QStringList());
+}
 
 }  // namespace
 
@@ -415,9 +481,33 @@ class TestCaptions : public QObject {
     QFETCH(int, index);
     World world;
     const std::unique_ptr<QWidget> window = kWindows[index].make(world);
-    const QStringList faults = test::captions_that_do_not_fit(window.get());
+    const QStringList faults = test::captions_that_do_not_fit(window.get(), kWindows[index].runs_past);
     test::grab_if_asked(window.get(), QString::fromLatin1(kWindows[index].name).replace(u' ', u'-'));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+  }
+
+  // The same windows under the shipped faces alone and on a desktop with
+  // wide faces installed (Liberation, URW): every text in the same rectangle.
+  void texts_stand_alike_with_wide_faces() {
+    const QString file = qEnvironmentVariable("SV_TEXT_RECTANGLES");
+    if (!file.isEmpty()) {  // started by the comparison below: this set-up's rectangles
+      QStringList lines;
+      for (const char* name : kCompared) {
+        World world(QFileInfo(file).dir().filePath(QStringLiteral("home")));
+        const std::unique_ptr<QWidget> window = window_case(name).make(world);
+        for (const QString& line : test::caption_rectangles(window.get()))
+          lines.append(QLatin1String(name) + QStringLiteral(": ") + line);
+      }
+      QVERIFY(text::write_lines(file, lines));
+      return;
+    }
+    QTemporaryDir dir;
+    const QStringList alone = text_rectangles_under(QStringLiteral("dejavu"), dir.filePath(QStringLiteral("dejavu")));
+    const QStringList wide = text_rectangles_under(QStringLiteral("wide"), dir.filePath(QStringLiteral("wide")));
+    QVERIFY(!alone.isEmpty());
+    for (qsizetype i = 0; i < std::max(alone.size(), wide.size()); ++i)
+      QVERIFY2(alone.value(i) == wide.value(i),
+               qPrintable(QStringLiteral("shipped faces alone: %1\nwide faces installed: %2").arg(alone.value(i), wide.value(i))));
   }
 
   // The route and plan lists pad each name with blanks so its "(IDENT)"

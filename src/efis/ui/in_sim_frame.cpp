@@ -3,7 +3,7 @@
 #include "efis/palette.h"
 #include "efis/ui/event_label.h"
 #include "efis/ui/instrument_window.h"
-#include "platform/ui/window_font.h"
+#include "platform/fonts/shipped_fonts.h"
 
 #include <QWidget>
 

@@ -23,10 +23,7 @@ InfoPanelFrame::InfoPanelFrame(InfoPanel& panel, QWidget* parent) : QFrame(paren
   pal.setColor(QPalette::Window, QColor(192, 192, 192));
   pal.setColor(QPalette::WindowText, Qt::black);
   setPalette(pal);
-  QFont f(kWindowFonts.first());
-  f.setFamilies(kWindowFonts);
-  f.setPixelSize(9);
-  setFont(f);
+  setFont(window_font(9));
 
   caption("Label6", "Name:", 2, row_y(0), 30);
   name_ = field("Text7", 32, row_y(0), 78);

@@ -6,7 +6,7 @@
 #include "efis/ui/in_sim_frame.h"
 #include "efis/ui/instrument_focus.h"
 #include "efis/ui/item_label.h"
-#include "platform/ui/window_font.h"
+#include "platform/fonts/shipped_fonts.h"
 
 #include <QCloseEvent>
 

@@ -1,5 +1,6 @@
 #include "gauge/host/panel_host.h"
 
+#include "platform/fonts/shipped_fonts.h"
 #include <QSet>
 
 #include <functional>
@@ -76,10 +77,7 @@ PanelHost::PanelHost(std::unique_ptr<GaugeLibrary> library, Options options)
   options_.text_capacity = std::max(options_.text_capacity, 1);
   library_->imports().services = &Services::table();
   if (options_.paint) {
-    font_ = QFont(QStringLiteral("Monospace"));
-    font_.setStyleHint(QFont::TypeWriter);
-    font_.setFixedPitch(true);
-    font_.setPixelSize(30);
+    font_ = fixed_font(30);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "gpsatc/ui/gps2_window.h"
 
 #include "gpsatc/gps2.h"
+#include "platform/fonts/shipped_fonts.h"
 #include "platform/ui/fonts.h"
 #include "shared/twips.h"
 
@@ -68,13 +69,7 @@ constexpr int kWidth = 3285, kHeight = 1050;
 const QRect kStrip2 = px_rect(3228, 60, 75, 945);
 const QRect kStrip3 = px_rect(3228, kHeight - 945 - 60, 75, 945);
 
-QFont face_font() {
-  QFont f;
-  f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                 QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
-  f.setPixelSize(10);
-  return f;
-}
+QFont face_font() { return window_font(10); }
 
 QColor colour(GpsColour c) { return QColor::fromRgb(QRgb(0xff000000u | c)); }
 

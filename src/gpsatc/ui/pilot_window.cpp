@@ -2,9 +2,9 @@
 
 #include "gpsatc/ui/career_art.h"
 #include "gpsatc/ui/review_window.h"
+#include "platform/fonts/shipped_fonts.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_centre.h"
-#include "platform/ui/window_font.h"
 #include "shared/clock.h"
 #include "shared/context.h"
 #include "shared/twips.h"
@@ -20,11 +20,7 @@ namespace {
 constexpr int kRowTops[kRatingRows] = {1005, 1440, 1845, 2310, 2790};
 constexpr int kBlinkMs = 1000;
 
-QFont name_font() {  // Arial 18 points
-  QFont f = window_font(24, true);
-  f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
-  return f;
-}
+QFont name_font() { return window_font(24, true); }  // 18 points
 QFont line_font() { return window_font(11, true); }
 QFont large_font() { return window_font(18, true); }  // 13.5 points
 

@@ -1,7 +1,7 @@
 #include "gpsatc/ui/review_window.h"
 
+#include "platform/fonts/shipped_fonts.h"
 #include "platform/ui/screen_centre.h"
-#include "platform/ui/window_font.h"
 #include "shared/twips.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "gpsatc/ui/signin_window.h"
 
 #include "gpsatc/signin.h"
+#include "platform/fonts/shipped_fonts.h"
 #include "platform/ui/screen_centre.h"
-#include "platform/ui/window_font.h"
 #include "shared/twips.h"
 
 #include <QApplication>

@@ -24,9 +24,7 @@ QStringList label_lines(const QString& label, const QFontMetrics& fm, int width)
 
 // The largest bold font, from 11 pixels down, whose lines fit the face.
 QFont fitting_font(const QString& label, QSize face, QStringList* lines) {
-  QFont font;
-  font.setFamilies(kWindowFonts);
-  font.setBold(true);
+  QFont font = window_font(11, true);
   for (int px = 11; px >= 7; --px) {
     font.setPixelSize(px);
     const QFontMetrics fm(font);

@@ -2,7 +2,7 @@
 // The pictures of the main window, drawn in code: the raised buttons with
 // their labels, the clouds under a pale sky behind the window, and the
 // business jet of the career screen mask.
-#include "platform/ui/window_font.h"
+#include "platform/fonts/shipped_fonts.h"
 
 #include <QPixmap>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "maps/ui/goto_window.h"
 
+#include "platform/fonts/shipped_fonts.h"
 #include "platform/ui/select_on_focus.h"
-#include "platform/ui/window_font.h"
 #include "shared/twips.h"
 
 #include <QLineEdit>

@@ -1,7 +1,8 @@
 #include "maps/ui/map_panel_frame.h"
 
-#include "maps/map_panel.h"
 #include "mainwin/ui/button_art.h"
+#include "maps/map_painter.h"
+#include "maps/map_panel.h"
 #include "shared/twips.h"
 
 #include <QLabel>
@@ -16,12 +17,7 @@ constexpr int kCaptionPx = 8;
 constexpr int kButtonPx = 8;
 constexpr int kRowTwips = 240;
 
-QFont small_font(int pixels) {
-  QFont f(kWindowFonts.first());
-  f.setFamilies(kWindowFonts);
-  f.setPixelSize(pixels);
-  return f;
-}
+QFont small_font(int pixels) { return window_font(pixels); }
 }  // namespace
 
 MapPanelFrame::MapPanelFrame(MapPanel& panel, QWidget* parent) : QFrame(parent), panel_(panel) {
@@ -34,6 +30,9 @@ MapPanelFrame::MapPanelFrame(MapPanel& panel, QWidget* parent) : QFrame(parent),
   pal.setColor(QPalette::WindowText, Qt::black);
   setPalette(pal);
   setFont(small_font(kFieldPx));
+  // As wide as the map: the twips run past the window, so the controls at the
+  // right end at its edge.
+  resize(std::min(px(kWidthTwips), kMapWidthPx), px(kHeightTwips));
 
   caption("Name:", 15, 3120, 465);
   name_ = field("Text7", 480, 3120, 1650, 255);
@@ -71,14 +70,14 @@ QLineEdit* MapPanelFrame::field(const char* name, int left, int top, int width, 
   e->setFrame(false);
   e->setReadOnly(true);
   e->setTextMargins(0, 0, 0, 0);
-  e->setGeometry(px_rect(left, top - kTopTwips, width, std::max(height, kRowTwips - 15)));
+  e->setGeometry(px_rect(left, top - kTopTwips, width, std::max(height, kRowTwips - 15)).intersected(rect()));
   return e;
 }
 
 QLabel* MapPanelFrame::caption(const char* text, int left, int top, int width) {
   auto* l = new QLabel(QLatin1String(text), this);
   l->setFont(small_font(kCaptionPx));
-  l->setGeometry(px_rect(left, top - kTopTwips, width, kRowTwips - 15));
+  l->setGeometry(px_rect(left, top - kTopTwips, width, kRowTwips - 15).intersected(rect()));
   return l;
 }
 
@@ -86,7 +85,7 @@ QPushButton* MapPanelFrame::button(const char* name, const char* text, int left,
   auto* b = new QPushButton(QLatin1String(text), this);
   b->setObjectName(QLatin1String(name));
   b->setFont(small_font(kButtonPx));
-  b->setGeometry(px_rect(left, top - kTopTwips, width, 255));
+  b->setGeometry(px_rect(left, top - kTopTwips, width, 255).intersected(rect()));
   return b;
 }
 

@@ -24,10 +24,7 @@ MapSelectWindow::MapSelectWindow(Context& ctx, QWidget* parent)
   setObjectName(QStringLiteral("MapSelect"));
   setWindowTitle(QStringLiteral("Select Map"));
   setFixedSize(px(4230), px(1455));
-  QFont f(kWindowFonts.first());
-  f.setFamilies(kWindowFonts);
-  f.setPixelSize(11);
-  setFont(f);
+  setFont(window_font());
   std::array<QPushButton*, 3> buttons{};
   for (size_t i = 0; i < buttons.size(); ++i) {
     const ButtonPlace& b = kButtons[i];

@@ -9,8 +9,8 @@
 #include "maps/map_painter.h"
 #include "maps/ui/map_panel_frame.h"
 #include "maps/ui/map_view.h"
+#include "platform/fonts/shipped_fonts.h"
 #include "platform/sim_window_host.h"
-#include "platform/ui/window_font.h"
 #include "shared/clock.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
@@ -65,7 +65,7 @@ MapWindow::MapWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
   build_status_lines();
   build_label_bar();
   frame_ = new MapPanelFrame(panel_, this);
-  frame_->setGeometry(px_rect(0, MapPanelFrame::kTopTwips, MapPanelFrame::kWidthTwips, MapPanelFrame::kHeightTwips));
+  frame_->move(0, px(MapPanelFrame::kTopTwips));
   set_height(kMapHeightTwips);
 
   connect(view_, &MapView::pressed, this, [this](bool right, QPointF u) { Form_MouseDown(right, u.x(), u.y()); });
@@ -116,7 +116,8 @@ void MapWindow::build_status_lines() {
     pal.setColor(QPalette::Base, Qt::black);
     pal.setColor(QPalette::Text, QColor(kLit));
     e->setPalette(pal);
-    e->setGeometry(px_rect(l.left, l.top, l.width, l.height));
+    // A line's twips run a pixel past the window's client area: it ends at the edge.
+    e->setGeometry(px_rect(l.left, l.top, l.width, l.height).intersected(QRect(0, 0, kMapWidthPx, px(l.top + l.height))));
     e->hide();
   }
 }

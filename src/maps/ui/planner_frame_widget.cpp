@@ -1,14 +1,16 @@
 #include "maps/ui/planner_frame_widget.h"
 
 #include "maps/planner_frame.h"
+#include "maps/planner_painter.h"
+#include "platform/fonts/shipped_fonts.h"
 #include "platform/ui/fonts.h"
-#include "platform/ui/window_font.h"
 #include "shared/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 namespace sv {
 
@@ -34,6 +36,10 @@ PlannerFrameWidget::PlannerFrameWidget(PlannerFrame& frame, QWidget* parent) : Q
   pal.setColor(QPalette::Text, kGreen);
   setPalette(pal);
   setFont(window_font(kTextPx));
+  // Its twips run past the window's client area at its start place: it is as
+  // wide as what shows there, and the controls at its right end at its edge.
+  resize(std::min(px(PlannerFrame::kWidthTwips), kPlannerWidthPx - px(PlannerFrame::kLeftTwips)),
+         px(PlannerFrame::kHeightTwips));
 
   strip_ = new QLabel(this);
   strip_->setObjectName(QStringLiteral("Label5"));
@@ -41,7 +47,7 @@ PlannerFrameWidget::PlannerFrameWidget(PlannerFrame& frame, QWidget* parent) : Q
   QPalette strip_pal = strip_->palette();
   strip_pal.setColor(QPalette::Window, QColor(0, 128, 0));
   strip_->setPalette(strip_pal);
-  strip_->setGeometry(px_rect(0, 0, PlannerFrame::kWidthTwips, kStripTwips));
+  strip_->setGeometry(px_rect(0, 0, PlannerFrame::kWidthTwips, kStripTwips).intersected(rect()));
   strip_->setCursor(Qt::SizeAllCursor);
   strip_->installEventFilter(this);
 
@@ -73,7 +79,7 @@ QLineEdit* PlannerFrameWidget::field(const char* name, int left, int top, int wi
   e->setFrame(false);
   e->setReadOnly(true);
   e->setTextMargins(0, 0, 0, 0);
-  e->setGeometry(px_rect(left, top, width, kRowTwips));
+  e->setGeometry(px_rect(left, top, width, kRowTwips).intersected(rect()));
   return e;
 }
 
@@ -88,7 +94,7 @@ QPushButton* PlannerFrameWidget::button(const char* name, const char* text, int 
   auto* b = new QPushButton(QLatin1String(text), this);
   b->setObjectName(QLatin1String(name));
   b->setFont(window_font(kButtonPx));
-  b->setGeometry(px_rect(left, top, width, 255));
+  b->setGeometry(px_rect(left, top, width, 255).intersected(rect()));
   b->setAutoDefault(false);
   b->setFocusPolicy(Qt::NoFocus);
   return b;
@@ -101,7 +107,7 @@ void PlannerFrameWidget::refresh() {
   frequency_->setText(frame_.Text3);
   distance_->setText(frame_.Text4);
   for (int i = 0; i < PlannerFrame::kButtonCount; ++i) buttons_[i]->setVisible(frame_.shown[i]);
-  setGeometry(px_rect(frame_.left, frame_.top, PlannerFrame::kWidthTwips, PlannerFrame::kHeightTwips));
+  move(px(frame_.left), px(frame_.top));
 }
 
 // The strip's mouse, in twips within the frame.

@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "platform/file_dialog.h"
+#include "platform/fonts/shipped_fonts.h"
 #include "platform/message_box.h"
 #include "shared/context.h"
 #include "shared/program_folder.h"
@@ -61,10 +62,7 @@ ImportChooser::ImportChooser(Context& ctx, QWidget* parent) : QWidget(parent, Qt
       QStringLiteral("You can import Airports and Navigational Beacons from the Flight Shop data format. Make sure "
                      "you open up the correct data type (i.e. do not import airport data using the Nav button)."),
       this);
-  QFont bold(QStringLiteral("Sans Serif"));
-  bold.setPointSizeF(9.75);
-  bold.setBold(true);
-  label1->setFont(bold);
+  label1->setFont(window_font(13, true));  // 9.75 points
   label1->setWordWrap(true);
   layout->addWidget(label1);
   auto* row = new QHBoxLayout;

@@ -1,11 +1,10 @@
 #include "platform/print/qt_text_printer.h"
 
+#include "platform/fonts/shipped_fonts.h"
 #include "shared/text_file.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -15,7 +14,6 @@
 
 #include <sys/stat.h>
 
-#include <cmath>
 #include <cstdio>
 
 namespace sv {
@@ -38,8 +36,8 @@ QFont fitting_font(QPaintDevice& device, double width) {
   return font;
 }
 
-// Lays the lines out: each on its own printed line, folded where the page is
-// narrower than the line, with a new page whenever the page is full.
+// Lays the lines out: each on its own printed line, folded after 80 columns,
+// with a new page whenever the page is full.
 bool lay_out(QPrinter& printer, const QString& text, QString* error) {
   QPainter painter;
   if (!painter.begin(&printer)) return fail(error, QStringLiteral("the printer cannot be opened"));
@@ -47,7 +45,9 @@ bool lay_out(QPrinter& printer, const QString& text, QString* error) {
   const QFont font = fitting_font(printer, page.width());
   painter.setFont(font);
   const QFontMetricsF metrics(font, &printer);
-  const int columns = std::max(1, static_cast<int>(std::floor(page.width() / metrics.horizontalAdvance(u'M'))));
+  // The font is fitted to 80 columns, so a long line folds there on every
+  // desktop, however a face's hinting rounds its advance.
+  constexpr int columns = kColumns;
   const double step = metrics.lineSpacing();
   double y = metrics.ascent();
   for (const QString& line : text.split(u'\n')) {
@@ -79,13 +79,9 @@ mode_t finished_mode(const QString& path) {
 QtTextPrinter::QtTextPrinter(bool system_printers) : system_printers_(system_printers) {}
 
 QFont QtTextPrinter::document_font() {
-  QFont font(QStringLiteral("Courier New"));
+  QFont font = fixed_font(16);  // 12 points on the screen; the printer's own points below
   font.setPointSizeF(kPointSize);
-  font.setStyleHint(QFont::TypeWriter);
-  if (QFontInfo(font).fixedPitch()) return font;
-  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  fixed.setPointSizeF(kPointSize);
-  return fixed;
+  return font;
 }
 
 bool QtTextPrinter::has_default_printer() {

@@ -1,6 +1,6 @@
 #include "platform/ui/fonts.h"
 
-#include <QFontDatabase>
+#include "platform/fonts/shipped_fonts.h"
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -52,10 +52,7 @@ void show_fitted(QLabel* label, const QString& text, const QFont& font) {
 }
 
 QFont column_list_font() {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setStyleHint(QFont::TypeWriter);
-  font.setPixelSize(9);
-  return font;
+  return fixed_font(9);
 }
 
 }  // namespace sv

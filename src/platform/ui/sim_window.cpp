@@ -1,5 +1,6 @@
 #include "platform/ui/sim_window.h"
 
+#include "platform/fonts/shipped_fonts.h"
 #include "platform/sim_aircraft.h"
 #include "shared/num.h"
 
@@ -20,7 +21,7 @@ QLabel* panel(QGridLayout* grid, const QString& title, int row, int col) {
   auto* box = new QGroupBox(title);
   auto* label = new QLabel;
   label->setTextFormat(Qt::PlainText);
-  label->setFont(QFont(QStringLiteral("Monospace"), 9));
+  label->setFont(fixed_font(12));  // 9 points
   label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   auto* inner = new QVBoxLayout(box);
   inner->addWidget(label);

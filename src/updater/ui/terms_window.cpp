@@ -1,5 +1,6 @@
 #include "updater/ui/terms_window.h"
 
+#include "platform/fonts/shipped_fonts.h"
 #include "shared/twips.h"
 
 #include <QLabel>
@@ -31,9 +32,7 @@ QPixmap update_logo(QSize size) {
   vane.quadTo(size.width() * 0.5, size.height() * 0.05, size.width() * 0.95, size.height() * 0.35);
   p.setPen(QPen(QColor(255, 255, 255, 120), size.height() / 10.0));
   p.drawPath(vane);
-  QFont font(QStringLiteral("Sans Serif"));
-  font.setBold(true);
-  font.setPixelSize(size.height() / 2);
+  QFont font = window_font(size.height() / 2, true);
   const QString name = QStringLiteral("Skyvane 98");
   while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(name) > size.width() * 0.85)
     font.setPixelSize(font.pixelSize() - 1);

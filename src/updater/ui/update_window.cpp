@@ -11,27 +11,17 @@
 
 namespace sv {
 
-namespace {
-QFont window_font(bool bold) {
-  QFont font;
-  font.setFamilies(kWindowFonts);
-  font.setPixelSize(11);
-  font.setBold(bold);
-  return font;
-}
-}  // namespace
-
 UpdateWindow::UpdateWindow(int width_twips, int height_twips) {
   setWindowTitle(kUpdateTitle);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(px(width_twips), px(height_twips));
-  setFont(window_font(false));
+  setFont(window_font());
 }
 
 QLabel* UpdateWindow::add_label(const QString& text, QRect twips, bool bold, bool border) {
   auto* label = new QLabel(text, this);
-  label->setGeometry(px_rect(twips.x(), twips.y(), twips.width(), twips.height()));
-  label->setFont(window_font(bold));
+  label->setGeometry(inside(twips));
+  label->setFont(window_font(11, bold));
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   if (border) {
@@ -43,7 +33,7 @@ QLabel* UpdateWindow::add_label(const QString& text, QRect twips, bool bold, boo
 
 QPushButton* UpdateWindow::add_button(const QString& caption, QRect twips, bool bold) {
   auto* button = new QPushButton(caption, this);
-  button->setGeometry(px_rect(twips.x(), twips.y(), twips.width(), twips.height()));
+  button->setGeometry(inside(twips));
   button->setProperty("bold", bold);
   fit_caption(button, caption);
   return button;
@@ -51,11 +41,15 @@ QPushButton* UpdateWindow::add_button(const QString& caption, QRect twips, bool 
 
 void UpdateWindow::fit_caption(QPushButton* button, const QString& caption) {
   button->setText(caption);
-  button->setFont(font_to_fit(window_font(button->property("bold").toBool()), caption, caption_room(button)));
+  button->setFont(font_to_fit(window_font(11, button->property("bold").toBool()), caption, caption_room(button)));
 }
 
 void UpdateWindow::fit_line(QLabel* label, const QString& text) {
-  show_fitted(label, text, window_font(label->font().bold()));
+  show_fitted(label, text, window_font(11, label->font().bold()));
+}
+
+QRect UpdateWindow::inside(QRect twips) const {
+  return px_rect(twips.x(), twips.y(), twips.width(), twips.height()).intersected(rect());
 }
 
 void UpdateWindow::showEvent(QShowEvent* event) {

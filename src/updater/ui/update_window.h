@@ -21,6 +21,11 @@ class UpdateWindow : public QDialog {
   // A one-line label's text, at a size that fits the label.
   static void fit_line(QLabel* label, const QString& text);
   void showEvent(QShowEvent* event) override;
+
+ private:
+  // A place in twips in pixels, cut to the window: the twips of a window count
+  // its border, so a control running to the far edge ends at the client's.
+  QRect inside(QRect twips) const;
 };
 
 }  // namespace sv

@@ -1,6 +1,6 @@
 #include "wxfetch/ui/form_controls.h"
 
-#include "platform/ui/window_font.h"
+#include "platform/fonts/shipped_fonts.h"
 #include "shared/twips.h"
 
 #include <QCheckBox>
@@ -93,7 +93,7 @@ QPushButton* form_button(QWidget* parent, const char* name, const QString& capti
   auto* button = new QPushButton(parent);
   button->setObjectName(QLatin1String(name));
   button->setFont(window_font(bold ? 13 : 11, bold));
-  button->setGeometry(px_rect(left, top, width, height));
+  button->setGeometry(px_rect(left, top, width, height).intersected(parent->rect()));
   set_fitted_text(button, caption.simplified());
   return button;
 }
@@ -105,7 +105,7 @@ QLabel* form_label(QWidget* parent, const char* name, const QString& caption, in
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setFont(window_font(bold ? 13 : 11, bold));
-  label->setGeometry(px_rect(left, top, width, height));
+  label->setGeometry(px_rect(left, top, width, height).intersected(parent->rect()));  // the twips count the border
   if (bordered) label->setFrameShape(QFrame::Box);
   if (!caption.isEmpty()) set_fitted_text(label, caption);
   return label;

@@ -1,6 +1,6 @@
 #include "wxfetch/ui/getmet_window.h"
 
-#include "platform/ui/window_font.h"
+#include "platform/fonts/shipped_fonts.h"
 #include "shared/twips.h"
 #include "wxfetch/get_metar.h"
 #include "wxfetch/ui/form_controls.h"
