@@ -42,6 +42,7 @@ AtcSetWindow::AtcSetWindow(Context& ctx, SpeechEngine& speech, QWidget* parent)
   begin_ = place(new QPushButton(QStringLiteral("Begin Flight"), this), 1950, 2505, 1110, 480);
   for (QWidget* w : {static_cast<QWidget*>(check1_), static_cast<QWidget*>(check2_), static_cast<QWidget*>(check3_)})
     w->raise();
+  fit_captions(this);
   set_.unload = [this] { accept(); };
   connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) {
     set_.Text1_Change(t);

@@ -62,6 +62,7 @@ RorazierateWindow::RorazierateWindow(Context& ctx, QWidget* parent)
     QLineEdit* edit = boxes_.value(f);
     if (edit && edit->text() != editor_.text(f)) edit->setText(editor_.text(f));
   });
+  fit_captions(this);
   mirror_rows();
   mirror_state();
 }

@@ -1,11 +1,16 @@
 #include "platform/ui/fonts.h"
 
 #include "platform/fonts/shipped_fonts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 namespace sv {
 
@@ -20,6 +25,20 @@ bool fits(const QFont& font, const QString& text, QSize room) {
 
 int pixel_size(const QFont& font) {
   return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+}
+
+QSize toggle_room(const QAbstractButton* button, QStyle::SubElement contents) {
+  QStyleOptionButton opt;
+  opt.initFrom(button);
+  opt.text = button->text();
+  return button->style()->subElementRect(contents, &opt, button).size();
+}
+
+QSize choice_room(const QComboBox* combo) {
+  QStyleOptionComboBox opt;
+  opt.initFrom(combo);
+  opt.frame = combo->hasFrame();
+  return combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).size();
 }
 
 }  // namespace
@@ -40,6 +59,25 @@ QSize caption_room(const QPushButton* button) {
   opt.text = button->text();
   if (button->autoDefault() || button->isDefault()) opt.features |= QStyleOptionButton::AutoDefaultButton;
   return button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button).size();
+}
+
+void fit_captions(QWidget* window) {
+  for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    if (button->text().isEmpty()) continue;
+    QSize room;
+    if (auto* push = qobject_cast<QPushButton*>(button)) room = caption_room(push);
+    else if (qobject_cast<QCheckBox*>(button)) room = toggle_room(button, QStyle::SE_CheckBoxContents);
+    else if (qobject_cast<QRadioButton*>(button)) room = toggle_room(button, QStyle::SE_RadioButtonContents);
+    else continue;
+    const QFont fitted = font_to_fit(button->font(), button->text(), room);
+    if (fitted != button->font()) button->setFont(fitted);
+  }
+  for (QComboBox* combo : window->findChildren<QComboBox*>()) {
+    if (combo->isEditable()) continue;
+    QFont font = combo->font();
+    for (int i = 0; i < combo->count(); ++i) font = font_to_fit(font, combo->itemText(i), choice_room(combo));
+    if (font != combo->font()) combo->setFont(font);
+  }
 }
 
 void show_fitted(QLabel* label, const QString& text, const QFont& font) {

@@ -16,6 +16,12 @@ QFont font_to_fit(QFont font, const QString& text, QSize room, int smallest_px =
 // The room a push button gives its caption, inside its edges.
 QSize caption_room(const QPushButton* button);
 
+// Every push button, check box and option button of `window` whose caption
+// does not fit its room, and every drop-down list whose longest item does not
+// fit its field, takes the largest smaller size that fits: captions in fixed
+// twips boxes fit whatever a face's hinting adds.
+void fit_captions(QWidget* window);
+
 // Shows `text` in a one-line label at the largest size from `font` down that
 // fits; a text too long even then is cut with an ellipsis and shown whole in
 // the label's tip.

@@ -93,7 +93,7 @@ QPushButton* form_button(QWidget* parent, const char* name, const QString& capti
   auto* button = new QPushButton(parent);
   button->setObjectName(QLatin1String(name));
   button->setFont(window_font(bold ? 13 : 11, bold));
-  button->setGeometry(px_rect(left, top, width, height).intersected(parent->rect()));
+  button->setGeometry(px_rect(left, top, width, height));
   set_fitted_text(button, caption.simplified());
   return button;
 }
@@ -105,7 +105,7 @@ QLabel* form_label(QWidget* parent, const char* name, const QString& caption, in
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setFont(window_font(bold ? 13 : 11, bold));
-  label->setGeometry(px_rect(left, top, width, height).intersected(parent->rect()));  // the twips count the border
+  label->setGeometry(px_rect(left, top, width, height));
   if (bordered) label->setFrameShape(QFrame::Box);
   if (!caption.isEmpty()) set_fitted_text(label, caption);
   return label;
