@@ -19,7 +19,7 @@ bool use_shipped_fonts() {
   static const bool loaded = [] {
     bool all = true;
     for (const char* file : {":/fonts/DejaVuSansCondensed.ttf", ":/fonts/DejaVuSansCondensed-Bold.ttf",
-                             ":/fonts/DejaVuSansMono.ttf"})
+                             ":/fonts/DejaVuSansCondensed-Oblique.ttf", ":/fonts/DejaVuSansMono.ttf"})
       all = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && all;
     return all;
   }();
