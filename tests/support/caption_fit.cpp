@@ -164,15 +164,16 @@ void controls_past_the_window(QWidget* window, const QStringList& runs_past, QSt
     if (!w->isVisibleTo(window) || w->isWindow() || inside_a_control(w, window)) continue;
     if (runs_past.contains(control_name(w))) continue;
     const QRect placed(w->mapTo(window, QPoint(0, 0)), w->size());
-    if (!client.contains(placed))
-      faults.append(QStringLiteral("%1 \"%2\" at %3,%4 %5 x %6 px reaches past the window's %7 x %8 px")
-                        .arg(control_name(w), caption_of(w) ? caption_of(w)->text : QString())
-                        .arg(placed.x())
-                        .arg(placed.y())
-                        .arg(placed.width())
-                        .arg(placed.height())
-                        .arg(client.width())
-                        .arg(client.height()));
+    if (client.contains(placed)) continue;
+    const std::optional<Caption> caption = caption_of(w);
+    faults.append(QStringLiteral("%1 \"%2\" at %3,%4 %5 x %6 px reaches past the window's %7 x %8 px")
+                      .arg(control_name(w), caption ? caption->text : QString())
+                      .arg(placed.x())
+                      .arg(placed.y())
+                      .arg(placed.width())
+                      .arg(placed.height())
+                      .arg(client.width())
+                      .arg(client.height()));
   }
 }
 
@@ -201,7 +202,8 @@ QStringList caption_rectangles(QWidget* window) {
   QStringList lines;
   for (const Caption& c : captions_of(window)) {
     const QRect r = on_window(window, c);
-    lines.append(QStringLiteral("%1 %2,%3 %4x%5").arg(describe(c)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+    lines.append(
+        QStringLiteral("%1 %2,%3 %4x%5").arg(describe(c)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
   }
   return lines;
 }

@@ -507,7 +507,8 @@ class TestCaptions : public QObject {
     QVERIFY(!alone.isEmpty());
     for (qsizetype i = 0; i < std::max(alone.size(), wide.size()); ++i)
       QVERIFY2(alone.value(i) == wide.value(i),
-               qPrintable(QStringLiteral("shipped faces alone: %1\nwide faces installed: %2").arg(alone.value(i), wide.value(i))));
+               qPrintable(QStringLiteral("shipped faces alone: %1\nwide faces installed: %2")
+                              .arg(alone.value(i), wide.value(i))));
   }
 
   // The route and plan lists pad each name with blanks so its "(IDENT)"

@@ -1,6 +1,7 @@
 #include "gauge/host/panel_host.h"
 
 #include "platform/fonts/shipped_fonts.h"
+
 #include <QSet>
 
 #include <functional>

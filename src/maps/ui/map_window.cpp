@@ -117,7 +117,8 @@ void MapWindow::build_status_lines() {
     pal.setColor(QPalette::Text, QColor(kLit));
     e->setPalette(pal);
     // A line's twips run a pixel past the window's client area: it ends at the edge.
-    e->setGeometry(px_rect(l.left, l.top, l.width, l.height).intersected(QRect(0, 0, kMapWidthPx, px(l.top + l.height))));
+    const QRect place = px_rect(l.left, l.top, l.width, l.height);
+    e->setGeometry(place.intersected(QRect(0, 0, kMapWidthPx, place.bottom() + 1)));
     e->hide();
   }
 }

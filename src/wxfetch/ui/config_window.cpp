@@ -56,7 +56,8 @@ ConfigWindow::ConfigWindow(GetMetarServices& services, QWidget* parent)
   label2->setWordWrap(true);
   set_fitted_text(label2, QStringLiteral("Get METAR's browser pane saves the page's text itself; these letters for "
                                          "Select All and Copy are only kept in the configuration."));
-  QLabel* label3 = form_label(this, "Label3", QStringLiteral("Ctlr +      to \"Select All\""), 315, 3795, 2400, 495, true);
+  QLabel* label3 =
+      form_label(this, "Label3", QStringLiteral("Ctlr +      to \"Select All\""), 315, 3795, 2400, 495, true);
   QLabel* label4 = form_label(this, "Label4", QStringLiteral("Ctlr +      to \"Copy\""), 3270, 3795, 1905, 495, true);
   // Their twips run past the client area (the window's count its border): they end at its bottom.
   for (QLabel* hint : {label3, label4}) hint->setGeometry(hint->geometry().intersected(rect()));
