@@ -3,6 +3,7 @@
 #include "maps/ui/map_view.h"
 #include "maps/ui/map_window.h"
 #include "shared/file_slot.h"
+#include "weather_rows.h"
 #include "window_fixture.h"
 
 #include <QLineEdit>
@@ -65,6 +66,23 @@ class TstMapWindow : public QObject {
     QCOMPARE(f.w->panel().Text8, f.vor);
     f.w->Form_DblClick();
     QCOMPARE(f.w->height_twips(), kMapHeightTwips);
+  }
+
+  // A name and a weather line longer than their fields read from their beginning.
+  void panel_fields_show_the_beginning_of_long_texts() {
+    Window f;
+    f.t.state.waypoints.append(QStringLiteral("C"), QStringLiteral("CHARLOTTE/DOUGLAS INTERNATIONAL"),
+                               QStringLiteral("KCLT"), 40, -75.5);
+    QVERIFY(test::store_rows(f.t.folder, {test::cloud_row("KCLT", 3, 20748, 0, 0, 59, 10, 10)}));
+    f.w->bar().Label7_Click(MapBar::kC);
+    f.t.clock.advance(3000);
+    f.w->Form_MouseDown(true, 40, 50);
+    QCOMPARE(f.w->findChild<QLineEdit*>(QStringLiteral("Text9"))->text(), QStringLiteral("C1: SCT @ 20000"));
+    for (const char* name : {"Text7", "Text9"}) {
+      auto* field = f.w->findChild<QLineEdit*>(QLatin1String(name));
+      QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) > field->width(), name);  // longer than its box
+      QVERIFY2(test::shows_from_start(field), name);
+    }
   }
 
   void unload_saves_its_place() {

@@ -10,6 +10,7 @@
 #include "maps/ui/planner_window.h"
 #include "platform/sim_window_host.h"
 #include "test_context.h"
+#include "window_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +68,18 @@ class TstPlannerWindow : public QObject {
     QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(10, 14));
     QCOMPARE(f.w->frame()->pos(), start + QPoint(-10, 10));
     QVERIFY(!f.w->planner().state().FrameDragging);
+  }
+
+  void frame_shows_the_beginning_of_a_long_name() {
+    Window f;
+    f.t.state.waypoints.append(QStringLiteral("V"), QStringLiteral("Hartsfield Jackson Atla (KATL)"),
+                               QStringLiteral("116.90"), 40, -76);
+    f.w->planner().redraw_map();
+    QTest::mouseClick(f.w->view(), Qt::RightButton, {}, f.pixel(100, 150));
+    auto* name = f.w->findChild<QLineEdit*>(QStringLiteral("Text7"));
+    QCOMPARE(name->text(), QStringLiteral("Hartsfield Jackson Atla (KATL)"));
+    QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) > name->width());  // longer than its box
+    QVERIFY(test::shows_from_start(name));
   }
 
   void goto_window_lives_with_the_planner() {

@@ -5,6 +5,7 @@
 #include "test_context.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QPoint>
 
 namespace sv::test {
@@ -36,6 +37,12 @@ inline bool shows_near(const QImage& img, QPoint p, QRgb colour, int reach = 3) 
       if (img.rect().contains(q) && (img.pixel(q) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
     }
   return false;
+}
+
+// Whether a one-line box, as it paints, shows its text from the first character.
+inline bool shows_from_start(QLineEdit* field) {
+  field->grab();  // the box finds its scroll when it paints
+  return field->cursorPositionAt(QPoint(0, field->height() / 2)) == 0;
 }
 
 }  // namespace sv::test

@@ -2,6 +2,7 @@
 
 #include "efis/info_panel.h"
 #include "mainwin/ui/button_art.h"
+#include "platform/ui/field_text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -82,18 +83,13 @@ QPushButton* InfoPanelFrame::button(const char* name, const char* text, int x, i
 }
 
 void InfoPanelFrame::refresh() {
-  // A text longer than its field shows its beginning, as a name reads.
-  const auto put = [](QLineEdit* e, const QString& text) {
-    e->setText(text);
-    e->setCursorPosition(0);
-  };
-  put(name_, panel_.Text7);
-  put(type_, panel_.Text6);
-  put(heading_, panel_.Text5);
-  put(frequency_, panel_.Text3);
-  put(distance_, panel_.Text4);
+  show_from_start(name_, panel_.Text7);
+  show_from_start(type_, panel_.Text6);
+  show_from_start(heading_, panel_.Text5);
+  show_from_start(frequency_, panel_.Text3);
+  show_from_start(distance_, panel_.Text4);
   for (int i = 0; i < 4; ++i) {
-    put(weather_[i], panel_.weather[i]);
+    show_from_start(weather_[i], panel_.weather[i]);
     weather_[i]->setVisible(panel_.weather_shown[i]);
     buttons_[i]->setVisible(panel_.shown[i]);
   }

@@ -3,6 +3,7 @@
 #include "mainwin/ui/button_art.h"
 #include "maps/map_painter.h"
 #include "maps/map_panel.h"
+#include "platform/ui/field_text.h"
 #include "shared/twips.h"
 
 #include <QLabel>
@@ -90,13 +91,13 @@ QPushButton* MapPanelFrame::button(const char* name, const char* text, int left,
 }
 
 void MapPanelFrame::refresh() {
-  name_->setText(panel_.Text7);
-  type_->setText(panel_.Text6);
-  heading_->setText(panel_.Text5);
-  frequency_->setText(panel_.Text3);
-  distance_->setText(panel_.Text4);
+  show_from_start(name_, panel_.Text7);
+  show_from_start(type_, panel_.Text6);
+  show_from_start(heading_, panel_.Text5);
+  show_from_start(frequency_, panel_.Text3);
+  show_from_start(distance_, panel_.Text4);
   for (int i = 0; i < 4; ++i) {
-    weather_[i]->setText(panel_.weather[i]);
+    show_from_start(weather_[i], panel_.weather[i]);
     weather_[i]->setVisible(panel_.weather_shown[i]);
     buttons_[i]->setVisible(panel_.shown[i]);
   }

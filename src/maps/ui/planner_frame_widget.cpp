@@ -3,6 +3,7 @@
 #include "maps/planner_frame.h"
 #include "maps/planner_painter.h"
 #include "platform/fonts/shipped_fonts.h"
+#include "platform/ui/field_text.h"
 #include "platform/ui/fonts.h"
 #include "shared/twips.h"
 
@@ -101,11 +102,11 @@ QPushButton* PlannerFrameWidget::button(const char* name, const char* text, int 
 }
 
 void PlannerFrameWidget::refresh() {
-  name_->setText(frame_.Text7);
-  type_->setText(frame_.Text6);
-  heading_->setText(frame_.Text5);
-  frequency_->setText(frame_.Text3);
-  distance_->setText(frame_.Text4);
+  show_from_start(name_, frame_.Text7);
+  show_from_start(type_, frame_.Text6);
+  show_from_start(heading_, frame_.Text5);
+  show_from_start(frequency_, frame_.Text3);
+  show_from_start(distance_, frame_.Text4);
   for (int i = 0; i < PlannerFrame::kButtonCount; ++i) buttons_[i]->setVisible(frame_.shown[i]);
   move(px(frame_.left), px(frame_.top));
 }
