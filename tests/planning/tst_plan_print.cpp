@@ -140,6 +140,23 @@ class TestPlanPrint : public QObject {
     QCOMPARE(text.mid(at).split(u'\n').mid(1, 6), lines);
   }
 
+  // 26 columns: a longer name loses the end of its name part, never its identifier.
+  void name_columns_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("airport") << "Hartsfield Jackson Atla (KATL)" << "Hartsfield Jackson (KATL) ";
+    QTest::newRow("cut in a word") << "Chicago O'Hare Internat (KORD)" << "Chicago O'Hare Inte (KORD)";
+    QTest::newRow("fits, blanks kept") << "Choo Choo        (GQO)" << "Choo Choo        (GQO)    ";
+    QTest::newRow("no identifier") << "PORTLAND INTERNATIONAL AIRPORT KPDX" << "PORTLAND INTERNATIONAL AIR";
+    QTest::newRow("identifier alone too long") << "X (ABCDEFGHIJKLMNOPQRSTUVWXYZ)" << "X (ABCDEFGHIJKLMNOPQRSTUVW";
+    QTest::newRow("nothing before it") << "(ABCDEFGHIJKLMNOPQRSTUVWXYZ)" << "(ABCDEFGHIJKLMNOPQRSTUVWXY";
+  }
+  void name_columns() {
+    QFETCH(QString, name);
+    QFETCH(QString, printed);
+    QCOMPARE(plan_name(name), printed);
+  }
+
   // Leg times of 1:30 and 1:45 add up to 2 hours and 75 minutes: 03:15.
   void totals_carry_minutes_into_hours() {
     const QString text = plan_legs_text({{"A", "0", "100", {0, 0}}, {"B", "0", "100", {0, 2.51}}, {"C", "0", "100", {0, 5.44}}},
@@ -202,6 +219,24 @@ class TestPlanPrint : public QObject {
     QVERIFY(pdf.print(wide, t.folder.path("wide.pdf")));
     const QStringList folded = run("pdftotext", {"-layout", t.folder.path("wide.pdf"), "-"}).split(u'\n');
     QVERIFY2(folded.value(0).trimmed() == QString(80, u'8') && folded.value(1).trimmed() == "TAIL", qPrintable(folded.join('|')));
+  }
+
+  // Both ends' identifiers read back from the PDF in the header, the leg
+  // table and the arrival's weather heading.
+  void pdf_keeps_the_identifiers_of_long_names() {
+    test::TestContext t;
+    PlanEditor editor(t.ctx);
+    put_rows(t, editor, {"Hartsfield Jackson Atla (KATL)|33.6366|-84.4280|3000|250",
+                         "Chicago O'Hare Internat (KORD)|41.9786|-87.9047|2000|180"});
+    t.zaz.set_text(Zaz::Label23, "Skies: Scattered at 1000 feet.");  // weather loaded
+    QtTextPrinter pdf(false);
+    const QString path = t.folder.path("katl-kord.pdf");
+    t.files.answers = {path};
+    QVERIFY(print_plan(t.ctx, editor, pdf));
+    const QString text = run("pdftotext", {"-layout", path, "-"}).simplified();
+    for (const char* expected : {"Departing from: Hartsfield Jackson (KATL)", "U Chicago O'Hare Inte (KORD) ",
+                                 "Current Arrival Weather for Chicago O'Hare Inte (KORD):"})
+      QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(text));
   }
 
   // A new PDF is readable by others as any new file; a PDF marked read-only

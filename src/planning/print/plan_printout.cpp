@@ -16,6 +16,12 @@ constexpr double kStandInMach = 0.6;  // a row without a speed
 // The value's text followed by blanks, cut to the width.
 QString field(const QString& text, int width) { return text.leftJustified(width, u' ', true); }
 
+// Blanks at the end taken off.
+QString without_trailing_blanks(QString text) {
+  while (text.endsWith(u' ')) text.chop(1);
+  return text;
+}
+
 // The first five characters of the frequency; blank for none or one that begins with "0".
 QString frequency_text(const std::optional<double>& frequency) {
   if (!frequency) return {};
@@ -66,12 +72,21 @@ PlanLeg plan_leg(LatLon from, LatLon to, double speed) {
   return leg;
 }
 
+QString plan_name(const QString& name) {
+  if (name.size() <= kNameWidth || !name.endsWith(u')')) return field(name, kNameWidth);
+  const qsizetype open = name.lastIndexOf(u'(');
+  const QString ident = name.mid(open);
+  const qsizetype room = kNameWidth - ident.size() - 1;  // the name part's, before " (IDENT)"
+  if (open <= 0 || room < 1) return field(name, kNameWidth);
+  return field(without_trailing_blanks(name.left(std::min(open, room))) + u' ' + ident, kNameWidth);
+}
+
 QString plan_time(int hours, int minutes) {
   return QStringLiteral("%1:%2").arg(hours, 2, 10, QLatin1Char('0')).arg(minutes, 2, 10, QLatin1Char('0'));
 }
 
 QString plan_leg_line(const RowNavaid& navaid, const PrintedRow& row, double speed, const PlanLeg& leg) {
-  return field(navaid.type, 1) + QStringLiteral("  ") + field(row.name, kNameWidth) + QStringLiteral("  ") +
+  return field(navaid.type, 1) + QStringLiteral("  ") + plan_name(row.name) + QStringLiteral("  ") +
          field(frequency_text(navaid.frequency), 5) + QStringLiteral("    ") +
          field(QString::number(leg.course), 3) + QStringLiteral("      ") + field(QString::number(leg.dist), 5) +
          QStringLiteral("  ") + field(num::str(speed), 7) + field(row.alt, 7) + plan_time(leg.hours, leg.minutes);
@@ -84,7 +99,7 @@ QString plan_legs_text(const QList<PrintedRow>& rows, const QList<RowNavaid>& na
   for (qsizetype i = 0; i < rows.size(); ++i) {
     const double speed = printed_speed(rows[i].spd);
     if (i == 0) {
-      text += QStringLiteral("Departing from: ") + field(rows[0].name, kNameWidth) + QStringLiteral("\nArriving at: ") +
+      text += QStringLiteral("Departing from: ") + plan_name(rows[0].name) + QStringLiteral("\nArriving at: ") +
               rows.last().name + QStringLiteral("\n\n") + QLatin1String(kPlanPrintHeading) + QStringLiteral("\n\n");
       continue;
     }
@@ -104,7 +119,7 @@ QString plan_weather_text(const QString& first_name, const QString& last_name, c
                           const PlanEndWeather& arrival) {
   return QStringLiteral("\n\n\nCurrent Departure Weather for ") + first_name.trimmed() +
          QStringLiteral(":\nReporting Station: ") + departure.station + u'\n' + departure.report + u'\n' +
-         QStringLiteral("Current Arrival Weather for ") + field(last_name, kNameWidth).trimmed() +
+         QStringLiteral("Current Arrival Weather for ") + plan_name(last_name).trimmed() +
          QStringLiteral(":\nReporting Station: ") + arrival.station + u'\n' + arrival.report;
 }
 

@@ -42,6 +42,9 @@ double printed_speed(const QString& text);
 // The leg from `from` to `to` at `speed` (knots, or a Mach number below 10
 // with a fraction, flown at 662 knots a Mach).
 PlanLeg plan_leg(LatLon from, LatLon to, double speed);
+// A row's name in its 26 columns, blanks after it: a longer name is cut, a
+// name ending in "(IDENT)" in its name part only ("Hartsfield Jackson (KATL)").
+QString plan_name(const QString& name);
 // Hours and minutes, each at least two digits: "03:15".
 QString plan_time(int hours, int minutes);
 // A leg line in its columns (without the line feed).
