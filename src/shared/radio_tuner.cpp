@@ -26,6 +26,12 @@ int RadioTuner::bcd_code(double frequency, int radio) {
   return code;
 }
 
+QString RadioTuner::frequency_text(int code, int radio) {
+  int n = 0;
+  for (int shift = 12; shift >= 0; shift -= 4) n = n * 10 + ((code >> shift) & 0xF);
+  return radio == 3 ? QString::number(n) : QString::number(100.0 + n / 100.0, 'f', 2);
+}
+
 void RadioTuner::tune(double frequency, int radio, double course) {
   const int code = bcd_code(frequency, radio);
   if (radio == 3) {

@@ -82,28 +82,32 @@ class TestDisplayHelpers : public QObject {
     QVERIFY(!get_dat(t.ctx, kWaypCapacity + 1, u"D"));
   }
 
+  // Each code and the frequency it reads back as.
   void codes_data() {
     QTest::addColumn<double>("frequency");
     QTest::addColumn<int>("radio");
     QTest::addColumn<int>("code");
-    QTest::newRow("113.40") << 113.40 << 1 << 4928;
-    QTest::newRow("108.05") << 108.05 << 2 << 2053;
-    QTest::newRow("117.95") << 117.95 << 1 << 6037;
-    QTest::newRow("108.10") << 108.10 << 1 << 2064;
-    QTest::newRow("112.3") << 112.3 << 2 << 4656;
-    QTest::newRow("ADF 350") << 350.0 << 3 << 848;
-    QTest::newRow("ADF 1750") << 1750.0 << 3 << 5968;
+    QTest::addColumn<QString>("reads");
+    QTest::newRow("113.40") << 113.40 << 1 << 4928 << "113.40";
+    QTest::newRow("108.05") << 108.05 << 2 << 2053 << "108.05";
+    QTest::newRow("117.95") << 117.95 << 1 << 6037 << "117.95";
+    QTest::newRow("108.10") << 108.10 << 1 << 2064 << "108.10";
+    QTest::newRow("112.3") << 112.3 << 2 << 4656 << "112.30";
+    QTest::newRow("ADF 350") << 350.0 << 3 << 848 << "350";
+    QTest::newRow("ADF 1750") << 1750.0 << 3 << 5968 << "1750";
     // The code of 379 kHz itself, not of 389.
-    QTest::newRow("ADF 379") << 379.0 << 3 << 889;
-    QTest::newRow("NAV 1250 kHz drops the higher digits") << 1250.0 << 1 << 0x5000;
+    QTest::newRow("ADF 379") << 379.0 << 3 << 889 << "379";
+    QTest::newRow("NAV 1250 kHz drops the higher digits") << 1250.0 << 1 << 0x5000 << "150.00";
     // A navaid file's garbage frequency saturates to the lowest whole number: its last four digits.
-    QTest::newRow("far below any frequency") << -1e300 << 3 << 0x3648;
+    QTest::newRow("far below any frequency") << -1e300 << 3 << 0x3648 << "3648";
   }
   void codes() {
     QFETCH(double, frequency);
     QFETCH(int, radio);
     QFETCH(int, code);
+    QFETCH(QString, reads);
     QCOMPARE(RadioTuner::bcd_code(frequency, radio), code);
+    QCOMPARE(RadioTuner::frequency_text(code, radio), reads);
   }
 
   void tuning_on_simulated_time() {

@@ -258,9 +258,8 @@ bool ZazWindow::load(const QString& command_line) {
 
   sim_window_ = std::make_unique<SimWindow>(program_.aircraft());
   sim_window_->on_panel = [this] { open_panel(program_.ctx(), QCoreApplication::applicationDirPath()); };
-  sim_window_->show();
-
   centre_on_screen(this);
+  sim_window_->open_beside(this);
   show();
 
   const StartupOutcome outcome = startup_after_show(ctx, command_line);

@@ -1,8 +1,10 @@
 #include "platform/ui/sim_window.h"
 
 #include "platform/fonts/shipped_fonts.h"
+#include "platform/side_by_side.h"
 #include "platform/sim_aircraft.h"
 #include "shared/num.h"
+#include "shared/radio_tuner.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,12 +12,18 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace sv {
 
 namespace {
-QString bcd_text(double bcd) { return QString::number(static_cast<int>(bcd), 16).rightJustified(4, u'0'); }
+constexpr int kGapPx = 8;  // room for the window frames between the two
+
+// A radio as its dial reads, from the code it was sent; "-" before anything was tuned.
+QString radio_text(double code, int radio) {
+  return code == 0 ? QStringLiteral("-") : RadioTuner::frequency_text(static_cast<int>(code), radio);
+}
 
 QLabel* panel(QGridLayout* grid, const QString& title, int row, int col) {
   auto* box = new QGroupBox(title);
@@ -58,6 +66,18 @@ SimWindow::SimWindow(SimAircraft& aircraft, QWidget* parent) : QWidget(parent), 
   refresh();
 }
 
+void SimWindow::open_beside(QWidget* main) {
+  QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+  if (screen) {
+    setScreen(screen);
+    adjustSize();
+    const SideBySide at = side_by_side(main->frameGeometry(), frameGeometry().size(), screen->availableGeometry(), kGapPx);
+    main->move(at.first);
+    move(at.second);
+  }
+  show();
+}
+
 void SimWindow::refresh() {
   const SimAircraft& a = aircraft_;
   flight_->setText(QStringLiteral("Latitude   %1\nLongitude  %2\nHeading    %3\nAltitude   %4 ft\nAirspeed   %5 kt")
@@ -97,8 +117,8 @@ void SimWindow::refresh() {
   weather_->setText(wx);
   const SimRadios& r = a.radios();
   radios_->setText(QStringLiteral("NAV1  %1  OBS %2\nNAV2  %3  OBS %4\nADF   %5\nEFIS  %6\nSound %7")
-                       .arg(bcd_text(r.nav1), num::str(r.obs1), bcd_text(r.nav2), num::str(r.obs2),
-                            bcd_text(r.adf), r.efis != 0 ? QStringLiteral("on") : QStringLiteral("off"),
+                       .arg(radio_text(r.nav1, 1), num::str(r.obs1), radio_text(r.nav2, 2), num::str(r.obs2),
+                            radio_text(r.adf, 3), r.efis != 0 ? QStringLiteral("on") : QStringLiteral("off"),
                             a.sound_on() ? QStringLiteral("on") : QStringLiteral("off")));
   if (connected_->isChecked() != a.connected()) connected_->setChecked(a.connected());
 }

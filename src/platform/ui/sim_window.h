@@ -20,6 +20,10 @@ class SimWindow : public QWidget {
  public:
   explicit SimWindow(SimAircraft& aircraft, QWidget* parent = nullptr);
 
+  // Shows the window beside `main`, on main's screen, where main does not
+  // hide it (main moves aside when that needs it).
+  void open_beside(QWidget* main);
+
   // The "Panel" button.
   std::function<void()> on_panel;
 

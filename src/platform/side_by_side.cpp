@@ -1,0 +1,21 @@
+#include "platform/side_by_side.h"
+
+#include <algorithm>
+
+namespace sv {
+
+SideBySide side_by_side(const QRect& first, QSize second, const QRect& screen, int gap) {
+  SideBySide at{first.topLeft(), {}};
+  const int screen_end = screen.x() + screen.width();
+  if (first.x() + first.width() + gap + second.width() > screen_end) {
+    const int spare = screen.width() - (first.width() + gap + second.width());
+    at.first.setX(screen.x() + std::max(0, spare / 2));
+  }
+  const int right_of_first = at.first.x() + first.width() + gap;
+  at.second.setX(std::max(screen.x(), std::min(right_of_first, screen_end - second.width())));
+  const int lowest = screen.y() + screen.height() - second.height();
+  at.second.setY(std::max(screen.y(), std::min(first.y(), lowest)));
+  return at;
+}
+
+}  // namespace sv
