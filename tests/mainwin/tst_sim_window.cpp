@@ -42,9 +42,8 @@ class TestSimWindow : public QObject {
     QCOMPARE(screen, QRect(0, 0, 1366, 768));
     const QRect main = s.window->frameGeometry();
     const QRect beside = sim->frameGeometry();
-    QVERIFY2(screen.contains(main) && screen.contains(beside), qPrintable(QStringLiteral("%1,%2 %3x%4 and %5,%6 %7x%8")
-        .arg(main.x()).arg(main.y()).arg(main.width()).arg(main.height())
-        .arg(beside.x()).arg(beside.y()).arg(beside.width()).arg(beside.height())));
+    QVERIFY(screen.contains(main));
+    QVERIFY(screen.contains(beside));
     QVERIFY(!main.intersects(beside));
     QVERIFY(beside.left() > main.right());
     QCOMPARE(beside.top(), main.top());
