@@ -3,6 +3,7 @@
 #include "planning/navaid_import.h"
 #include "planning/wps_table.h"
 #include "platform/database.h"
+#include "platform/start_database.h"
 #include "shared/program_folder.h"
 #include "shared/text_file.h"
 
@@ -11,6 +12,7 @@
 namespace sv {
 
 bool ensure_navigation_table(const ProgramFolder& folder, QString* error) {
+  place_start_database(folder);
   Database db(folder);
   const auto failed = [error](const QString& why) {
     if (error) *error = QStringLiteral("The navigation table could not be made: %1").arg(why);

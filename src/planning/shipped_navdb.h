@@ -1,7 +1,9 @@
 #pragma once
-// The navigation table a program folder starts with: when its database has no
-// WPS table yet, the shipped navaid and airport files are imported into a new
-// one, in one transaction (a failure leaves no table, and the next start tries again).
+// The navigation table a program folder starts with. A folder without a
+// database gets the one the build made (see place_start_database); a database
+// without a WPS table gets the shipped navaid and airport files imported into a
+// new one, in one transaction (a failure leaves no table, and the next start
+// tries again).
 #include <QString>
 
 namespace sv {

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -138,6 +140,44 @@ bool can_read(const QString& path) {
   return open_regular(f, path, &why);
 }
 
+FileLineCursor::FileLineCursor(const QString& path) { ok_ = open_regular(file_, path, &error_); }
+
+std::optional<QByteArrayView> FileLineCursor::next() {
+  while (true) {
+    if (const auto line = lines_.next()) return line;
+    if (!read_block()) return std::nullopt;
+  }
+}
+
+bool FileLineCursor::rewind() {
+  block_.clear();
+  whole_ = 0;
+  at_end_ = false;
+  lines_ = LineCursor(QByteArrayView());
+  return ok_ && file_.seek(0);
+}
+
+bool FileLineCursor::read_block() {
+  if (!ok_ || at_end_) return false;
+  constexpr qsizetype kBlock = 64 * 1024;
+  block_.remove(0, whole_);
+  const qsizetype kept = block_.size();
+  block_.resize(kept + kBlock);
+  const qint64 got = file_.read(block_.data() + kept, kBlock);
+  block_.resize(kept + std::max<qint64>(got, 0));
+  at_end_ = got <= 0;
+  // Whole lines end at the last line break; a CR last of all may yet be
+  // followed by its LF, so its line waits for the next block.
+  qsizetype end = block_.size();
+  if (!at_end_) {
+    if (end > 0 && block_[end - 1] == '\r') --end;
+    while (end > 0 && block_[end - 1] != '\n' && block_[end - 1] != '\r') --end;
+  }
+  whole_ = end;
+  lines_ = LineCursor(QByteArrayView(block_).first(whole_));
+  return true;
+}
+
 std::optional<QStringList> read_lines(const QString& path) {
   const std::optional<QByteArray> bytes = read_file(path);
   if (!bytes) return std::nullopt;
@@ -213,6 +253,18 @@ bool StagedFile::commit() {
     error_ = QStringLiteral("%1 cannot be replaced: %2").arg(path_, QString::fromLocal8Bit(strerror(errno)));
     return false;
   }
+  ready_ = false;
+  return true;
+}
+
+bool StagedFile::commit_new() {
+  if (!ready_) return false;
+  // A second name for the staged file is made only where no name is yet.
+  if (::link(temp_.constData(), QFile::encodeName(path_).constData()) != 0) {
+    error_ = QStringLiteral("%1 cannot be made: %2").arg(path_, QString::fromLocal8Bit(strerror(errno)));
+    return false;
+  }
+  ::unlink(temp_.constData());
   ready_ = false;
   return true;
 }

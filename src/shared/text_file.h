@@ -3,6 +3,7 @@
 // written; CR LF, LF or CR alike when read.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -36,6 +37,32 @@ class LineCursor {
 std::optional<QByteArray> read_file(const QString& path, QString* error = nullptr);
 // Whether read_file could open the file.
 bool can_read(const QString& path);
+
+// The lines of a file, read a block at a time and split as split_lines splits
+// them, so that a reader of a large file holds one block, not the file.
+class FileLineCursor {
+ public:
+  explicit FileLineCursor(const QString& path);
+  // The file could be opened, as read_file opens it; else error() says why.
+  bool ok() const { return ok_; }
+  const QString& error() const { return error_; }
+  // The next line (without its ending), valid until the next call; nothing
+  // after the last (a read that fails ends the lines there).
+  std::optional<QByteArrayView> next();
+  // Back to the first line.
+  bool rewind();
+
+ private:
+  bool read_block();
+
+  QFile file_;
+  bool ok_ = false;
+  QString error_;
+  bool at_end_ = false;
+  QByteArray block_;         // lines not yet handed out, then a partial line
+  qsizetype whole_ = 0;      // the bytes of block_ that hold whole lines
+  LineCursor lines_{QByteArrayView()};
+};
 
 // Reads and splits a whole file as read_file reads it; nothing when it cannot.
 std::optional<QStringList> read_lines(const QString& path);
@@ -76,6 +103,10 @@ class StagedFile {
   bool ready() const { return ready_; }
   const QString& error() const { return error_; }  // why staging or committing failed
   bool commit();
+  // Puts the new content in place only while nothing is at `path`: of two
+  // programs making the same new file at once, one wins and the other's
+  // content goes. False with the reason when something is there.
+  bool commit_new();
 
  private:
   bool stage(const QByteArray& bytes, Flush flush);

@@ -3,14 +3,46 @@
 #include "navdb_fixture.h"
 #include "planning/shipped_navdb.h"
 #include "platform/manual_clock.h"
+#include "platform/start_database.h"
 #include "shared/zaz.h"
+#include "weather/weather_schema.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <array>
 #include <thread>
 #include <QTest>
 
 using namespace sv;
+
+namespace {
+
+// Every row of a table (or the schema) in its own order, each as one text.
+QStringList table_rows(Database& db, const QString& select) {
+  QSqlQuery q = db.query(select);
+  QStringList rows;
+  if (!q.exec()) return {QStringLiteral("cannot read: ") + select};
+  while (q.next()) {
+    QStringList values;
+    for (int i = 0; i < q.record().count(); ++i) {
+      const QVariant v = q.value(i);
+      values.append(v.isNull() ? QStringLiteral("NULL") : QLatin1String(v.typeName()) + u':' + v.toString());
+    }
+    rows.append(values.join(u'|'));
+  }
+  return rows;
+}
+
+int wps_count(const ProgramFolder& folder) {
+  Database db(folder);
+  QSqlQuery q = db.query(QStringLiteral("SELECT COUNT(*) FROM WPS"));
+  return q.exec() && q.next() ? q.value(0).toInt() : -1;
+}
+
+}  // namespace
 
 // The navigation table a new program folder gets from the shipped files.
 class TestShippedNavdb : public QObject {
@@ -54,10 +86,19 @@ class TestShippedNavdb : public QObject {
     QCOMPARE(q.value(0).toInt(), store.WaypCount);  // "All" admits every row; the station list is empty
   }
 
-  // Two programs starting at once on a new folder fill the table once.
+  // Two programs starting at once fill the table once: on a new folder one
+  // copy of the built database wins; where a database without the table is
+  // there already, one fill.
+  void two_starts_at_once_fill_the_table_once_data() {
+    QTest::addColumn<bool>("database_there");
+    QTest::newRow("new folder") << false;
+    QTest::newRow("database without the table") << true;
+  }
   void two_starts_at_once_fill_the_table_once() {
+    QFETCH(bool, database_there);
     QTemporaryDir home;
     const ProgramFolder folder(home.path());
+    if (database_there) QVERIFY(Database(folder).exec(QStringLiteral("CREATE TABLE Other (x)")));
     std::array<bool, 2> made{};
     {
       std::thread first([&] { made[0] = ensure_navigation_table(folder); });
@@ -66,10 +107,56 @@ class TestShippedNavdb : public QObject {
       second.join();
     }
     QVERIFY(made[0] && made[1]);
-    Database db(folder);
-    QSqlQuery q = db.query(QStringLiteral("SELECT COUNT(*) FROM WPS"));
-    QVERIFY(q.exec() && q.next());
-    QCOMPARE(q.value(0).toInt(), 15604);
+    QCOMPARE(wps_count(folder), 15604);
+    QCOMPARE(QDir(home.path()).entryList(QDir::Files).filter(QStringLiteral(".mdb.")), QStringList());
+  }
+
+  // The database a new folder gets whole holds, row by row, what the fills
+  // make from the shipped files: the navigation table, the station list and
+  // the empty weather table with its view.
+  void a_new_folder_gets_the_tables_the_fills_make() {
+    QTemporaryDir copied_home, filled_home;
+    const ProgramFolder copied(copied_home.path()), filled(filled_home.path());
+    QVERIFY(ensure_navigation_table(copied));
+    QFile empty(filled.path(QLatin1String(kDatabaseFile)));  // an empty file is a database without tables
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QVERIFY(ensure_navigation_table(filled));
+    Database a(copied), b(filled);
+    QVERIFY(a.has_table(QStringLiteral("Stations")));  // came with the copy, before any weather step
+    QVERIFY(!b.has_table(QStringLiteral("Stations")));
+    QVERIFY(ensure_weather_schema(b));
+    QVERIFY(ensure_weather_schema(a));
+
+    const QStringList selects = {QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY name"),
+                                 QStringLiteral("SELECT rowid, * FROM WPS ORDER BY rowid"),
+                                 QStringLiteral("SELECT rowid, * FROM Stations ORDER BY rowid"),
+                                 QStringLiteral("SELECT * FROM Weather"),
+                                 QStringLiteral("SELECT * FROM SelectStations")};
+    for (const QString& select : selects) {
+      const QStringList want = table_rows(b, select), got = table_rows(a, select);
+      QCOMPARE(got.size(), want.size());
+      for (qsizetype i = 0; i < want.size(); ++i) QCOMPARE(got[i], want[i]);
+    }
+    QCOMPARE(table_rows(a, QStringLiteral("SELECT COUNT(*) FROM WPS")), QStringList{QStringLiteral("qlonglong:15604")});
+  }
+
+  // A folder that holds a database keeps it, and one that cannot be written gets none.
+  void the_built_database_goes_only_into_a_writable_folder_without_one() {
+    QTemporaryDir home;
+    const ProgramFolder folder(home.path());
+    QVERIFY(Database(folder).exec(QStringLiteral("CREATE TABLE Other (x)")));
+    QVERIFY(!place_start_database(folder));
+    QVERIFY(!Database(folder).has_table(QStringLiteral("WPS")));
+
+    QTemporaryDir shared;
+    const ProgramFolder read_only(shared.path());
+    const QFile::Permissions was = QFile::permissions(shared.path());
+    QVERIFY(QFile::setPermissions(shared.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(shared.path(), was); });
+    QVERIFY(!place_start_database(read_only));
+    QVERIFY(!ensure_navigation_table(read_only));
+    QVERIFY(!QFileInfo::exists(read_only.path(QLatin1String(kDatabaseFile))));
   }
 };
 
