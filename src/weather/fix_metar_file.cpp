@@ -38,24 +38,61 @@ int count_cr_lines(const QByteArray& bytes) {
   return start < bytes.size() ? lines + 1 : lines;
 }
 
-std::optional<QByteArray> read_weather_file(const Context& ctx, const QString& file, QString* error) {
+namespace {
+
+// The file's path when it is there; else nothing and "File not found".
+std::optional<QString> found_path(const Context& ctx, const QString& file, QString* error) {
   const QString path = file_path(ctx, file);
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
     if (error) *error = QStringLiteral("File not found");
     return std::nullopt;
   }
-  QFile in(path);
-  if (!in.open(QIODevice::ReadOnly)) {
-    if (error) *error = in.errorString();
-    return std::nullopt;
-  }
-  return in.readAll();
+  return path;
+}
+
+// The file opened for reading; else nothing and the reason.
+std::unique_ptr<QFile> open_found(const Context& ctx, const QString& file, QString* error) {
+  const std::optional<QString> path = found_path(ctx, file, error);
+  if (!path) return nullptr;
+  auto in = std::make_unique<QFile>(*path);
+  if (in->open(QIODevice::ReadOnly)) return in;
+  if (error) *error = in->errorString();
+  return nullptr;
+}
+
+// Ten line ends found: nothing to repair, and the rest need not be read.
+bool ten_cr_lines_ahead(QFile& in) {
+  QByteArray block(64 * 1024, Qt::Uninitialized);
+  qsizetype ends = 0;
+  qint64 got = 0;
+  while (ends < 10 && (got = in.read(block.data(), block.size())) > 0)
+    ends += QByteArrayView(block).first(got).count('\r');
+  return ends >= 10;
+}
+
+}  // namespace
+
+std::optional<QByteArray> read_weather_file(const Context& ctx, const QString& file, QString* error) {
+  const std::unique_ptr<QFile> in = open_found(ctx, file, error);
+  if (!in) return std::nullopt;
+  return in->readAll();
+}
+
+std::unique_ptr<text::FileLineCursor> open_weather_file(const Context& ctx, const QString& file, QString* error) {
+  const std::optional<QString> path = found_path(ctx, file, error);
+  if (!path) return nullptr;
+  auto lines = std::make_unique<text::FileLineCursor>(*path);
+  if (lines->ok()) return lines;
+  if (error) *error = lines->error();
+  return nullptr;
 }
 
 bool fix_metar_file(const Context& ctx, QString* error) {
-  const std::optional<QByteArray> read = read_weather_file(ctx, weather_file_text(ctx), error);
-  if (!read) return false;
-  const QByteArray& bytes = *read;
+  std::unique_ptr<QFile> in = open_found(ctx, weather_file_text(ctx), error);
+  if (!in) return false;
+  if (ten_cr_lines_ahead(*in) || !in->seek(0)) return true;
+  const QByteArray bytes = in->readAll();
+  in.reset();  // closed before the file is replaced
   if (bytes.isEmpty() || count_cr_lines(bytes) >= 10) return true;
 
   // Any line end counts here, so a CR before an LF leaves no stray empty line

@@ -4,8 +4,11 @@
 // CR LF) is rewritten with every report on a line of its own, ended by CR LF.
 // The repaired text replaces the file in one step, so a failure leaves the
 // user's file as it was.
+#include "shared/text_file.h"
+
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace sv {
@@ -20,6 +23,9 @@ QString weather_file_path(const Context& ctx);
 // A report file's bytes (a bare name lies in the program folder); nothing,
 // with the reason ("File not found", ...), when it cannot be read.
 std::optional<QByteArray> read_weather_file(const Context& ctx, const QString& file, QString* error);
+// The same file's lines read as they are needed, for a reader that must not
+// hold a large file whole.
+std::unique_ptr<text::FileLineCursor> open_weather_file(const Context& ctx, const QString& file, QString* error);
 
 // Lines as the repair counts them: ended by CR or CR LF; a bare LF stays inside its line.
 int count_cr_lines(const QByteArray& bytes);

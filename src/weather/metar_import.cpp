@@ -41,10 +41,9 @@ struct ReportScan {
   int16_t last_precip = 0;
 };
 
-ReportScan scan_reports(Context& ctx, QByteArrayView bytes) {
+ReportScan scan_reports(Context& ctx, text::FileLineCursor& lines) {
   ReportScan scan;
   QHash<QString, qsizetype> last_line;  // station key -> line
-  text::LineCursor lines(bytes);
   while (const auto line = lines.next()) {
     const qsizetype at = static_cast<qsizetype>(scan.kept.size());
     const std::optional<MetarReport> report = parse_metar_line(text::decode_1252(*line), ctx.random);
@@ -67,16 +66,19 @@ ReportScan scan_reports(Context& ctx, QByteArrayView bytes) {
 // The second reading: every line read again with `reread` (a copy of the
 // generator as it stood before the first reading, so each line reads as it
 // did then); each kept line becomes its row, derived with the program's
-// generator. One row at a time, so memory does not grow with the file.
+// generator. One row at a time, so memory does not grow with the file. A
+// file that changed in between ends the reading at its first reading's length.
 class KeptRows {
  public:
-  KeptRows(Context& ctx, QByteArrayView bytes, const ReportScan& scan, std::unique_ptr<Random> reread,
+  KeptRows(Context& ctx, text::FileLineCursor& lines, const ReportScan& scan, std::unique_ptr<Random> reread,
            const StationInfoTable& stations)
-      : ctx_(ctx), lines_(bytes), scan_(scan), reread_(std::move(reread)), stations_(stations),
+      : ctx_(ctx), lines_(lines), scan_(scan), reread_(std::move(reread)), stations_(stations),
         progress_(ctx, scan.stations) {}
 
   const WeatherRow* next() {
-    while (const auto line = lines_.next()) {
+    while (at_ < scan_.kept.size()) {
+      const auto line = lines_.next();
+      if (!line) break;
       const std::optional<MetarReport> report = parse_metar_line(text::decode_1252(*line), *reread_);
       if (!scan_.kept[at_++] || !report) continue;
       if (made_++ % 100 == 0) now_ = ctx_.clock.now();  // the rows of a stretch share the time
@@ -90,7 +92,7 @@ class KeptRows {
 
  private:
   Context& ctx_;
-  text::LineCursor lines_;
+  text::FileLineCursor& lines_;
   const ReportScan& scan_;
   std::unique_ptr<Random> reread_;
   const StationInfoTable& stations_;
@@ -156,16 +158,22 @@ ImportOutcome import_metar(Context& ctx) {
     report_file_error(ctx, QLatin1String(kImportBusy));
     return {ImportEnd::FileError};
   }
-  const std::optional<QByteArray> bytes = read_report_file(ctx, weather_file_text(ctx));
-  if (!bytes) return {ImportEnd::FileError};
+  // Read twice, a block at a time: a large file is never held whole.
+  QString error;
+  const std::unique_ptr<text::FileLineCursor> lines = open_weather_file(ctx, weather_file_text(ctx), &error);
+  if (!lines) {
+    report_file_error(ctx, error);
+    return {ImportEnd::FileError};
+  }
   ctx.zaz.set_text(Zaz::Status, QStringLiteral("Processing weather."));
 
   std::unique_ptr<Random> reread = ctx.random.copy();
-  const ReportScan scan = scan_reports(ctx, *bytes);
+  const ReportScan scan = scan_reports(ctx, *lines);
   wx.LastPrecip = scan.last_precip;
   if (scan.stations == 0) return no_weather(ctx);
   const StationInfoTable stations = StationInfoTable::load(db);
-  KeptRows rows(ctx, *bytes, scan, std::move(reread), stations);
+  lines->rewind();
+  KeptRows rows(ctx, *lines, scan, std::move(reread), stations);
   return store_import(ctx, db, [&rows] { return rows.next(); }, scan.stations);
 }
 

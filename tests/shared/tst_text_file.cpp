@@ -9,7 +9,8 @@ using namespace sv;
 class TestTextFile : public QObject {
   Q_OBJECT
  private slots:
-  // The whole-text split and the line cursor over the bytes give the same lines.
+  // The whole-text split, the line cursor over the bytes and the one that
+  // reads the file a block (64 KiB) at a time give the same lines.
   void splits_any_line_ending_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
@@ -17,6 +18,12 @@ class TestTextFile : public QObject {
     QTest::newRow("empty line, final ending") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
     QTest::newRow("LF CR is two endings") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
     QTest::newRow("nothing") << QByteArray() << QStringList();
+    const QByteArray block_less_one(65535, 'x');
+    QTest::newRow("CR LF across blocks") << block_less_one + "\r\ny" << QStringList{block_less_one, "y"};
+    QTest::newRow("CR CR LF across blocks") << block_less_one + "\r\r\n" << QStringList{block_less_one, ""};
+    QTest::newRow("CR last in a block") << block_less_one + "\ry" << QStringList{block_less_one, "y"};
+    const QByteArray longer(200000, 'z');
+    QTest::newRow("line longer than a block") << "a\n" + longer + "\r\nb" << QStringList{"a", longer, "b"};
   }
 
   void splits_any_line_ending() {
@@ -27,6 +34,19 @@ class TestTextFile : public QObject {
     text::LineCursor cursor(bytes);
     while (const auto line = cursor.next()) read.append(text::decode_1252(*line));
     QCOMPARE(read, lines);
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("lines.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    text::FileLineCursor from_file(file.fileName());
+    QVERIFY(from_file.ok());
+    for (int pass = 0; pass < 2; ++pass) {  // and once more after a rewind
+      read.clear();
+      while (const auto line = from_file.next()) read.append(text::decode_1252(*line));
+      QCOMPARE(read, lines);
+      QVERIFY(from_file.rewind());
+    }
   }
 
   void code_page_round_trip() {
