@@ -1,15 +1,14 @@
 // The METAR import (parse, derive, write, station list) of 1,000, 10,000 and
-// 32,000 reports into a fresh database, on the real clock, yielding to a real
-// event loop. Prints per size: wall time, the largest gap between two yields
-// (the start and the end count as yields), and the peak memory of the import.
+// 32,000 reports into a new program folder prepared as the program prepares
+// it, on the real clock, yielding to a real event loop. Prints per size: wall
+// time, the largest gap between two yields (the start and the end count as
+// yields), the peak memory of the import and the folder's preparation time.
 // Arguments: report counts (default 1000 10000 32000).
 #include "bench_memory.h"
 #include "bench_reports.h"
 #include "mainwin/program.h"
-#include "platform/database.h"
 #include "platform/qt_clock.h"
 #include "weather/metar_import.h"
-#include "weather/weather_schema.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -40,18 +39,13 @@ void run(int count) {
   };
   sv::Program program(home.path(), std::make_unique<sv::QtClock>(), std::make_unique<bench::QuietBox>(), yield);
   sv::Context& ctx = program.ctx();
-  if (!ctx.folder.prepare()) return;
+  QElapsedTimer prepare;
+  prepare.start();
+  if (!program.prepare()) return;
+  const qint64 prepare_ms = prepare.elapsed();
   QFile out(ctx.folder.path(QStringLiteral("bench.txt")));
   if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size()) return;
   out.close();
-
-  QElapsedTimer fill;
-  fill.start();
-  {
-    sv::Database db(ctx.folder);
-    if (!sv::ensure_weather_schema(db)) return;
-  }
-  const qint64 fill_ms = fill.elapsed();
 
   ctx.state.wx.AutoWx = -1;
   ctx.state.wx.WxFile = QStringLiteral("bench.txt");
@@ -67,9 +61,9 @@ void run(int count) {
   const double cpu = cpu_ms() - cpu_before;
   std::printf(
       "metar_import reports=%d wall_ms=%.1f cpu_ms=%.1f max_yield_gap_ms=%lld yields=%d rows=%d stations=%d "
-      "peak_rss_kb=%ld (at start %ld) first_run_stations_fill_ms=%lld\n",
+      "peak_rss_kb=%ld (at start %ld) new_folder_prepare_ms=%lld\n",
       count, ms, cpu, static_cast<long long>(max_gap), yields, outcome.rows, ctx.state.stations.StationCount(),
-      bench::peak_rss_kb(), rss_before, static_cast<long long>(fill_ms));
+      bench::peak_rss_kb(), rss_before, static_cast<long long>(prepare_ms));
   std::fflush(stdout);
 }
 

@@ -18,6 +18,7 @@
 #include "planning/waypoint_load.h"
 #include "platform/audio/sound_player.h"
 #include "platform/audio/speech.h"
+#include "platform/background_checkpoint.h"
 #include "platform/database.h"
 #include "platform/sim_window_host.h"
 #include "weather/import_commands.h"
@@ -117,6 +118,8 @@ bool Program::prepare(QString* error) {
   return true;
 }
 
-Program::~Program() = default;
+// A folder given back to its owner (a test's temporary one among them) is no
+// longer written to.
+Program::~Program() { wait_for_background_checkpoint(); }
 
 }  // namespace sv

@@ -1,5 +1,6 @@
 #include "weather/import_store.h"
 
+#include "platform/background_checkpoint.h"
 #include "platform/database.h"
 #include "platform/message_box.h"
 #include "shared/clock.h"
@@ -60,6 +61,9 @@ ImportOutcome store_import(Context& ctx, Database& db, const QList<WeatherRow>& 
 ImportOutcome store_import(Context& ctx, Database& db, const RowSource& next, int count, DoneNotice notice) {
   std::optional<QList<StationRec>> stations;
   QString error;
+  // Copying thousands of new rows from the write-ahead log into the file, and
+  // flushing it, would stop the program at the commit: the copy comes after.
+  db.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
   const Replaced replaced = replace_weather(db, next, ctx.yield, &error, [&] {
     ctx.yield();
     stations = read_select_stations(db, ctx.yield);
@@ -68,6 +72,7 @@ ImportOutcome store_import(Context& ctx, Database& db, const RowSource& next, in
   });
   if (replaced == Replaced::Failed) return database_error(ctx, error);
   if (replaced == Replaced::NotAccepted) return no_weather(ctx);
+  checkpoint_in_background(ctx.folder.path(QLatin1String(kDatabaseFile)));
   fill_station_list(ctx, std::move(*stations), count, notice);
   ctx.yield();
   return {ImportEnd::Loaded, count};

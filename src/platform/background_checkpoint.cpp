@@ -1,0 +1,43 @@
+#include "platform/background_checkpoint.h"
+
+#include <QFile>
+#include <sqlite3.h>
+#include <thread>
+
+namespace sv {
+
+namespace {
+
+// One copy at a time; waited for when the program ends.
+struct CheckpointThread {
+  std::thread thread;
+  ~CheckpointThread() { wait(); }
+  void wait() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+CheckpointThread& running() {
+  static CheckpointThread thread;
+  return thread;
+}
+
+}  // namespace
+
+void wait_for_background_checkpoint() { running().wait(); }
+
+void checkpoint_in_background(const QString& path) {
+  CheckpointThread& copy = running();
+  copy.wait();
+  // The engine's own connection: a Qt one belongs to the thread that made it.
+  copy.thread = std::thread([file = QFile::encodeName(path)] {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(db, 2000);
+      sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+  });
+}
+
+}  // namespace sv
