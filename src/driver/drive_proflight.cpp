@@ -9,8 +9,8 @@
 #include "planning/proflight/proflight_detect.h"
 #include "planning/proflight/proflight_files.h"
 #include "platform/process_starter.h"
-#include "platform/sim_link.h"
 #include "shared/program_state.h"
+#include "shared/sim_link.h"
 #include "shared/text_file.h"
 #include "shared/zaz.h"
 

@@ -2,11 +2,11 @@
 
 #include "efis/efis_scene.h"
 #include "efis/palette.h"
-#include "platform/sim_link.h"
 #include "shared/context.h"
 #include "shared/display_helpers.h"
 #include "shared/num.h"
 #include "shared/program_state.h"
+#include "shared/sim_link.h"
 #include "shared/zaz.h"
 
 #include <cmath>

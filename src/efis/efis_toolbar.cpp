@@ -1,10 +1,10 @@
 #include "efis/efis_toolbar.h"
 
 #include "mainwin/switch_toggles.h"
-#include "platform/sim_link.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
 #include "shared/program_state.h"
+#include "shared/sim_link.h"
 #include "shared/zaz.h"
 
 namespace sv {

@@ -3,12 +3,12 @@
 #include "gpsatc/atc_rules.h"
 #include "gpsatc/atc_scroll.h"
 #include "gpsatc/gps_labels.h"
-#include "platform/sim_link.h"
 #include "shared/context.h"
 #include "shared/great_circle.h"
 #include "shared/hooks.h"
 #include "shared/num.h"
 #include "shared/program_state.h"
+#include "shared/sim_link.h"
 #include "shared/zaz.h"
 
 namespace sv {

@@ -1,10 +1,10 @@
 #include "mainwin/autopilot.h"
 
 #include "mainwin/tick_report.h"
-#include "platform/sim_link.h"
 #include "shared/context.h"
 #include "shared/num.h"
 #include "shared/program_state.h"
+#include "shared/sim_link.h"
 #include "shared/zaz.h"
 
 namespace sv {

@@ -1,10 +1,10 @@
 #include "mainwin/leg_math.h"
 
-#include "platform/sim_link.h"
 #include "shared/context.h"
 #include "shared/great_circle.h"
 #include "shared/num.h"
 #include "shared/program_state.h"
+#include "shared/sim_link.h"
 #include "shared/zaz.h"
 
 #include <cmath>

@@ -3,11 +3,11 @@
 #include "mainwin/advance_route.h"
 #include "mainwin/autopilot.h"
 #include "mainwin/leg_math.h"
-#include "platform/sim_link.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
 #include "shared/num.h"
 #include "shared/program_state.h"
+#include "shared/sim_link.h"
 #include "shared/zaz.h"
 
 namespace sv {

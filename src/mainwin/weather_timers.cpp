@@ -1,10 +1,10 @@
 #include "mainwin/weather_timers.h"
 
-#include "platform/sim_link.h"
 #include "shared/context.h"
 #include "shared/find_closest.h"
 #include "shared/num.h"
 #include "shared/random.h"
+#include "shared/sim_link.h"
 #include "shared/zaz.h"
 
 namespace sv {

@@ -2,9 +2,9 @@
 
 #include "mainwin/route_append.h"
 #include "maps/map_bar.h"
-#include "platform/sim_link.h"
 #include "shared/context.h"
 #include "shared/program_state.h"
+#include "shared/sim_link.h"
 #include "shared/zaz.h"
 
 namespace sv {

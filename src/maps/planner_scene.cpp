@@ -3,10 +3,10 @@
 #include "efis/scene_symbols.h"
 #include "maps/map_scene.h"
 #include "maps/planner_state.h"
-#include "platform/sim_link.h"
 #include "shared/context.h"
 #include "shared/display_helpers.h"
 #include "shared/program_state.h"
+#include "shared/sim_link.h"
 #include "shared/zaz.h"
 
 namespace sv {

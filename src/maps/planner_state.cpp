@@ -1,7 +1,7 @@
 #include "maps/planner_state.h"
 
-#include "platform/sim_link.h"
 #include "shared/context.h"
+#include "shared/sim_link.h"
 
 namespace sv {
 

@@ -6,8 +6,8 @@
 // and EFIS value it was sent so the simulator window and tests can show them.
 // Its own timer moves it on the clock it is given, so simulated time flies it
 // as fast as the clock is advanced.
-#include "platform/sim_link.h"
 #include "shared/clock.h"
+#include "shared/sim_link.h"
 
 #include <QObject>
 #include <array>

@@ -1,6 +1,5 @@
 #include "shared/display_helpers.h"
 
-#include "platform/sim_link.h"
 #include "shared/context.h"
 #include "shared/display_state.h"
 #include "shared/great_circle.h"
@@ -8,6 +7,7 @@
 #include "shared/num.h"
 #include "shared/program_state.h"
 #include "shared/radio_tuner.h"
+#include "shared/sim_link.h"
 #include "shared/zaz.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "shared/radio_tuner.h"
 
-#include "platform/sim_link.h"
 #include "shared/clock.h"
 #include "shared/num.h"
+#include "shared/sim_link.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
 #include "weather/upd_weather.h"
 
-#include "platform/sim_link.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
 #include "shared/program_state.h"
+#include "shared/sim_link.h"
 #include "shared/zaz.h"
 #include "weather/weather_state.h"
 

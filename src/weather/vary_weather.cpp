@@ -1,11 +1,11 @@
 #include "weather/vary_weather.h"
 
 #include "platform/database.h"
-#include "platform/sim_link.h"
 #include "shared/context.h"
 #include "shared/num.h"
 #include "shared/program_state.h"
 #include "shared/random.h"
+#include "shared/sim_link.h"
 #include "weather/upd_weather.h"
 #include "weather/weather_table.h"
 

@@ -1,11 +1,11 @@
 #include "weather/wx_transition.h"
 
 #include "platform/database.h"
-#include "platform/sim_link.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
 #include "shared/program_folder.h"
 #include "shared/program_state.h"
+#include "shared/sim_link.h"
 #include "shared/zaz.h"
 #include "weather/cloud_texture.h"
 #include "weather/upd_weather.h"

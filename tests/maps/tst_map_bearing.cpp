@@ -1,7 +1,7 @@
 // Bearing and distance from the aircraft to a store entry, and the maps'
 // radio tuning: the code alone, at once, without a course.
-#include "platform/sim_link.h"
 #include "shared/display_helpers.h"
+#include "shared/sim_link.h"
 #include "test_context.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 #pragma once
 // A simulator link for tests: reads return the values a test sets; every write
 // is logged in order with its arguments ("upd_APHead(270)"), reads too when asked.
-#include "platform/sim_link.h"
+#include "shared/sim_link.h"
 
 #include <QStringList>
 #include <initializer_list>

@@ -3,7 +3,8 @@
 // and to write weather, autopilot targets and radios into the simulator, with
 // the argument order, types and units of the link library it stands in for.
 // Reads return 9991 (or 9992) for latitude and longitude when no simulator is
-// connected; writes return a status that no caller tests.
+// connected; writes return a status that no caller tests. Every subsystem
+// speaks it; the embedded aircraft (platform/sim_aircraft.h) implements it.
 #include <cstdint>
 
 namespace sv {
