@@ -9,7 +9,6 @@
 #include "efis/ui/instrument_window.h"
 #include "efis/ui/item_label.h"
 #include "mainwin/settings_form.h"
-#include "mainwin/ui/button_art.h"
 #include "platform/fonts/shipped_fonts.h"
 #include "platform/sim_window_host.h"
 #include "shared/clock.h"

@@ -1,7 +1,7 @@
 #include "efis/ui/info_panel_frame.h"
 
 #include "efis/info_panel.h"
-#include "mainwin/ui/button_art.h"
+#include "platform/fonts/shipped_fonts.h"
 #include "platform/ui/field_text.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "mainwin/ui/picture_button.h"
 
-#include "mainwin/ui/button_art.h"
+#include "platform/ui/button_art.h"
 
 #include <QMouseEvent>
 #include <QPainter>

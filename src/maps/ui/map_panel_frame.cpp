@@ -1,8 +1,8 @@
 #include "maps/ui/map_panel_frame.h"
 
-#include "mainwin/ui/button_art.h"
 #include "maps/map_painter.h"
 #include "maps/map_panel.h"
+#include "platform/fonts/shipped_fonts.h"
 #include "platform/ui/field_text.h"
 #include "shared/twips.h"
 

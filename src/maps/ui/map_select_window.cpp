@@ -1,6 +1,6 @@
 #include "maps/ui/map_select_window.h"
 
-#include "mainwin/ui/button_art.h"
+#include "platform/fonts/shipped_fonts.h"
 #include "shared/twips.h"
 
 #include <QApplication>

@@ -5,7 +5,6 @@
 #include "efis/ui/instrument_window.h"
 #include "efis/ui/item_label.h"
 #include "mainwin/settings_form.h"
-#include "mainwin/ui/button_art.h"
 #include "maps/map_painter.h"
 #include "maps/ui/map_panel_frame.h"
 #include "maps/ui/map_view.h"

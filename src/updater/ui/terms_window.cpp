@@ -1,6 +1,7 @@
 #include "updater/ui/terms_window.h"
 
 #include "platform/fonts/shipped_fonts.h"
+#include "platform/ui/drawn_picture.h"
 #include "shared/twips.h"
 
 #include <QLabel>
@@ -19,27 +20,22 @@ const QString kTerms = QStringLiteral(
 }
 
 QPixmap update_logo(QSize size) {
-  QPixmap picture(size);
-  QPainter p(&picture);
-  p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient sky(0, 0, 0, size.height());
-  sky.setColorAt(0, QColor(20, 60, 140));
-  sky.setColorAt(1, QColor(120, 180, 235));
-  p.fillRect(picture.rect(), sky);
-  // A vane's sweep across the sky behind the name.
-  QPainterPath vane;
-  vane.moveTo(size.width() * 0.05, size.height() * 0.85);
-  vane.quadTo(size.width() * 0.5, size.height() * 0.05, size.width() * 0.95, size.height() * 0.35);
-  p.setPen(QPen(QColor(255, 255, 255, 120), size.height() / 10.0));
-  p.drawPath(vane);
-  QFont font = window_font(size.height() / 2, true);
-  const QString name = QStringLiteral("Skyvane 98");
-  while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(name) > size.width() * 0.85)
-    font.setPixelSize(font.pixelSize() - 1);
-  p.setFont(font);
-  p.setPen(Qt::white);
-  p.drawText(picture.rect(), Qt::AlignCenter, name);
-  return picture;
+  const QLinearGradient sky = vertical_gradient(size.height(), {{0, QColor(20, 60, 140)}, {1, QColor(120, 180, 235)}});
+  return drawn_picture(size, sky, [size](QPainter& p) {
+    // A vane's sweep across the sky behind the name.
+    QPainterPath vane;
+    vane.moveTo(size.width() * 0.05, size.height() * 0.85);
+    vane.quadTo(size.width() * 0.5, size.height() * 0.05, size.width() * 0.95, size.height() * 0.35);
+    p.setPen(QPen(QColor(255, 255, 255, 120), size.height() / 10.0));
+    p.drawPath(vane);
+    QFont font = window_font(size.height() / 2, true);
+    const QString name = QStringLiteral("Skyvane 98");
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(name) > size.width() * 0.85)
+      font.setPixelSize(font.pixelSize() - 1);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, name);
+  });
 }
 
 TermsWindow::TermsWindow() : UpdateWindow(6585, 3840) {

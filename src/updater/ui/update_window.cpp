@@ -1,6 +1,6 @@
 #include "updater/ui/update_window.h"
 
-#include "mainwin/ui/button_art.h"
+#include "platform/fonts/shipped_fonts.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_centre.h"
 #include "shared/twips.h"
