@@ -1,4 +1,5 @@
 // sv98: the program, on the embedded simulated aircraft.
+#include "assembly/instrument_displays.h"
 #include "mainwin/program.h"
 #include "mainwin/ui/zaz_window.h"
 #include "platform/app_registration.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   const sv::VoiceTable voices = sv::VoiceTable::read(program.ctx().folder.path(QLatin1String(sv::kVoicesFile)));
   program.set_voice(std::make_unique<sv::EspeakSpeech>(voices), std::make_unique<sv::QtSoundPlayer>());
   sv::ZazWindow window(program);
+  sv::add_instrument_displays(program, window);
   box.set_parent(&window);
   dialog.set_parent(&window);
   if (!window.load(command_line)) return 0;

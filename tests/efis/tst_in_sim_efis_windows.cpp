@@ -3,6 +3,7 @@
 // heading box one to one, closed by it, the focus handed back on a release
 // over the display, the Panel's label bar at its relative places while the
 // "Width" handle is held, and Blank1 closing a second after the last window.
+#include "assembly/instrument_displays.h"
 #include "efis/ui/efis_view.h"
 #include "efis/ui/event_label.h"
 #include "efis/ui/item_label.h"
@@ -145,6 +146,7 @@ class TestInSimEfisWindows : public QObject {
     ManualClock& time = *clock;
     Program program(home.path(), std::move(clock), std::make_unique<ScriptedMessageBox>());
     ZazWindow main(program);
+    add_instrument_displays(program, main);
     main.show();
     QWidget sim;
     sim.setObjectName(QLatin1String(kSimWindowClass));

@@ -1,3 +1,4 @@
+#include "assembly/instrument_displays.h"
 #include "mainwin/change_handlers.h"
 #include "mainwin/program.h"
 #include "mainwin/route_commands.h"
@@ -35,6 +36,7 @@ struct Fixture {
     box = b.get();
     program = std::make_unique<Program>(home.path(), std::make_unique<ManualClock>(), std::move(b));
     window = std::make_unique<ZazWindow>(*program);
+    add_instrument_displays(*program, *window);
     window->show();
   }
   Context& ctx() { return program->ctx(); }

@@ -1,9 +1,7 @@
 #include "mainwin/ui/instrument_windows.h"
 
 #include "mainwin/program.h"
-#include "efis/ui/efis_windows.h"
 #include "mainwin/ui/blank1.h"
-#include "maps/ui/map_windows.h"
 #include "platform/ui/widget_window_host.h"
 #include "shared/quiet_hooks.h"
 
@@ -34,8 +32,6 @@ InstrumentWindows::InstrumentWindows(Program& program, QWidget* main) : QObject(
     if (blank1_) blank1_->close();
   };
   hooks.arm_Blank1_close = [this] { blank1().arm_close(); };
-  new EfisWindows(program.ctx(), program.weather_tickers(), *host_, this);
-  new MapWindows(program.ctx(), *host_, this);
 }
 
 InstrumentWindows::~InstrumentWindows() {

@@ -2,7 +2,9 @@
 // What the instrument switching needs of the program's windows: the main
 // window's state (normal, minimised) and front, the hidden host Blank1, and
 // the widget window host that places the instrument windows in the simulator
-// window. Made by the main window; its hooks go quiet when it is gone.
+// window. Made by the main window; its hooks go quiet when it is gone. The
+// EFIS and map windows join it where the program is put together
+// (assembly/instrument_displays.h).
 #include <QObject>
 #include <QPointer>
 
