@@ -1,21 +1,18 @@
 #include "maps/map_bar.h"
 
-#include "mainwin/switch_toggles.h"
 #include "shared/context.h"
-#include "shared/hooks.h"
 #include "shared/program_state.h"
 #include "shared/zaz.h"
 
 namespace sv {
 
 namespace {
-constexpr int kSwapDelayMs = 500;
-constexpr int kStartZoom = 3;
+constexpr int32_t kStartZoom = 3;
 }  // namespace
 
-MapBar::MapBar(Context& ctx, Window window) : ctx_(ctx), window_(std::move(window)) {
-  lit_[kV] = lit_[kPlus] = lit_[kMinus] = true;  // as designed
-}
+MapBar::MapBar(Context& ctx, Window window)
+    : LabelBar(ctx, std::move(window.redraw), std::move(window.set_topmost), kMapTopZoom),
+      set_height_(std::move(window.set_height)) {}
 
 QString MapBar::caption(Item item) {
   static const char* const kCaptions[kItemCount] = {"A", "V", "N", "W", "+", "-", "A/P",
@@ -23,28 +20,10 @@ QString MapBar::caption(Item item) {
   return QLatin1String(kCaptions[item]);
 }
 
-void MapBar::set_lit(Item item, bool on) {
-  lit_[item] = on;
-  changed();
-}
-
-void MapBar::unlight(std::initializer_list<Item> items) {
-  for (Item i : items) lit_[i] = false;
-}
-
 void MapBar::load() {
-  DisplayState& d = ctx_.state.display;
-  lit_[kAP] = ctx_.zaz.text(Zaz::Label16) == u"Yes";
   lit_[kM] = false;
-  d.Zoom = kStartZoom;
-  d.reset_overlays();
-  window_.set_topmost(true);
-  ctx_.state.windows.TopmostState = true;
-  lit_[kT] = true;
-  changed();
+  load_items(kStartZoom, true);
 }
-
-void MapBar::unload() { ctx_.state.display.reset_overlays(); }
 
 void MapBar::Label7_Click(int item) {
   if (item < 0 || item >= kLabelBarItems) return;
@@ -57,10 +36,7 @@ void MapBar::Label7_Click(int item) {
       if (lit_[it]) return;  // the lit overlay: nothing at all
       unlight({kA, kV, kN, kW, kC, kP});
       lit_[it] = true;
-      if (it == kA) Command7_Click();
-      else if (it == kV) Command6_Click();
-      else if (it == kN) Command5_Click();
-      else Command4_Click();
+      press_overlay(it);
       break;
     case kC:
     case kP:
@@ -79,55 +55,22 @@ void MapBar::Label7_Click(int item) {
   changed();
 }
 
-void MapBar::Label7_MouseDown(int item, bool right_button) {
-  if (right_button && item == kT) ctx_.hooks.toggle_attach();
-}
-
-void MapBar::Label7_MouseUp(int item, bool right_button) {
-  if (right_button && item == kC) ctx_.hooks.Show_Station_Report();
-}
-
 void MapBar::Label8_Click() { Command11_Click(); }
 void MapBar::Label10_Click() { Command12_Click(); }
-void MapBar::Label11_MouseUp() { ctx_.hooks.arm_Timer4(kSwapDelayMs); }
 
-void MapBar::Command2_Click() {
-  int32_t& zoom = ctx_.state.display.Zoom;
-  zoom = zoom_step_in(zoom, kMapTopZoom);
-  window_.redraw();
+// "C" and "P" also close the information panel.
+void MapBar::panel_overlay(bool DisplayState::*flag) {
+  choose(flag);
+  set_height_(kMapHeightTwips);
+  redraw_();
 }
 
-void MapBar::Command3_Click() {
-  int32_t& zoom = ctx_.state.display.Zoom;
-  zoom = zoom_step_out(zoom);
-  window_.redraw();
-}
-
-// One of the overlays: its own toggle switches, the others go off. "C" and
-// "P" also close the information panel.
-void MapBar::overlay(bool DisplayState::*flag, bool close_panel) {
-  choose_overlay(ctx_.state.display, flag);
-  if (close_panel) window_.set_height(kMapHeightTwips);
-  window_.redraw();
-}
-
-void MapBar::Command4_Click() { overlay(&DisplayState::Show_W); }
-void MapBar::Command5_Click() { overlay(&DisplayState::Show_N); }
-void MapBar::Command6_Click() { overlay(&DisplayState::Show_V); }
-void MapBar::Command7_Click() { overlay(&DisplayState::Show_A); }
-void MapBar::Command13_Click() { overlay(&DisplayState::Show_C, true); }
-void MapBar::Command14_Click() { overlay(&DisplayState::Show_P, true); }
-
-void MapBar::Command8_Click() {
-  if (const auto on = instrument_ap_toggle(ctx_)) set_lit(kAP, *on);
-}
+void MapBar::Command13_Click() { panel_overlay(&DisplayState::Show_C); }
+void MapBar::Command14_Click() { panel_overlay(&DisplayState::Show_P); }
 
 void MapBar::Command9_Click() {
   if (ctx_.state.windows.Attached == 1 || lit_[kS]) return;
-  bool& on_top = ctx_.state.windows.TopmostState;
-  window_.set_topmost(!on_top);
-  on_top = !on_top;
-  set_lit(kT, on_top);
+  toggle_topmost();
 }
 
 void MapBar::Command11_Click() {
@@ -137,15 +80,15 @@ void MapBar::Command11_Click() {
 
 void MapBar::Command12_Click() {
   if (!lit_[kS]) {
-    window_.set_topmost(true);
+    set_topmost_(true);
     lit_[kS] = true;
-    window_.set_height(kMapSmallHeightTwips);
+    set_height_(kMapSmallHeightTwips);
     copies_shown_ = true;
   } else {
-    window_.set_topmost(false);
+    set_topmost_(false);
     lit_[kS] = false;
-    if (lit_[kT]) window_.set_topmost(true);
-    window_.set_height(kMapHeightTwips);
+    if (lit_[kT]) set_topmost_(true);
+    set_height_(kMapHeightTwips);
     copies_shown_ = false;
   }
   changed();
