@@ -1,6 +1,6 @@
 // The moving map window offscreen: its load, the redraw ticks on the fake
 // clock, a right press opening the panel, what it paints, and its unload.
-#include "maps/ui/map_view.h"
+#include "efis/ui/scene_view.h"
 #include "maps/ui/map_window.h"
 #include "shared/file_slot.h"
 #include "weather_rows.h"

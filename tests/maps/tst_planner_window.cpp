@@ -6,7 +6,7 @@
 #include "efis/ui/item_label.h"
 #include "maps/ui/goto_window.h"
 #include "maps/ui/planner_frame_widget.h"
-#include "maps/ui/planner_view.h"
+#include "efis/ui/scene_view.h"
 #include "maps/ui/planner_window.h"
 #include "platform/sim_window_host.h"
 #include "test_context.h"

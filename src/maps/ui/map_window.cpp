@@ -4,10 +4,10 @@
 #include "efis/ui/instrument_focus.h"
 #include "efis/ui/instrument_window.h"
 #include "efis/ui/item_label.h"
+#include "efis/ui/scene_view.h"
 #include "mainwin/settings_form.h"
 #include "maps/map_painter.h"
 #include "maps/ui/map_panel_frame.h"
-#include "maps/ui/map_view.h"
 #include "platform/fonts/shipped_fonts.h"
 #include "platform/sim_window_host.h"
 #include "shared/clock.h"
@@ -59,7 +59,7 @@ MapWindow::MapWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   paint_black(*this, QColor(kLit));
 
-  view_ = new MapView(scene_, this);
+  view_ = new SceneView([this](QPainter& p, const QRectF& target) { paint_map_scene(p, scene_, target); }, this);
   view_->setGeometry(0, 0, kMapWidthPx, kMapHeightPx);
   build_status_lines();
   build_label_bar();
@@ -67,8 +67,8 @@ MapWindow::MapWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
   frame_->move(0, px(MapPanelFrame::kTopTwips));
   set_height(kMapHeightTwips);
 
-  connect(view_, &MapView::pressed, this, [this](bool right, QPointF u) { Form_MouseDown(right, u.x(), u.y()); });
-  connect(view_, &MapView::double_clicked, this, &MapWindow::Form_DblClick);
+  connect(view_, &SceneView::pressed, this, [this](bool right, QPointF u) { Form_MouseDown(right, u.x(), u.y()); });
+  connect(view_, &SceneView::double_clicked, this, &MapWindow::Form_DblClick);
   bar_.changed = [this] { paint_items(); };
   redraw_->on_timeout = [this] { redraw_Timer(); };
   redraw_->stop();

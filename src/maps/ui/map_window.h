@@ -17,7 +17,7 @@ namespace sv {
 struct Context;
 class ItemLabel;
 class MapPanelFrame;
-class MapView;
+class SceneView;
 class SimWindowHost;
 class Timer;
 
@@ -38,7 +38,7 @@ class MapWindow : public QWidget {
   MapPanel& panel() { return panel_; }
   const MapScene& scene() const { return scene_; }
   ItemLabel* item(MapBar::Item i) const { return items_[i]; }
-  MapView* view() const { return view_; }
+  SceneView* view() const { return view_; }
   QLineEdit* line(const char* name) const;  // MapStatus, MapStatus2, Text1, Text2
   Timer& redraw_timer() { return *redraw_; }
   int height_twips() const { return height_twips_; }
@@ -65,7 +65,7 @@ class MapWindow : public QWidget {
   MapScene scene_;
   MapBar bar_;
   MapPanel panel_;
-  MapView* view_ = nullptr;
+  SceneView* view_ = nullptr;
   MapPanelFrame* frame_ = nullptr;
   std::array<ItemLabel*, MapBar::kItemCount> items_{};
   std::unique_ptr<Timer> redraw_;

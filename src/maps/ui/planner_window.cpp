@@ -3,11 +3,11 @@
 #include "efis/palette.h"
 #include "efis/ui/instrument_window.h"
 #include "efis/ui/item_label.h"
+#include "efis/ui/scene_view.h"
 #include "maps/map_bar.h"
 #include "maps/planner_painter.h"
 #include "maps/ui/goto_window.h"
 #include "maps/ui/planner_frame_widget.h"
-#include "maps/ui/planner_view.h"
 #include "platform/fonts/shipped_fonts.h"
 #include "platform/sim_window_host.h"
 #include "platform/ui/screen_centre.h"
@@ -75,12 +75,18 @@ PlannerWindow::PlannerWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
   setFont(window_font(11, true));
   setFixedSize(kPlannerWidthPx, kPlannerHeightPx);
 
-  view_ = new PlannerView(planner_.scene(), this);
+  view_ = new SceneView([this](QPainter& p, const QRectF& target) { paint_planner_scene(p, planner_.scene(), target); },
+                        this, [](const QPointF& at, const QSizeF& size) {
+                          return QPointF(at.x() * kPlannerUnits / size.width(), at.y() * kPlannerUnits / size.height());
+                        });
   view_->setGeometry(rect());
-  connect(view_, &PlannerView::pressed, this, [this](bool right, QPointF u) {
+  const auto press = [this](bool right, QPointF u) {
     planner_.frame().Form_MouseDown(right, u.x(), u.y());
     frame_->refresh();
-  });
+  };
+  connect(view_, &SceneView::pressed, this, press);
+  // The planner has no double click: its second press is one more press.
+  connect(view_, &SceneView::double_clicked, this, press);
   build_bar();
   frame_ = new PlannerFrameWidget(planner_.frame(), this);
   connect(frame_, &PlannerFrameWidget::add_clicked, this, [this] { planner_.Command15_Click(); });

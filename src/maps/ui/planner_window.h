@@ -18,7 +18,7 @@ struct Context;
 class GotoWindow;
 class ItemLabel;
 class PlannerFrameWidget;
-class PlannerView;
+class SceneView;
 class SimWindowHost;
 
 class PlannerWindow : public QWidget {
@@ -31,7 +31,7 @@ class PlannerWindow : public QWidget {
   void load();
 
   MapPlanner& planner() { return planner_; }
-  PlannerView* view() const { return view_; }
+  SceneView* view() const { return view_; }
   PlannerFrameWidget* frame() const { return frame_; }
   ItemLabel* item(MapPlanner::Item i) const { return items_[i]; }
   GotoWindow* goto_window() const;  // null while it is closed
@@ -48,7 +48,7 @@ class PlannerWindow : public QWidget {
   Context& ctx_;
   SimWindowHost& host_;
   MapPlanner planner_;
-  PlannerView* view_ = nullptr;
+  SceneView* view_ = nullptr;
   PlannerFrameWidget* frame_ = nullptr;
   ItemLabel* names_ = nullptr;  // Label12
   std::array<ItemLabel*, MapPlanner::kItemCount> items_{};
