@@ -1,0 +1,61 @@
+#include "efis/ui/pick_frame.h"
+
+#include "efis/pick_panel.h"
+#include "platform/ui/field_text.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace sv {
+
+PickFrame::PickFrame(const PickedEntry& entry, const PickPanel* weather, QWidget* parent)
+    : QFrame(parent), entry_(entry), weather_(weather) {
+  setObjectName(QStringLiteral("Frame1"));
+  setFrameShape(QFrame::NoFrame);
+  setAutoFillBackground(true);
+}
+
+QLineEdit* PickFrame::add_box(const char* name, const QRect& at) {
+  auto* e = new QLineEdit(this);
+  e->setObjectName(QLatin1String(name));
+  e->setFrame(false);
+  e->setTextMargins(0, 0, 0, 0);
+  e->setGeometry(at);
+  return e;
+}
+
+QLineEdit* PickFrame::add_field(Field field, const char* name, const QRect& at) {
+  return fields_[field] = add_box(name, at);
+}
+
+QLineEdit* PickFrame::add_weather_line(int line, const char* name, const QRect& at) {
+  return lines_[line] = add_box(name, at);
+}
+
+QLabel* PickFrame::add_caption(const char* text, const QRect& at) {
+  auto* l = new QLabel(QLatin1String(text), this);
+  l->setGeometry(at);
+  return l;
+}
+
+QPushButton* PickFrame::add_button(int slot, const char* name, const char* text, const QRect& at) {
+  auto* b = new QPushButton(QLatin1String(text), this);
+  b->setObjectName(QLatin1String(name));
+  b->setGeometry(at);
+  return buttons_[slot] = b;
+}
+
+void PickFrame::refresh() {
+  const std::array<const QString*, kFieldCount> texts{&entry_.Text7, &entry_.Text6, &entry_.Text5, &entry_.Text3,
+                                                      &entry_.Text4};
+  for (int f = 0; f < kFieldCount; ++f) show_from_start(fields_[f], *texts[f]);
+  for (int i = 0; i < 4; ++i) {
+    buttons_[i]->setVisible(entry_.shown[i]);
+    if (!weather_) continue;
+    show_from_start(lines_[i], weather_->weather[i]);
+    lines_[i]->setVisible(weather_->weather_shown[i]);
+  }
+}
+
+}  // namespace sv
