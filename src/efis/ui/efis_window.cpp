@@ -1,14 +1,11 @@
 #include "efis/ui/efis_window.h"
 
 #include "efis/efis_readouts.h"
-#include "efis/palette.h"
 #include "efis/ui/efis_face.h"
 #include "efis/ui/efis_view.h"
 #include "efis/ui/info_panel_frame.h"
-#include "efis/ui/instrument_focus.h"
 #include "efis/ui/instrument_window.h"
 #include "efis/ui/item_label.h"
-#include "mainwin/settings_form.h"
 #include "platform/fonts/shipped_fonts.h"
 #include "platform/sim_window_host.h"
 #include "shared/clock.h"
@@ -48,18 +45,13 @@ constexpr ReadoutPlace kReadouts[] = {
 }  // namespace
 
 EfisWindow::EfisWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
-    : QWidget(parent, kInstrumentWindowFlags),
-      ctx_(ctx),
-      host_(host),
+    : BarWindow(ctx, host, InstrumentWindow::EFIS, parent),
       toolbar_(ctx,
                {[this] { redraw_efis(); }, [this] { set_panel_open(false); }, [this](bool on) { set_topmost(on); }}),
-      panel_(ctx),
-      redraw_(ctx.clock.make_timer()) {
+      panel_(ctx) {
   setObjectName(QStringLiteral("EFIS"));
   setWindowTitle(QStringLiteral("EFIS"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(kWidth, kDisplayHeight);
-  paint_black(*this, QColor(kLit));
 
   view_ = new EfisView(scene_, variant_points(EfisVariant::Floating).row, this);
   view_->setGeometry(0, 0, kWidth, kDisplayHeight);
@@ -76,8 +68,6 @@ EfisWindow::EfisWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
   connect(view_, &EfisView::pressed, this, [this](bool right, QPointF u) { Form_MouseDown(right, u.x(), u.y()); });
   connect(view_, &EfisView::double_clicked, this, &EfisWindow::Form_DblClick);
   toolbar_.changed = [this] { paint_items(); };
-  redraw_->on_timeout = [this] { redraw_Timer(); };
-  redraw_->stop();
   forget_pick_on_reload(*this, ctx.zaz, panel_);
 }
 
@@ -124,18 +114,11 @@ void EfisWindow::build_readouts() {
 
 QLabel* EfisWindow::readout(const char* name) const { return findChild<QLabel*>(QLatin1String(name)); }
 
-void EfisWindow::paint_items() {
-  for (int i = 0; i < EfisToolbar::kItemCount; ++i)
-    items_[i]->set_colour(toolbar_.lit(static_cast<EfisToolbar::Item>(i)) ? kLit : kUnlit);
-}
-
-void EfisWindow::set_topmost(bool on) { host_.set_topmost(InstrumentWindow::EFIS, on); }
-
 bool EfisWindow::panel_open() const { return height() > kDisplayHeight; }
 
 void EfisWindow::set_panel_open(bool open) {
   const int h = open ? kDisplayHeight + kPanelHeight : kDisplayHeight;
-  if (ctx_.state.windows.Attached == 1) move(host_.normal_rect(InstrumentWindow::EFIS).topLeft());
+  leave_attached_place();
   setFixedSize(kWidth, h);
 }
 
@@ -190,23 +173,13 @@ void EfisWindow::Form_MouseDown(bool right_button, double x, double y) {
 void EfisWindow::Form_DblClick() { set_panel_open(false); }
 
 void EfisWindow::closeEvent(QCloseEvent* event) {
-  WindowFlags& flags = ctx_.state.windows;
-  Parms& parms = ctx_.state.parms;
-  flags.EfisOpen = 0;
-  redraw_->stop();
-  flags.Attached = 0;
-  parms.set_twins();
-  parms.ETOP = y() * kTwipsPerPixel;
-  parms.ELFT = x() * kTwipsPerPixel;
-  write_parms_or_tell(ctx_);
-  toolbar_.unload();
-  ctx_.zaz.set_text(Zaz::Label14, QString());
-  event->accept();
+  ctx_.state.windows.EfisOpen = 0;
+  BarWindow::closeEvent(event);
 }
 
-void EfisWindow::changeEvent(QEvent* event) {
-  hand_focus_back_on_activation(ctx_, event);
-  QWidget::changeEvent(event);
+void EfisWindow::keep_place(Parms& parms, QPoint twips) {
+  parms.ETOP = twips.y();
+  parms.ELFT = twips.x();
 }
 
 }  // namespace sv

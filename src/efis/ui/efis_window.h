@@ -5,10 +5,7 @@
 #include "efis/efis_scene.h"
 #include "efis/efis_toolbar.h"
 #include "efis/info_panel.h"
-
-#include <QWidget>
-#include <array>
-#include <memory>
+#include "efis/ui/bar_window.h"
 
 class QLabel;
 
@@ -18,11 +15,8 @@ struct Context;
 class EfisFace;
 class EfisView;
 class InfoPanelFrame;
-class ItemLabel;
-class SimWindowHost;
-class Timer;
 
-class EfisWindow : public QWidget {
+class EfisWindow : public BarWindow {
   Q_OBJECT
  public:
   static constexpr int kClosedHeightTwips = 3385;
@@ -39,39 +33,33 @@ class EfisWindow : public QWidget {
   EfisToolbar& toolbar() { return toolbar_; }
   InfoPanel& panel() { return panel_; }
   const EfisScene& scene() const { return scene_; }
-  ItemLabel* item(EfisToolbar::Item i) const { return items_[i]; }
   EfisView* view() const { return view_; }
   EfisFace* face() const { return face_; }
   QLabel* readout(const char* name) const;
   bool panel_open() const;
 
   void redraw_efis();
-  void redraw_Timer();
+  void redraw_Timer() override;
   void Form_DblClick();
   // A press on the display, in display units.
   void Form_MouseDown(bool right_button, double x, double y);
 
  protected:
+  LabelBar& label_bar() override { return toolbar_; }
   void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
+  void keep_place(Parms& parms, QPoint twips) override;
 
  private:
   void build_label_bar();
   void build_readouts();
-  void paint_items();
   void set_panel_open(bool open);
-  void set_topmost(bool on);
 
-  Context& ctx_;
-  SimWindowHost& host_;
   EfisScene scene_;
   EfisToolbar toolbar_;
   InfoPanel panel_;
   EfisView* view_ = nullptr;
   EfisFace* face_ = nullptr;
   InfoPanelFrame* frame_ = nullptr;
-  std::array<ItemLabel*, EfisToolbar::kItemCount> items_{};
-  std::unique_ptr<Timer> redraw_;
 };
 
 }  // namespace sv

@@ -1,11 +1,9 @@
 #include "maps/ui/map_window.h"
 
 #include "efis/palette.h"
-#include "efis/ui/instrument_focus.h"
 #include "efis/ui/instrument_window.h"
 #include "efis/ui/item_label.h"
 #include "efis/ui/scene_view.h"
-#include "mainwin/settings_form.h"
 #include "maps/map_painter.h"
 #include "maps/ui/map_panel_frame.h"
 #include "platform/fonts/shipped_fonts.h"
@@ -17,7 +15,6 @@
 #include "shared/twips.h"
 #include "shared/zaz.h"
 
-#include <QCloseEvent>
 #include <QLineEdit>
 
 namespace sv {
@@ -47,17 +44,12 @@ constexpr LinePlace kLines[] = {{"MapStatus", 0, 2460, 3285, 255},
 }  // namespace
 
 MapWindow::MapWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
-    : QWidget(parent, kInstrumentWindowFlags),
-      ctx_(ctx),
-      host_(host),
+    : BarWindow(ctx, host, InstrumentWindow::Map, parent),
       bar_(ctx, {[this] { draw_map(); }, [this](int twips) { set_height(twips); },
                  [this](bool on) { set_topmost(on); }}),
-      panel_(ctx),
-      redraw_(ctx.clock.make_timer()) {
+      panel_(ctx) {
   setObjectName(QStringLiteral("Map"));
   setWindowTitle(QStringLiteral("Moving Map"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  paint_black(*this, QColor(kLit));
 
   view_ = new SceneView([this](QPainter& p, const QRectF& target) { paint_map_scene(p, scene_, target); }, this);
   view_->setGeometry(0, 0, kMapWidthPx, kMapHeightPx);
@@ -70,8 +62,6 @@ MapWindow::MapWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
   connect(view_, &SceneView::pressed, this, [this](bool right, QPointF u) { Form_MouseDown(right, u.x(), u.y()); });
   connect(view_, &SceneView::double_clicked, this, &MapWindow::Form_DblClick);
   bar_.changed = [this] { paint_items(); };
-  redraw_->on_timeout = [this] { redraw_Timer(); };
-  redraw_->stop();
   forget_pick_on_reload(*this, ctx.zaz, panel_);
 }
 
@@ -125,15 +115,12 @@ void MapWindow::build_status_lines() {
 QLineEdit* MapWindow::line(const char* name) const { return findChild<QLineEdit*>(QLatin1String(name)); }
 
 void MapWindow::paint_items() {
-  for (int i = 0; i < MapBar::kItemCount; ++i)
-    items_[i]->set_colour(bar_.lit(static_cast<MapBar::Item>(i)) ? kLit : kUnlit);
+  BarWindow::paint_items();
   line("MapStatus")->setVisible(bar_.status_shown());
   line("MapStatus2")->setVisible(bar_.status_shown());
   line("Text1")->setVisible(bar_.copies_shown());
   line("Text2")->setVisible(bar_.copies_shown());
 }
-
-void MapWindow::set_topmost(bool on) { host_.set_topmost(InstrumentWindow::Map, on); }
 
 // The outer height in twips; the client area is that less the border and title.
 void MapWindow::set_height(int twips) {
@@ -176,34 +163,20 @@ void MapWindow::redraw_Timer() {
 void MapWindow::Form_MouseDown(bool right_button, double x, double y) {
   const bool open = panel_.Form_MouseDown(right_button, x, y, bar_.lit(MapBar::kP));
   if (open) {
-    if (ctx_.state.windows.Attached == 1) move(host_.normal_rect(InstrumentWindow::Map).topLeft());
+    leave_attached_place();
     set_height(kMapPanelHeightTwips);
   }
   frame_->refresh();
 }
 
 void MapWindow::Form_DblClick() {
-  if (ctx_.state.windows.Attached == 1) move(host_.normal_rect(InstrumentWindow::Map).topLeft());
+  leave_attached_place();
   set_height(kMapHeightTwips);
 }
 
-void MapWindow::closeEvent(QCloseEvent* event) {
-  WindowFlags& flags = ctx_.state.windows;
-  Parms& parms = ctx_.state.parms;
-  redraw_->stop();
-  flags.Attached = 0;
-  parms.set_twins();
-  parms.MTOP = y() * kTwipsPerPixel;
-  parms.MLFT = x() * kTwipsPerPixel;
-  write_parms_or_tell(ctx_);
-  bar_.unload();
-  ctx_.zaz.set_text(Zaz::Label14, QString());
-  event->accept();
-}
-
-void MapWindow::changeEvent(QEvent* event) {
-  hand_focus_back_on_activation(ctx_, event);
-  QWidget::changeEvent(event);
+void MapWindow::keep_place(Parms& parms, QPoint twips) {
+  parms.MTOP = twips.y();
+  parms.MLFT = twips.x();
 }
 
 }  // namespace sv
