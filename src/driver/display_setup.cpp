@@ -10,6 +10,10 @@
 #include "platform/file_dialog.h"
 #include "shared/num.h"
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
 namespace sv {
 
 bool start_map_command(Driven& d, const DriverArgs& args, const QString& command) {
@@ -75,6 +79,20 @@ bool show_only(DisplayState& d, const QString& letter) {
   else if (letter == u"P") d.Show_P = true;
   else return false;
   return true;
+}
+
+int radio_named(const QString& name) {
+  return name == u"N1" ? 1 : name == u"N2" ? 2 : name == u"ADF" ? 3 : 0;
+}
+
+bool save_display_png(const QSize& size, const QString& path,
+                      const std::function<void(QPainter& p, const QRectF& target)>& paint) {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
+  QImage img(size, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&img);
+  paint(p, QRectF(QPointF(0, 0), QSizeF(size)));
+  p.end();
+  return img.save(path, "PNG");
 }
 
 }  // namespace sv

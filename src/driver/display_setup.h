@@ -1,14 +1,19 @@
 #pragma once
 // The start the display commands (efis-scene, map) share: the settings file,
 // the waypoint store loaded as the main window loads it (with the stations
-// that have weather), a plan loaded and sent or a route list sent, and the
-// overlay letter of --show.
+// that have weather), a plan loaded and sent or a route list sent, the
+// overlay letter of --show, the radio of --tune and the picture of --png.
 #include <QPointF>
+#include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <functional>
 #include <optional>
 #include <span>
+
+class QPainter;
 
 namespace sv {
 
@@ -50,5 +55,14 @@ std::optional<QPointF> pick_point(const Context& ctx, std::span<const HitRow> dr
 
 // The overlay a letter selects (A, V, N, W, C, P), every other off; false for another letter.
 bool show_only(DisplayState& display, const QString& letter);
+
+// The radio a --tune value names: 1 "N1", 2 "N2", 3 "ADF"; 0 for any other.
+int radio_named(const QString& name);
+
+// A display painted by `paint` over a new picture of `size`, saved as a PNG
+// file; false without a GUI application (nothing painted) or when the file
+// cannot be written.
+bool save_display_png(const QSize& size, const QString& path,
+                      const std::function<void(QPainter& p, const QRectF& target)>& paint);
 
 }  // namespace sv

@@ -21,8 +21,6 @@
 #include "weather/station_list_fill.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QImage>
 #include <QPainter>
 
 namespace sv {
@@ -97,25 +95,21 @@ void tune_and_watch(Driven& d, InfoPanel& panel, int radio) {
 }
 
 bool paint_png(const EfisScene& scene, const Context& ctx, EfisVariant variant, const QString& path) {
-  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
   const QSize size(452, 400);
-  QImage img(size, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::black);
-  QPainter p(&img);
-  const QRectF target(QPointF(0, 0), QSizeF(size));
   const bool face = variant == EfisVariant::Special || (variant == EfisVariant::Floating && ctx.state.parms.Efis == 1);
-  if (!face) paint_efis_plain_face(p, target, variant_points(variant).row);
-  paint_efis_scene(p, scene, target);
-  if (face) {
-    // The floating face stands a little off the display's corner, as on its window.
-    const QRectF at = variant == EfisVariant::Special ? target
-                                                      : QRectF(-2.0 / 226 * size.width(), 10.0 / 200 * size.height(),
-                                                               228.0 / 226 * size.width(), 190.0 / 200 * size.height());
-    p.drawImage(at, face_picture(variant));
-  }
-  paint_efis_readouts(p, scene, target);
-  p.end();
-  return img.save(path, "PNG");
+  return save_display_png(size, path, [&](QPainter& p, const QRectF& target) {
+    p.fillRect(target, Qt::black);
+    if (!face) paint_efis_plain_face(p, target, variant_points(variant).row);
+    paint_efis_scene(p, scene, target);
+    if (face) {
+      // The floating face stands a little off the display's corner, as on its window.
+      const QRectF at = variant == EfisVariant::Special ? target
+                                                        : QRectF(-2.0 / 226 * size.width(), 10.0 / 200 * size.height(),
+                                                                 228.0 / 226 * size.width(), 190.0 / 200 * size.height());
+      p.drawImage(at, face_picture(variant));
+    }
+    paint_efis_readouts(p, scene, target);
+  });
 }
 
 }  // namespace
@@ -179,7 +173,7 @@ int drive_efis_scene(Driven& d, const DriverArgs& args) {
       print_panel(out, panel, "brief");
       const QString tune = args.text(QStringLiteral("tune"));
       if (!tune.isEmpty()) {
-        const int radio = tune == u"N1" ? 1 : tune == u"N2" ? 2 : tune == u"ADF" ? 3 : 0;
+        const int radio = radio_named(tune);
         if (radio == 0) {
           out << "svdrive efis-scene: --tune takes N1, N2 or ADF\n";
           return 2;

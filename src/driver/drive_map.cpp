@@ -12,8 +12,6 @@
 #include "mainwin/program.h"
 #include "shared/num.h"
 
-#include <QGuiApplication>
-#include <QImage>
 #include <QPainter>
 
 namespace sv {
@@ -42,7 +40,6 @@ void print_scene(QTextStream& out, const Context& ctx, const MapScene& scene) {
 }
 
 bool paint_png(const MapScene& scene, const QString& path, const QString& size_arg) {
-  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
   QSize size(kMapWidthPx, kMapHeightPx);
   if (!size_arg.isEmpty()) {
     const QStringList wh = size_arg.split(u'x');
@@ -50,11 +47,7 @@ bool paint_png(const MapScene& scene, const QString& path, const QString& size_a
     if (wh.size() != 2 || w < 1 || h < 1 || w > 4000 || h > 4000) return false;
     size = QSize(w, h);
   }
-  QImage img(size, QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&img);
-  paint_map_scene(p, scene, QRectF(QPointF(0, 0), QSizeF(size)));
-  p.end();
-  return img.save(path, "PNG");
+  return save_display_png(size, path, [&](QPainter& p, const QRectF& target) { paint_map_scene(p, scene, target); });
 }
 
 }  // namespace
@@ -101,7 +94,7 @@ int drive_map(Driven& d, const DriverArgs& args) {
       }
       const QString tune = args.text(QStringLiteral("tune"));
       if (!tune.isEmpty()) {
-        const int radio = tune == u"N1" ? 1 : tune == u"N2" ? 2 : tune == u"ADF" ? 3 : 0;
+        const int radio = radio_named(tune);
         if (radio == 0) {
           out << "svdrive map: --tune takes N1, N2 or ADF\n";
           return 2;

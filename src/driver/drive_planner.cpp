@@ -11,8 +11,6 @@
 #include "mainwin/program.h"
 #include "shared/num.h"
 
-#include <QGuiApplication>
-#include <QImage>
 #include <QPainter>
 #include <functional>
 
@@ -38,12 +36,8 @@ void print_objects(QTextStream& out, const Context& ctx, const MapPlanner& plann
 }
 
 bool paint_png(const PlannerScene& scene, const QString& path) {
-  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
-  QImage img(kPlannerWidthPx, kPlannerHeightPx, QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&img);
-  paint_planner_scene(p, scene, img.rect());
-  p.end();
-  return img.save(path, "PNG");
+  return save_display_png(QSize(kPlannerWidthPx, kPlannerHeightPx), path,
+                          [&](QPainter& p, const QRectF& target) { paint_planner_scene(p, scene, target); });
 }
 
 void print_end(QTextStream& out, Context& ctx, const MapPlanner& planner, const GotoPoint& go, const SimRadios& radios) {
