@@ -2,6 +2,7 @@
 #include "efis/efis_art.h"
 
 #include "efis/palette.h"
+#include "efis/picture_table.h"
 
 #include <algorithm>
 #include <array>
@@ -119,11 +120,7 @@ QImage draw_precip(int picture) {
 }  // namespace
 
 const QImage& precip_picture(int picture) {
-  static const auto pictures = [] {
-    std::array<QImage, 45> out;
-    for (int k = 0; k < 45; ++k) out[k] = draw_precip(k);
-    return out;
-  }();
+  static const auto pictures = draw_pictures<45>(draw_precip);
   return pictures[std::clamp(picture, 0, 44)];
 }
 

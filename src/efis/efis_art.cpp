@@ -1,6 +1,7 @@
 #include "efis/efis_art.h"
 
 #include "efis/palette.h"
+#include "efis/picture_table.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -19,17 +20,12 @@ constexpr int kArrowPx = 19;
 constexpr std::array<double, 8> kArrowAngle = {4, 50, 96, 138.5, 180, 226, 272, 318};
 
 QImage draw_arrow(int k) {
-  QImage img(kArrowPx, kArrowPx, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.translate(kArrowPx / 2.0, kArrowPx / 2.0);
-  p.rotate(kArrowAngle[k]);
-  p.setPen(QPen(QColor(kPalette[14]), 1.6));
-  p.drawLine(QPointF(0, 7.5), QPointF(0, -5));
-  p.setBrush(QColor(kPalette[14]));
-  p.drawPolygon(QPolygonF({QPointF(0, -8.5), QPointF(-4, -3), QPointF(4, -3)}));
-  return img;
+  return turned_picture(kArrowPx, kArrowAngle[k], [](QPainter& p) {
+    p.setPen(QPen(QColor(kPalette[14]), 1.6));
+    p.drawLine(QPointF(0, 7.5), QPointF(0, -5));
+    p.setBrush(QColor(kPalette[14]));
+    p.drawPolygon(QPolygonF({QPointF(0, -8.5), QPointF(-4, -3), QPointF(4, -3)}));
+  });
 }
 
 }  // namespace
@@ -123,11 +119,7 @@ int variant_index(EfisVariant v) { return v == EfisVariant::Special ? 1 : 0; }
 }  // namespace
 
 const QImage& wind_arrow_picture(int arrow) {
-  static const auto pictures = [] {
-    std::array<QImage, 8> out;
-    for (int k = 0; k < 8; ++k) out[k] = draw_arrow(k);
-    return out;
-  }();
+  static const auto pictures = draw_pictures<8>(draw_arrow);
   return pictures[std::clamp(arrow, 0, 7)];
 }
 

@@ -1,5 +1,7 @@
 #include "maps/map_art.h"
 
+#include "efis/picture_table.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
@@ -31,30 +33,21 @@ QPainterPath plane_outline() {
 }
 
 QImage draw_plane(int k) {
-  QImage img(kPlanePixels, kPlanePixels, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.translate(kPlanePixels / 2.0, kPlanePixels / 2.0);
-  p.rotate(22.5 * k);
-  const QPainterPath outline = plane_outline();
-  p.setPen(QPen(QColor(128, 128, 128), 1));
-  p.setBrush(QColor(224, 224, 224));
-  p.drawPath(outline);
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::white);
-  p.drawRect(QRectF(-0.6, -7.5, 1.2, 14));  // the lit spine
-  return img;
+  return turned_picture(kPlanePixels, 22.5 * k, [](QPainter& p) {
+    const QPainterPath outline = plane_outline();
+    p.setPen(QPen(QColor(128, 128, 128), 1));
+    p.setBrush(QColor(224, 224, 224));
+    p.drawPath(outline);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(-0.6, -7.5, 1.2, 14));  // the lit spine
+  });
 }
 
 }  // namespace
 
 const QImage& plane_picture_art(int k) {
-  static const auto pictures = [] {
-    std::array<QImage, kPlanePictures> out;
-    for (int i = 0; i < kPlanePictures; ++i) out[i] = draw_plane(i);
-    return out;
-  }();
+  static const auto pictures = draw_pictures<kPlanePictures>(draw_plane);
   return pictures[static_cast<size_t>(k) % kPlanePictures];
 }
 
