@@ -20,19 +20,16 @@ EfisWindows::EfisWindows(Context& ctx, WeatherTickers& tickers, WidgetWindowHost
     if (floating_) floating_->close();
   };
   // Made inside the simulator's window when it is open, so the saved place is a place in it.
-  hooks.show_EFIS1 = [this, &ctx, &tickers, &host] {
+  const auto show_in_sim = [&ctx, &tickers, &host]<typename W>(QPointer<W>& window, InstrumentWindow which) {
     host.show_one(
-        special_, InstrumentWindow::EFIS1, [&] { return new FixedEfisWindow(ctx, tickers, host, find_sim_window()); },
-        [](FixedEfisWindow& w) { w.efis().Form_Load(); });
+        window, which, [&] { return new W(ctx, tickers, host, find_sim_window()); },
+        [](W& w) { w.efis().Form_Load(); });
   };
+  hooks.show_EFIS1 = [this, show_in_sim] { show_in_sim(special_, InstrumentWindow::EFIS1); };
   hooks.unload_EFIS1 = [this] {
     if (special_) special_->close();
   };
-  hooks.show_EFIS2 = [this, &ctx, &tickers, &host] {
-    host.show_one(
-        panel_, InstrumentWindow::EFIS2, [&] { return new PanelEfisWindow(ctx, tickers, host, find_sim_window()); },
-        [](PanelEfisWindow& w) { w.efis().Form_Load(); });
-  };
+  hooks.show_EFIS2 = [this, show_in_sim] { show_in_sim(panel_, InstrumentWindow::EFIS2); };
   hooks.efis_T_lit = [this](bool on) {
     if (floating_) floating_->toolbar().set_lit(EfisToolbar::kT, on);
   };
