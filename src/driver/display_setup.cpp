@@ -69,6 +69,7 @@ std::optional<QPointF> pick_point(const Context& ctx, std::span<const HitRow> dr
   return std::nullopt;
 }
 
+namespace {
 bool show_only(DisplayState& d, const QString& letter) {
   d.Show_W = d.Show_A = d.Show_V = d.Show_N = d.Show_C = d.Show_P = false;
   if (letter == u"A") d.Show_A = true;
@@ -78,6 +79,19 @@ bool show_only(DisplayState& d, const QString& letter) {
   else if (letter == u"C") d.Show_C = true;
   else if (letter == u"P") d.Show_P = true;
   else return false;
+  return true;
+}
+}  // namespace
+
+bool set_display(Driven& d, const DriverArgs& args, const QString& command, const QString& in_use, int32_t zoom) {
+  Context& ctx = d.program.ctx();
+  ctx.zaz.set_text(Zaz::Label14, in_use);
+  DisplayState& display = ctx.state.display;
+  display.Zoom = static_cast<int32_t>(args.number(QStringLiteral("zoom")).value_or(zoom));
+  if (args.has(QStringLiteral("show")) && !show_only(display, args.text(QStringLiteral("show")))) {
+    d.out << "svdrive " << command << ": --show takes one of A, V, N, W, C, P\n";
+    return false;
+  }
   return true;
 }
 

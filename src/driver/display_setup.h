@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -19,7 +20,6 @@ namespace sv {
 
 struct Driven;
 struct DriverArgs;
-struct DisplayState;
 struct Context;
 struct HitRow;
 
@@ -53,8 +53,10 @@ std::optional<QPointF> pick_point(const QString& text);
 // The same, or "@TEXT": where the first of the drawn rows whose name holds TEXT was drawn.
 std::optional<QPointF> pick_point(const Context& ctx, std::span<const HitRow> drawn, const QString& text);
 
-// The overlay a letter selects (A, V, N, W, C, P), every other off; false for another letter.
-bool show_only(DisplayState& display, const QString& letter);
+// The display in use (Label14 `in_use`), its zoom step (--zoom, else
+// `zoom`) and, with --show, the one overlay its letter selects (A, V, N, W, C,
+// P), every other off. False after a message beginning "svdrive COMMAND:".
+bool set_display(Driven& d, const DriverArgs& args, const QString& command, const QString& in_use, int32_t zoom);
 
 // The radio a --tune value names: 1 "N1", 2 "N2", 3 "ADF"; 0 for any other.
 int radio_named(const QString& name);

@@ -138,13 +138,8 @@ int drive_efis_scene(Driven& d, const DriverArgs& args) {
     ctx.zaz.set_text(Zaz::WindDir, parts.value(0));
     ctx.zaz.set_text(Zaz::WindSpd, parts.value(1));
   }
-  ctx.zaz.set_text(Zaz::Label14, QStringLiteral("efis"));
-  DisplayState& display = ctx.state.display;
-  display.Zoom = static_cast<int32_t>(args.number(QStringLiteral("zoom")).value_or(5));
-  if (args.has(QStringLiteral("show")) && !show_only(display, args.text(QStringLiteral("show")))) {
-    out << "svdrive efis-scene: --show takes one of A, V, N, W, C, P\n";
-    return 2;
-  }
+  if (!set_display(d, args, QStringLiteral("efis-scene"), QStringLiteral("efis"), 5)) return 2;
+  const DisplayState& display = ctx.state.display;
 
   // The Special and Panel EFIS run as windows on simulated time.
   if (args.has(QStringLiteral("seconds")) && *variant != EfisVariant::Floating)

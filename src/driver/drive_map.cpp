@@ -57,14 +57,9 @@ int drive_map(Driven& d, const DriverArgs& args) {
   QTextStream& out = d.out;
   if (!start_map_command(d, args, QStringLiteral("map"))) return 2;
 
-  ctx.zaz.set_text(Zaz::Label14, QStringLiteral("map"));
   DisplayState& display = ctx.state.display;
-  display.Zoom = static_cast<int32_t>(args.number(QStringLiteral("zoom")).value_or(3));
   display.reset_overlays();
-  if (args.has(QStringLiteral("show")) && !show_only(display, args.text(QStringLiteral("show")))) {
-    out << "svdrive map: --show takes one of A, V, N, W, C, P\n";
-    return 2;
-  }
+  if (!set_display(d, args, QStringLiteral("map"), QStringLiteral("map"), 3)) return 2;
 
   MapScene scene;
   if (!buildMapScene(ctx, false, scene)) {
