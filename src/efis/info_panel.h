@@ -19,7 +19,7 @@ class InfoPanel : public PickPanel {
 
   // "N1" (1), "N2" (2), "ADF" (3): tunes to the frequency and heading fields
   // as they read now; nothing when either is not a number.
-  void tune(int radio);
+  void tune(int radio) override;
 
  private:
   void brief(const QString& station);

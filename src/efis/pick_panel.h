@@ -13,6 +13,8 @@ class PickPanel : public PickedEntry {
   enum Button { kSend, kN1, kN2, kADF, kButtonCount };
 
   void Command15_Click();  // "Send To GPS Lock": nothing without a pick
+  // "N1" (1), "N2" (2), "ADF" (3), by each panel's own rule.
+  virtual void tune(int radio) = 0;
 
   std::array<QString, 4> weather;  // Text9 to Text12
   std::array<bool, 4> weather_shown{};

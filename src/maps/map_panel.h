@@ -20,7 +20,7 @@ class MapPanel : public PickPanel {
 
   // "N1" (1), "N2" (2), "ADF" (3): tunes to the frequency field as it reads
   // now; nothing when it reads "N/A" or is not a number.
-  void tune(int radio);
+  void tune(int radio) override;
 
  private:
   void weather_lines(const QString& station);

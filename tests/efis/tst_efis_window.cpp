@@ -6,6 +6,8 @@
 #include "window_fixture.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace sv;
@@ -88,6 +90,24 @@ class TestEfisWindow : public QObject {
     QCOMPARE(f.w->height(), 265);
     f.w->Form_DblClick();
     QVERIFY(!f.w->panel_open());
+  }
+
+  // The panel's buttons act on the fields as the user left them.
+  void panel_buttons_take_the_edited_fields() {
+    Window f;
+    f.w->Form_MouseDown(true, 50, 66);
+    auto* frequency = f.w->findChild<QLineEdit*>(QStringLiteral("Text3"));
+    auto* heading = f.w->findChild<QLineEdit*>(QStringLiteral("Text5"));
+    frequency->clear();
+    QTest::keyClicks(frequency, QStringLiteral("113.40"));
+    heading->clear();
+    QTest::keyClicks(heading, QStringLiteral("90"));
+    QTest::mouseClick(f.w->findChild<QPushButton*>(QStringLiteral("Command16")), Qt::LeftButton);
+    QCOMPARE(f.t.sim.writes(), QStringList{"upd_Nav1OBS(90)"});
+    f.t.clock.advance(1000);
+    QCOMPARE(f.t.sim.writes(), (QStringList{"upd_Nav1OBS(90)", "upd_nav1(4928)"}));
+    QTest::mouseClick(f.w->findChild<QPushButton*>(QStringLiteral("Command15")), Qt::LeftButton);
+    QCOMPARE(f.t.zaz.text(Zaz::FWAYP), QStringLiteral("AHEAD (AHD)"));
   }
 
   void readouts_follow_the_main_window() {

@@ -7,6 +7,7 @@
 #include "window_fixture.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace sv;
@@ -66,6 +67,19 @@ class TstMapWindow : public QObject {
     QCOMPARE(f.w->panel().Text8, f.vor);
     f.w->Form_DblClick();
     QCOMPARE(f.w->height_twips(), kMapHeightTwips);
+  }
+
+  // The panel's radio buttons tune the frequency as the user left it; Send acts on the pick.
+  void panel_buttons_take_the_edited_frequency() {
+    Window f;
+    f.w->Form_MouseDown(true, 10, 10);
+    auto* frequency = f.w->findChild<QLineEdit*>(QStringLiteral("Text3"));
+    frequency->clear();
+    QTest::keyClicks(frequency, QStringLiteral("108.05"));
+    QTest::mouseClick(f.w->findChild<QPushButton*>(QStringLiteral("Command17")), Qt::LeftButton);
+    QCOMPARE(f.t.sim.writes(QStringLiteral("upd_nav")), QStringList{"upd_nav2(2053)"});
+    QTest::mouseClick(f.w->findChild<QPushButton*>(QStringLiteral("Command15")), Qt::LeftButton);
+    QCOMPARE(f.t.zaz.text(Zaz::FWAYP), QStringLiteral("EAST (EST)"));
   }
 
   // A name and a weather line longer than their fields read from their beginning.

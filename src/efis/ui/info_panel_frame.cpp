@@ -46,11 +46,7 @@ InfoPanelFrame::InfoPanelFrame(InfoPanel& panel, QWidget* parent) : PickFrame(pa
   add_weather_line(2, "Text11", at(100, 2, 124));
   add_weather_line(3, "Text12", at(100, 3, 124));
 
-  connect(button(InfoPanel::kSend), &QPushButton::clicked, this, [this] { panel_.Command15_Click(); });
-  for (int radio : {1, 2, 3})
-    connect(button(radio), &QPushButton::clicked, this, [this, radio] { panel_.tune(radio); });
-  // The radio buttons read the fields as the user left them.
-  connect(frequency, &QLineEdit::textEdited, this, [this](const QString& t) { panel_.Text3 = t; });
+  // The radio buttons also read the heading as the user left it.
   connect(field(kHeading), &QLineEdit::textEdited, this, [this](const QString& t) { panel_.Text5 = t; });
   refresh();
 }

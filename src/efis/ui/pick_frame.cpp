@@ -9,8 +9,8 @@
 
 namespace sv {
 
-PickFrame::PickFrame(const PickedEntry& entry, const PickPanel* weather, QWidget* parent)
-    : QFrame(parent), entry_(entry), weather_(weather) {
+PickFrame::PickFrame(const PickedEntry& entry, PickPanel* panel, QWidget* parent)
+    : QFrame(parent), entry_(entry), panel_(panel) {
   setObjectName(QStringLiteral("Frame1"));
   setFrameShape(QFrame::NoFrame);
   setAutoFillBackground(true);
@@ -26,7 +26,11 @@ QLineEdit* PickFrame::add_box(const char* name, const QRect& at) {
 }
 
 QLineEdit* PickFrame::add_field(Field field, const char* name, const QRect& at) {
-  return fields_[field] = add_box(name, at);
+  QLineEdit* e = fields_[field] = add_box(name, at);
+  // The radio buttons tune the frequency as the user left it.
+  if (panel_ && field == kFrequency)
+    connect(e, &QLineEdit::textEdited, this, [this](const QString& t) { panel_->Text3 = t; });
+  return e;
 }
 
 QLineEdit* PickFrame::add_weather_line(int line, const char* name, const QRect& at) {
@@ -43,6 +47,12 @@ QPushButton* PickFrame::add_button(int slot, const char* name, const char* text,
   auto* b = new QPushButton(QLatin1String(text), this);
   b->setObjectName(QLatin1String(name));
   b->setGeometry(at);
+  if (panel_) {
+    connect(b, &QPushButton::clicked, this, [this, slot] {
+      if (slot == PickPanel::kSend) panel_->Command15_Click();
+      else panel_->tune(slot);
+    });
+  }
   return buttons_[slot] = b;
 }
 
@@ -52,9 +62,9 @@ void PickFrame::refresh() {
   for (int f = 0; f < kFieldCount; ++f) show_from_start(fields_[f], *texts[f]);
   for (int i = 0; i < 4; ++i) {
     buttons_[i]->setVisible(entry_.shown[i]);
-    if (!weather_) continue;
-    show_from_start(lines_[i], weather_->weather[i]);
-    lines_[i]->setVisible(weather_->weather_shown[i]);
+    if (!panel_) continue;
+    show_from_start(lines_[i], panel_->weather[i]);
+    lines_[i]->setVisible(panel_->weather_shown[i]);
   }
 }
 

@@ -26,13 +26,15 @@ class PickFrame : public QFrame {
   virtual void refresh();
 
  protected:
-  // `weather` is the panel whose lines show; null for a frame without them.
-  PickFrame(const PickedEntry& entry, const PickPanel* weather, QWidget* parent);
+  // `panel` is the panel whose weather lines show and which takes the
+  // buttons (Send To GPS Lock, the radios) and the frequency as the user
+  // edits it; null for a frame without them.
+  PickFrame(const PickedEntry& entry, PickPanel* panel, QWidget* parent);
 
   QLineEdit* add_field(Field field, const char* name, const QRect& at);
   QLineEdit* add_weather_line(int line, const char* name, const QRect& at);
   QLabel* add_caption(const char* text, const QRect& at);
-  // `slot` is the button's place in PickedEntry::shown.
+  // `slot` is the button's place in PickedEntry::shown (a radio's is its number).
   QPushButton* add_button(int slot, const char* name, const char* text, const QRect& at);
 
   QLineEdit* field(Field f) const { return fields_[f]; }
@@ -42,7 +44,7 @@ class PickFrame : public QFrame {
   QLineEdit* add_box(const char* name, const QRect& at);
 
   const PickedEntry& entry_;
-  const PickPanel* weather_;
+  PickPanel* panel_;
   std::array<QLineEdit*, kFieldCount> fields_{};
   std::array<QLineEdit*, 4> lines_{};
   std::array<QPushButton*, 4> buttons_{};

@@ -23,7 +23,7 @@ QRect MapPanelFrame::at(int left, int top, int width, int height) const {
   return px_rect(left, top - kTopTwips, width, height).intersected(rect());
 }
 
-MapPanelFrame::MapPanelFrame(MapPanel& panel, QWidget* parent) : PickFrame(panel, &panel, parent), panel_(panel) {
+MapPanelFrame::MapPanelFrame(MapPanel& panel, QWidget* parent) : PickFrame(panel, &panel, parent) {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(192, 192, 192));
   pal.setColor(QPalette::Base, QColor(192, 192, 192));
@@ -66,11 +66,6 @@ MapPanelFrame::MapPanelFrame(MapPanel& panel, QWidget* parent) : PickFrame(panel
   line_at(2, "Text11", 1170, 3615, 1950, 195);
   line_at(3, "Text12", 1170, 3855, 1995, 120);
 
-  connect(button(MapPanel::kSend), &QPushButton::clicked, this, [this] { panel_.Command15_Click(); });
-  for (int radio : {1, 2, 3})
-    connect(button(radio), &QPushButton::clicked, this, [this, radio] { panel_.tune(radio); });
-  // The radio buttons tune the frequency as the user left it.
-  connect(field(kFrequency), &QLineEdit::textEdited, this, [this](const QString& t) { panel_.Text3 = t; });
   refresh();
 }
 

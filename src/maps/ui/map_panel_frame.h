@@ -23,8 +23,6 @@ class MapPanelFrame : public PickFrame {
   // A control's place from its window twips (the frame starts at kTopTwips),
   // cut at the frame's edge.
   QRect at(int left, int top, int width, int height) const;
-
-  MapPanel& panel_;
 };
 
 }  // namespace sv
