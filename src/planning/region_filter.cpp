@@ -11,6 +11,14 @@ bool excludes(int flag, int flag_is, int row_hemi, int row_is, int degrees, int 
   return more == 1 ? degrees > value : degrees < value;
 }
 
+// The four tests of one bound: against its own degrees where the row lies in
+// the bound's hemisphere, against the opposite bound's where it does not.
+bool bound_excludes(int flag, int row_hemi, int degrees, int own, int opposite, int more) {
+  return excludes(flag, 1, row_hemi, -1, degrees, own, more) || excludes(flag, 0, row_hemi, 0, degrees, own, more) ||
+         excludes(flag, 0, row_hemi, -1, degrees, opposite, more) ||
+         excludes(flag, 1, row_hemi, 0, degrees, opposite, more);
+}
+
 }  // namespace
 
 bool wayp_admits(int16_t wayp, int we, int lon_deg) {
@@ -23,24 +31,10 @@ bool wayp_admits(int16_t wayp, int we, int lon_deg) {
 }
 
 bool region_admits(const LoadRegion& r, const QString& type, int ns, int lat_deg, int we, int lon_deg) {
-  const int lon = lon_deg, lat = lat_deg;
-  const bool out =
-      excludes(r.WestIsWest, 1, we, -1, lon, r.WestLon, r.WestMore) ||
-      excludes(r.WestIsWest, 0, we, 0, lon, r.WestLon, r.WestMore) ||
-      excludes(r.WestIsWest, 0, we, -1, lon, r.EastLon, r.WestMore) ||
-      excludes(r.WestIsWest, 1, we, 0, lon, r.EastLon, r.WestMore) ||
-      excludes(r.EastIsWest, 1, we, -1, lon, r.EastLon, r.EastMore) ||
-      excludes(r.EastIsWest, 0, we, 0, lon, r.EastLon, r.EastMore) ||
-      excludes(r.EastIsWest, 0, we, -1, lon, r.WestLon, r.EastMore) ||
-      excludes(r.EastIsWest, 1, we, 0, lon, r.WestLon, r.EastMore) ||
-      excludes(r.NorthIsNorth, 1, ns, -1, lat, r.NorthLat, r.NorthMore) ||
-      excludes(r.NorthIsNorth, 0, ns, 0, lat, r.NorthLat, r.NorthMore) ||
-      excludes(r.NorthIsNorth, 0, ns, -1, lat, r.SouthLat, r.NorthMore) ||
-      excludes(r.NorthIsNorth, 1, ns, 0, lat, r.SouthLat, r.NorthMore) ||
-      excludes(r.SouthIsNorth, 1, ns, -1, lat, r.SouthLat, r.SouthMore) ||
-      excludes(r.SouthIsNorth, 0, ns, 0, lat, r.SouthLat, r.SouthMore) ||
-      excludes(r.SouthIsNorth, 0, ns, -1, lat, r.NorthLat, r.SouthMore) ||
-      excludes(r.SouthIsNorth, 1, ns, 0, lat, r.NorthLat, r.SouthMore);
+  const bool out = bound_excludes(r.WestIsWest, we, lon_deg, r.WestLon, r.EastLon, r.WestMore) ||
+                   bound_excludes(r.EastIsWest, we, lon_deg, r.EastLon, r.WestLon, r.EastMore) ||
+                   bound_excludes(r.NorthIsNorth, ns, lat_deg, r.NorthLat, r.SouthLat, r.NorthMore) ||
+                   bound_excludes(r.SouthIsNorth, ns, lat_deg, r.SouthLat, r.NorthLat, r.SouthMore);
   if (out) return false;
   if (type == u"V") return r.InclVor == 1;
   if (type == u"N") return r.InclNdb == 1;

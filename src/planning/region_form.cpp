@@ -10,6 +10,15 @@ RegionBound bound(int32_t degrees, int16_t more, int16_t hemisphere) {
   return {QString::number(degrees), more == 1, hemisphere == 1};
 }
 
+int16_t flag(bool on) { return int16_t(on ? 1 : 0); }
+
+// The way back: a bound's degrees (already read as a whole number) and its two flags.
+void store_bound(const RegionBound& b, int32_t whole_degrees, int32_t& degrees, int16_t& more, int16_t& hemisphere) {
+  degrees = whole_degrees;
+  more = flag(b.more);
+  hemisphere = flag(b.hemisphere);
+}
+
 std::optional<int32_t> whole(const QString& text) {
   const auto v = num::parse(text);
   if (!v) return std::nullopt;
@@ -35,20 +44,11 @@ std::optional<LoadRegion> region_from(const RegionForm& f) {
   const auto west = whole(f.west.degrees), east = whole(f.east.degrees);
   const auto north = whole(f.north.degrees), south = whole(f.south.degrees);
   if (!west || !east || !north || !south) return std::nullopt;
-  const auto flag = [](bool on) { return int16_t(on ? 1 : 0); };
   LoadRegion r;
-  r.WestLon = *west;
-  r.WestMore = flag(f.west.more);
-  r.WestIsWest = flag(f.west.hemisphere);
-  r.EastLon = *east;
-  r.EastMore = flag(f.east.more);
-  r.EastIsWest = flag(f.east.hemisphere);
-  r.NorthLat = *north;
-  r.NorthMore = flag(f.north.more);
-  r.NorthIsNorth = flag(f.north.hemisphere);
-  r.SouthLat = *south;
-  r.SouthMore = flag(f.south.more);
-  r.SouthIsNorth = flag(f.south.hemisphere);
+  store_bound(f.west, *west, r.WestLon, r.WestMore, r.WestIsWest);
+  store_bound(f.east, *east, r.EastLon, r.EastMore, r.EastIsWest);
+  store_bound(f.north, *north, r.NorthLat, r.NorthMore, r.NorthIsNorth);
+  store_bound(f.south, *south, r.SouthLat, r.SouthMore, r.SouthIsNorth);
   r.InclVor = flag(f.vor);
   r.InclNdb = flag(f.ndb);
   r.InclWpt = flag(f.wpt);
