@@ -30,6 +30,17 @@ int cloud_case(const WeatherState& last, const WeatherState& next) {
   return kBothOrNeither;
 }
 
+// Cloud 2 of one side as a layer of the given kind just above `base`, where
+// the other side has a second layer and this one none.
+void stand_in_cloud2(WeatherState& w, int32_t base, int32_t coverage, double turb, int32_t icing) {
+  w.cl2Base = base + 10;
+  w.cl2Top = base + 100;
+  w.Cl2Coverage = coverage;
+  w.Cl2Turb = turb;
+  w.Cl2Icing = icing;
+  w.Cl2Dev = 0;
+}
+
 }  // namespace
 
 WxTransition::WxTransition(Context& ctx) : ctx_(ctx), steps_(ctx.clock) {
@@ -84,20 +95,10 @@ void WxTransition::plan_periods(WeatherState last) {
   WeatherState& next = new_;
   const int which = cloud_case(last, next);
   if (which == kComesIn) {
-    last.cl2Base = next.cl2Base + 10;
-    last.cl2Top = next.cl2Base + 100;
-    last.Cl2Coverage = next.Cl2Coverage;
-    last.Cl2Turb = next.Cl2Turb;
-    last.Cl2Icing = next.Cl2Icing;
-    last.Cl2Dev = 0;
+    stand_in_cloud2(last, next.cl2Base, next.Cl2Coverage, next.Cl2Turb, next.Cl2Icing);
   } else if (which == kVanishes) {
     cloud2_clear_ = 1;
-    next.cl2Base = next.cl1Base + 10;
-    next.cl2Top = next.cl1Base + 100;
-    next.Cl2Coverage = next.Cl1Coverage;
-    next.Cl2Icing = next.Cl1Icing;
-    next.Cl2Turb = next.Cl1Turb;
-    next.Cl2Dev = 0;
+    stand_in_cloud2(next, next.cl1Base, next.Cl1Coverage, next.Cl1Turb, next.Cl1Icing);
   }
 
   // A period count below 1 would divide by zero: one period then.
