@@ -13,6 +13,11 @@ namespace sv {
 
 namespace {
 constexpr int16_t kTitleStep = 8;
+constexpr int16_t kClearStep = 7;
+// What steps 1 to 6 show; step 1 goes on to 3 when there is no second layer.
+constexpr QString ReportLines::*kStepLines[] = {&ReportLines::RptSkies, &ReportLines::RptLayer2,
+                                                &ReportLines::RptWinds, &ReportLines::RptTemp,
+                                                &ReportLines::RptVis,   &ReportLines::RptPress};
 constexpr int kMarqueeMs = 50;
 }  // namespace
 
@@ -69,42 +74,15 @@ void WeatherTickers::tick(Ticker which) {
     return;
   }
   if (lines_.RptTitle.isEmpty()) return stop();
-  switch (RptStep_) {
-    case kTitleStep:
-      line->show_ticker_text(lines_.RptTitle);
-      RptStep_ = 1;
-      break;
-    case 1:
-      line->show_ticker_text(lines_.RptSkies);
-      RptStep_ = lines_.RptLayer2.isEmpty() ? 3 : 2;
-      break;
-    case 2:
-      line->show_ticker_text(lines_.RptLayer2);
-      RptStep_ = 3;
-      break;
-    case 3:
-      line->show_ticker_text(lines_.RptWinds);
-      RptStep_ = 4;
-      break;
-    case 4:
-      line->show_ticker_text(lines_.RptTemp);
-      RptStep_ = 5;
-      break;
-    case 5:
-      line->show_ticker_text(lines_.RptVis);
-      RptStep_ = 6;
-      break;
-    case 6:
-      line->show_ticker_text(lines_.RptPress);
-      RptStep_ = 7;
-      break;
-    case 7:
-      line->show_ticker_text(QString());
-      stop();
-      break;
-    default:
-      stop();
-      break;
+  if (RptStep_ == kTitleStep) {
+    line->show_ticker_text(lines_.RptTitle);
+    RptStep_ = 1;
+  } else if (RptStep_ >= 1 && RptStep_ < kClearStep) {
+    line->show_ticker_text(lines_.*kStepLines[RptStep_ - 1]);
+    RptStep_ = RptStep_ == 1 && lines_.RptLayer2.isEmpty() ? 3 : RptStep_ + 1;
+  } else {
+    if (RptStep_ == kClearStep) line->show_ticker_text(QString());
+    stop();
   }
 }
 
