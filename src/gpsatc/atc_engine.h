@@ -69,6 +69,8 @@ class AtcEngine {
   Next checks();
   Next arrival_rules(bool alt_off, bool hdg_off, const QString& speed);
   Next departure_rules(bool alt_off, bool hdg_off, const QString& speed);
+  std::optional<Next> vector_rules(bool alt_off, bool hdg_off, const QString& speed, int16_t held_state,
+                                   int16_t vector_state, int16_t& counter);
   std::optional<Next> settle_or_revector(bool alt_off, bool hdg_off, int16_t vector_state);
   std::optional<Next> established(bool alt_off, bool hdg_off, int16_t held_state, int16_t vector_state,
                                   int16_t& counter);

@@ -96,11 +96,7 @@ AtcEngine::Next AtcEngine::checks() {
 
 AtcEngine::Next AtcEngine::arrival_rules(bool alt_off, bool hdg_off, const QString& speed) {
   AtcDialogue& a = atc();
-  if (auto next = settle_or_revector(alt_off, hdg_off, 7)) return *next;
-  if (auto next = established(alt_off, hdg_off, 8, 7, a.AtcArrivalCount)) return *next;
-  count_errors(alt_off, hdg_off, speed);
-  if (auto next = expedite(alt_off)) return *next;
-  if (auto next = correction(alt_off, hdg_off, speed)) return *next;
+  if (auto next = vector_rules(alt_off, hdg_off, speed, 8, 7, a.AtcArrivalCount)) return *next;
   if (!ctx_.zaz.WaypLst().isEmpty() || number(Zaz::Dist).value_or(kPatternDistance) >= kPatternDistance)
     return Next::End;
   say(QStringLiteral(". You are currently approaching the ") + a.AtcDestName +
@@ -113,13 +109,17 @@ AtcEngine::Next AtcEngine::arrival_rules(bool alt_off, bool hdg_off, const QStri
 }
 
 AtcEngine::Next AtcEngine::departure_rules(bool alt_off, bool hdg_off, const QString& speed) {
-  AtcDialogue& a = atc();
-  if (auto next = settle_or_revector(alt_off, hdg_off, 2)) return *next;
-  if (auto next = established(alt_off, hdg_off, 3, 2, a.AtcDepartureCount)) return *next;
+  return vector_rules(alt_off, hdg_off, speed, 3, 2, atc().AtcDepartureCount).value_or(Next::End);
+}
+
+// The rules both phases share, in order, with the phase's held and vector states.
+std::optional<AtcEngine::Next> AtcEngine::vector_rules(bool alt_off, bool hdg_off, const QString& speed,
+                                                       int16_t held_state, int16_t vector_state, int16_t& counter) {
+  if (auto next = settle_or_revector(alt_off, hdg_off, vector_state)) return next;
+  if (auto next = established(alt_off, hdg_off, held_state, vector_state, counter)) return next;
   count_errors(alt_off, hdg_off, speed);
-  if (auto next = expedite(alt_off)) return *next;
-  if (auto next = correction(alt_off, hdg_off, speed)) return *next;
-  return Next::End;
+  if (auto next = expedite(alt_off)) return next;
+  return correction(alt_off, hdg_off, speed);
 }
 
 // A forced vector waits five ticks for the aircraft to settle; a pilot still
