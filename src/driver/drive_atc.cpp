@@ -152,11 +152,9 @@ int drive_atc(Driven& d, const DriverArgs& args) {
   QTextStream& out = d.out;
   const auto minutes = args.number(QStringLiteral("minutes"));
   const QString uom = args.text(QStringLiteral("uom"));
-  if ((args.has(QStringLiteral("minutes")) && (!minutes || *minutes <= 0)) ||
-      (args.has(QStringLiteral("uom")) && !QStringList{"U", "M", "F"}.contains(uom))) {
-    out << "svdrive atc: --minutes takes a number above 0, --uom one of U, M, F\n";
-    return 2;
-  }
+  if (!args.above_zero_if_given(QStringLiteral("minutes")) ||
+      (args.has(QStringLiteral("uom")) && !QStringList{"U", "M", "F"}.contains(uom)))
+    return wrong_command_line(d, "svdrive atc: --minutes takes a number above 0, --uom one of U, M, F");
   FlightSetup flight;
   if (!flight.read(d, args, QStringLiteral("atc"))) return 2;
   Context& ctx = d.program.ctx();
@@ -168,10 +166,8 @@ int drive_atc(Driven& d, const DriverArgs& args) {
     return flight.status();
   park_on_first_point(d.program);
   if (ctx.zaz.text(Zaz::FWAYP).isEmpty()) send_route(ctx);
-  if (ctx.zaz.WaypLst().size() < 2) {
-    out << "svdrive atc: the route is too small for a career flight\n";
-    return 2;
-  }
+  if (ctx.zaz.WaypLst().size() < 2)
+    return wrong_command_line(d, "svdrive atc: the route is too small for a career flight");
   // The first navigation tick moves on from the point the aircraft stands on,
   // before the flight begins.
   d.clock.advance(NavLoop::kIntervalMs);

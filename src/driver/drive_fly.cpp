@@ -71,17 +71,11 @@ int drive_fly(Driven& d, const DriverArgs& args) {
   QTextStream& out = d.out;
   const auto minutes = args.number(QStringLiteral("minutes"));
   const auto speedup = args.number(QStringLiteral("speedup"));
-  if ((args.has(QStringLiteral("minutes")) && (!minutes || *minutes <= 0)) ||
-      (args.has(QStringLiteral("speedup")) && (!speedup || *speedup <= 0))) {
-    out << "svdrive fly: --minutes and --speedup take numbers above 0\n";
-    return 2;
-  }
+  if (!args.above_zero_if_given(QStringLiteral("minutes")) || !args.above_zero_if_given(QStringLiteral("speedup")))
+    return wrong_command_line(d, "svdrive fly: --minutes and --speedup take numbers above 0");
   bool import_ok = true;
   const std::optional<LaterImport> later = later_import(args, import_ok);
-  if (!import_ok) {
-    out << "svdrive fly: --import-at takes SECONDS and FILE\n";
-    return 2;
-  }
+  if (!import_ok) return wrong_command_line(d, "svdrive fly: --import-at takes SECONDS and FILE");
   FlightSetup flight;
   if (!flight.read(d, args, QStringLiteral("fly"))) return 2;
   const bool plan = flight.plan();

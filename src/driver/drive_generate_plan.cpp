@@ -25,10 +25,7 @@ bool set_end(Driven& d, PlanEditor& editor, const QString& name, void (PlanEdito
 }  // namespace
 
 int drive_generate_plan(Driven& d, const DriverArgs& args) {
-  if (args.positional.size() != 2) {
-    d.out << "svdrive generate-plan: FROM and TO are required\n";
-    return 2;
-  }
+  if (args.positional.size() != 2) return wrong_command_line(d, "svdrive generate-plan: FROM and TO are required");
   Context& ctx = d.program.ctx();
   ctx.state.parms = read_parms(ctx.folder);
   read_station_list(ctx);

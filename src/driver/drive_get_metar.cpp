@@ -51,10 +51,7 @@ qint64 transfer_limit(const GetmetDrive& g) { return g.services.transfer_timeout
 }  // namespace
 
 int drive_get_metar(Driven& d, const DriverArgs& args) {
-  if (args.positional.size() != 1) {
-    d.out << "get-metar: name one address\n";
-    return 2;
-  }
+  if (args.positional.size() != 1) return wrong_command_line(d, "get-metar: name one address");
   GetmetDrive g(d);
   GetMetar& getmet = g.services.open_getmet();
   getmet.set_Combo1(args.positional[0]);
@@ -88,10 +85,8 @@ int drive_get_metar(Driven& d, const DriverArgs& args) {
 }
 
 int drive_metar_config(Driven& d, const DriverArgs& args) {
-  if (args.has("entry") == args.has("own")) {
-    d.out << "metar-config: give either --entry NAME or --own\n";
-    return 2;
-  }
+  if (args.has("entry") == args.has("own"))
+    return wrong_command_line(d, "metar-config: give either --entry NAME or --own");
   GetmetDrive g(d);
   g.services.open_getmet();
   ConfigForm form(g.services);
@@ -120,10 +115,8 @@ int drive_metar_config(Driven& d, const DriverArgs& args) {
 }
 
 int drive_browse(Driven& d, const DriverArgs& args) {
-  if (args.positional.size() != 1 || !args.has("save")) {
-    d.out << "browse: name one address and --save FILE\n";
-    return 2;
-  }
+  if (args.positional.size() != 1 || !args.has("save"))
+    return wrong_command_line(d, "browse: name one address and --save FILE");
   GetmetDrive g(d);
   GetMetar& getmet = g.services.open_getmet();
   getmet.set_Check1(false);

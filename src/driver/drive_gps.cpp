@@ -24,10 +24,8 @@ constexpr qint64 kLongestGpsFlightMs = 12LL * 3600 * 1000;  // without --minutes
 int drive_gps(Driven& d, const DriverArgs& args) {
   QTextStream& out = d.out;
   const auto minutes = args.number(QStringLiteral("minutes"));
-  if (args.has(QStringLiteral("minutes")) && (!minutes || *minutes <= 0)) {
-    out << "svdrive gps: --minutes takes a number above 0\n";
-    return 2;
-  }
+  if (!args.above_zero_if_given(QStringLiteral("minutes")))
+    return wrong_command_line(d, "svdrive gps: --minutes takes a number above 0");
   FlightSetup flight;
   if (!flight.read(d, args, QStringLiteral("gps"))) return 2;
   if (!flight.load(d, args)) return flight.status();
@@ -67,10 +65,8 @@ int drive_gps(Driven& d, const DriverArgs& args) {
 
 int drive_gps_weather(Driven& d, const DriverArgs& args) {
   const QString uom = args.text(QStringLiteral("uom"));
-  if (args.positional.size() != 1 || (args.has(QStringLiteral("uom")) && !QStringList{"U", "M", "F"}.contains(uom))) {
-    d.out << "svdrive gps-weather: name one station; --uom takes U, M or F\n";
-    return 2;
-  }
+  if (args.positional.size() != 1 || (args.has(QStringLiteral("uom")) && !QStringList{"U", "M", "F"}.contains(uom)))
+    return wrong_command_line(d, "svdrive gps-weather: name one station; --uom takes U, M or F");
   Context& ctx = d.program.ctx();
   ctx.state.parms = read_parms(ctx.folder);
   const Parms& p = ctx.state.parms;

@@ -10,10 +10,7 @@ namespace sv {
 // The automatic import of a report file, as the command line starts it, and
 // the reports the station list leaves out for want of their station.
 int drive_import_metar(Driven& d, const DriverArgs& args) {
-  if (args.positional.size() != 1) {
-    d.out << "import-metar: name one report file\n";
-    return 2;
-  }
+  if (args.positional.size() != 1) return wrong_command_line(d, "import-metar: name one report file");
   Context& ctx = d.program.ctx();
   const std::optional<ImportOutcome> outcome = import_report_file(ctx, resolve_file(ctx, args.positional[0]));
   if (!outcome || outcome->end != ImportEnd::Loaded) return 1;

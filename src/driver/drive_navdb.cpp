@@ -48,10 +48,9 @@ int drive_load_waypoints(Driven& d, const DriverArgs& args) {
   parms = read_parms(ctx.folder);
   if (args.has(QStringLiteral("region"))) {
     const auto region = args.number(QStringLiteral("region"));
-    if (!region || *region < 0 || *region > 3) {
-      d.out << "svdrive load-waypoints: --region takes 0 Americas, 1 Europe-Other, 2 All or 3 None\n";
-      return 2;
-    }
+    if (!region || *region < 0 || *region > 3)
+      return wrong_command_line(
+          d, "svdrive load-waypoints: --region takes 0 Americas, 1 Europe-Other, 2 All or 3 None");
     parms.Wayp = static_cast<int16_t>(*region);
     parms.CustomDB = QStringLiteral("0");
   }
@@ -90,10 +89,7 @@ int drive_load_waypoints(Driven& d, const DriverArgs& args) {
 }
 
 int drive_find(Driven& d, const DriverArgs& args) {
-  if (args.positional.size() != 1) {
-    d.out << "svdrive find: TEXT is required\n";
-    return 2;
-  }
+  if (args.positional.size() != 1) return wrong_command_line(d, "svdrive find: TEXT is required");
   const int more = num::int_floor(args.number(QStringLiteral("next")).value_or(0));
   Context& ctx = d.program.ctx();
   WaypointSearch& search = d.program.waypoint_search();

@@ -13,10 +13,7 @@
 namespace sv {
 
 int drive_load_plan(Driven& d, const DriverArgs& args) {
-  if (args.positional.size() != 1) {
-    d.out << "svdrive load-plan: FILE is required\n";
-    return 2;
-  }
+  if (args.positional.size() != 1) return wrong_command_line(d, "svdrive load-plan: FILE is required");
   Context& ctx = d.program.ctx();
   startup_after_show(ctx, QString());
   d.files.answers = {resolve_file(ctx, args.positional[0])};

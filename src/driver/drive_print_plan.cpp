@@ -50,10 +50,8 @@ bool print_editor_pdf(QTextStream& out, Context& ctx, PlanEditor& editor, const 
 
 int drive_print_plan(Driven& d, const DriverArgs& args) {
   const QString pdf = args.text(QStringLiteral("pdf"));
-  if (args.positional.size() != 1 || pdf.isEmpty()) {
-    d.out << "svdrive print-plan: FILE.fpl and --pdf OUT.pdf are required\n";
-    return 2;
-  }
+  if (args.positional.size() != 1 || pdf.isEmpty())
+    return wrong_command_line(d, "svdrive print-plan: FILE.fpl and --pdf OUT.pdf are required");
   Context& ctx = d.program.ctx();
   ctx.state.parms = read_parms(ctx.folder);  // the weather is worded in the folder's units
   PlanEditor editor(ctx);

@@ -75,10 +75,7 @@ int drive_proflight_detect(Driven& d, const DriverArgs& args) {
 }
 
 int drive_convert_pfp(Driven& d, const DriverArgs& args) {
-  if (args.positional.size() != 1) {
-    d.out << "svdrive convert-pfp: FILE.pfp is required\n";
-    return 2;
-  }
+  if (args.positional.size() != 1) return wrong_command_line(d, "svdrive convert-pfp: FILE.pfp is required");
   const QString pfp = resolve_file(d.program.ctx(), args.positional[0]);
   if (args.has(QStringLiteral("weather"))) {
     // With weather loaded the compiler's question leads to the adventure with it.

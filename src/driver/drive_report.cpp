@@ -33,10 +33,7 @@ class PrintedLine final : public TickerLine {
 
 int drive_report(Driven& d, const DriverArgs& args) {
   Context& ctx = d.program.ctx();
-  if (args.positional.size() != 1) {
-    d.out << "report: name one station\n";
-    return 2;
-  }
+  if (args.positional.size() != 1) return wrong_command_line(d, "report: name one station");
   ctx.state.parms = read_parms(ctx.folder);
   const QString wording_name = args.text(QStringLiteral("wording"), QStringLiteral("long"));
   const QHash<QString, Wording> wordings{
@@ -44,10 +41,8 @@ int drive_report(Driven& d, const DriverArgs& args) {
   const std::optional<double> unlimited = args.has(QStringLiteral("unlimited"))
                                               ? args.number(QStringLiteral("unlimited"))
                                               : std::optional<double>(ctx.state.parms.UnlimitedVis);
-  if (!wordings.contains(wording_name) || !unlimited) {
-    d.out << "report: --wording is long, short or window; --unlimited is a number\n";
-    return 2;
-  }
+  if (!wordings.contains(wording_name) || !unlimited)
+    return wrong_command_line(d, "report: --wording is long, short or window; --unlimited is a number");
   const StationWeather read = read_station_weather(ctx.folder, args.positional[0]);
   if (read.outcome != StationWeather::Found) {
     d.out << (read.outcome == StationWeather::Failed ? "report: " + read.error : QLatin1String(kStationNotFound))
@@ -65,10 +60,7 @@ int drive_report(Driven& d, const DriverArgs& args) {
 
 int drive_ticker(Driven& d, const DriverArgs& args) {
   Context& ctx = d.program.ctx();
-  if (args.positional.size() != 1) {
-    d.out << "ticker: name one station\n";
-    return 2;
-  }
+  if (args.positional.size() != 1) return wrong_command_line(d, "ticker: name one station");
   ctx.state.parms = read_parms(ctx.folder);
   ctx.zaz.set_text(Zaz::Text3, args.positional[0]);
   WeatherTickers& tickers = d.program.weather_tickers();
@@ -88,10 +80,7 @@ int drive_ticker(Driven& d, const DriverArgs& args) {
 
 int drive_report_lists(Driven& d, const DriverArgs& args) {
   const QStringList& p = args.positional;
-  if (p.size() > 2) {
-    d.out << "report-lists: at most a country and a state code\n";
-    return 2;
-  }
+  if (p.size() > 2) return wrong_command_line(d, "report-lists: at most a country and a state code");
   Database db(d.program.ctx().folder);
   QString error;
   const std::optional<QStringList> list = p.isEmpty()     ? unique_countries(db, &error)

@@ -16,10 +16,7 @@ int drive_sim(Driven& d, const DriverArgs& args) {
   if (args.has(QStringLiteral("target-hdg"))) aircraft.upd_APHead(value("target-hdg", 0));
   if (args.has(QStringLiteral("target-alt"))) aircraft.upd_APAlt(value("target-alt", 0));
   const auto seconds = args.number(QStringLiteral("seconds"));
-  if (!seconds || *seconds < 0) {
-    out << "svdrive sim: --seconds N is required\n";
-    return 2;
-  }
+  if (!seconds || *seconds < 0) return wrong_command_line(d, "svdrive sim: --seconds N is required");
   d.clock.advance(static_cast<qint64>(std::min(*seconds * 1000, kLongestRunMs)));
   out << "lat=" << num::fmt4(aircraft.lat()) << " lon=" << num::fmt4(aircraft.lon())
       << " hdg=" << QString::number(aircraft.hdg(), 'f', 1) << " alt=" << QString::number(aircraft.alt(), 'f', 0)

@@ -67,10 +67,9 @@ void print_flags(QTextStream& out, const Context& ctx) {
 int drive_switch(Driven& d, const DriverArgs& args) {
   Context& ctx = d.program.ctx();
   QTextStream& out = d.out;
-  if (args.positional.isEmpty()) {
-    out << "svdrive switch: STEP... is required (efis, efis1, efis2, map, gps, attach, timer2, timer4)\n";
-    return 2;
-  }
+  if (args.positional.isEmpty())
+    return wrong_command_line(
+        d, "svdrive switch: STEP... is required (efis, efis1, efis2, map, gps, attach, timer2, timer4)");
   ctx.state.parms = read_parms(ctx.folder);
   auto host = std::make_unique<RecordingWindowHost>();
   RecordingWindowHost& calls = *host;

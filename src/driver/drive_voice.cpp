@@ -28,10 +28,8 @@ int drive_say(Driven& d, const DriverArgs& args) {
   QTextStream& out = d.out;
   const QString voice = args.text(QStringLiteral("voice"), QLatin1String(kAtcVoice1));
   const QString wav = args.text(QStringLiteral("wav"));
-  if (args.positional.size() != 1 || wav.isEmpty()) {
-    out << "svdrive say: TEXT [--voice jim|mike|alex] --wav FILE\n";
-    return 2;
-  }
+  if (args.positional.size() != 1 || wav.isEmpty())
+    return wrong_command_line(d, "svdrive say: TEXT [--voice jim|mike|alex] --wav FILE");
   if (!known_character(voice)) {
     out << "svdrive say: there is no voice " << voice << " (the voices are jim, mike and alex)\n";
     return 1;
@@ -60,10 +58,8 @@ int drive_checklist(Driven& d, const DriverArgs& args) {
                                                        {QStringLiteral("repeat"), GpsLabels::Label10},
                                                        {QStringLiteral("close"), GpsLabels::Label14}};
   for (const QString& step : args.positional) {
-    if (!kSteps.contains(step)) {
-      out << "svdrive checklist: steps are open, next, previous, repeat, close\n";
-      return 2;
-    }
+    if (!kSteps.contains(step))
+      return wrong_command_line(d, "svdrive checklist: steps are open, next, previous, repeat, close");
   }
   Context& ctx = d.program.ctx();
   ctx.state.parms.ATCon = -1;

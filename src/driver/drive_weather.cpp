@@ -10,10 +10,7 @@ namespace sv {
 
 // One station's Weather row, a field a line in the table's order.
 int drive_weather(Driven& d, const DriverArgs& args) {
-  if (args.positional.size() != 1) {
-    d.out << "weather: name one station\n";
-    return 2;
-  }
+  if (args.positional.size() != 1) return wrong_command_line(d, "weather: name one station");
   Database db(d.program.ctx().folder);
   QString error;
   if (!db.ok() || !ensure_weather_schema(db, &error)) {

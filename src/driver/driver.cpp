@@ -42,6 +42,17 @@ std::optional<double> DriverArgs::number(const QString& name) const {
   return num::parse(options.value(name));
 }
 
+bool DriverArgs::above_zero_if_given(const QString& name) const {
+  if (!has(name)) return true;
+  const auto value = number(name);
+  return value && *value > 0;
+}
+
+int wrong_command_line(Driven& d, const QString& why) {
+  d.out << why << '\n';
+  return 2;
+}
+
 int run_driver(const QStringList& all_args, QTextStream& out, QTextStream& err) {
   QStringList args = ProgramFolder::without_home(all_args);
   const bool yes = args.removeAll(QStringLiteral("--yes")) > 0;

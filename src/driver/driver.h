@@ -28,6 +28,8 @@ struct DriverArgs {
   QString text(const QString& name, const QString& fallback = {}) const { return options.value(name, fallback); }
   // The option as a number; nothing when it is missing or not a number.
   std::optional<double> number(const QString& name) const;
+  // False when the option is given but is not a number above 0.
+  bool above_zero_if_given(const QString& name) const;
 };
 
 // What a command runs on: the program on simulated time, and where it prints.
@@ -39,6 +41,9 @@ struct Driven {
   RecordingProcessStarter& programs;  // the programs the logic would have started
   ConsoleMessageBox& box;             // the boxes shown so far
 };
+
+// A command line the command cannot run: prints why and gives the exit status 2.
+int wrong_command_line(Driven& d, const QString& why);
 
 struct DriverCommand {
   const char* name;

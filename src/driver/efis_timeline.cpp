@@ -29,17 +29,12 @@ int run_efis_timeline(Driven& d, const DriverArgs& args, EfisVariant variant) {
   Context& ctx = d.program.ctx();
   QTextStream& out = d.out;
   const auto seconds = args.number(QStringLiteral("seconds"));
-  if (!seconds || *seconds < 0 || *seconds * 1000 > kLongestRunMs) {
-    out << "svdrive efis-scene: --seconds takes a number of seconds\n";
-    return 2;
-  }
+  if (!seconds || *seconds < 0 || *seconds * 1000 > kLongestRunMs)
+    return wrong_command_line(d, "svdrive efis-scene: --seconds takes a number of seconds");
   std::optional<QPointF> pick;
   if (args.has(QStringLiteral("pick"))) {
     pick = pick_point(args.text(QStringLiteral("pick")));
-    if (!pick) {
-      out << "svdrive efis-scene: --pick takes X,Y in display units\n";
-      return 2;
-    }
+    if (!pick) return wrong_command_line(d, "svdrive efis-scene: --pick takes X,Y in display units");
   }
   if (args.has(QStringLiteral("station"))) ctx.zaz.set_text(Zaz::Text3, args.text(QStringLiteral("station")));
 
