@@ -4,6 +4,8 @@
 // operating system as they are, never through a shell, so no argument can
 // become a command of its own. Tests and the headless driver record the
 // starts instead.
+#include "platform/recorded_call.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,12 +33,7 @@ class RecordingProcessStarter final : public ProcessStarter {
     QStringList arguments;
   };
   bool start(const QString& program, const QStringList& arguments, QString* error = nullptr) override {
-    if (!fail.isEmpty()) {
-      if (error) *error = fail;
-      return false;
-    }
-    started.append({program, arguments});
-    return true;
+    return record_call(started, Started{program, arguments}, fail, error);
   }
   QList<Started> started;
   QString fail;

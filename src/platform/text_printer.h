@@ -3,6 +3,8 @@
 // line feeds) printed in a fixed-pitch font, each line on one printed line,
 // to the default printer or into a PDF file. The windows use Qt's printer;
 // tests and the headless driver write PDF files or record the text.
+#include "platform/recorded_call.h"
+
 #include <QList>
 #include <QString>
 
@@ -27,12 +29,7 @@ class RecordingTextPrinter final : public TextPrinter {
   };
   bool has_default_printer() override { return printer; }
   bool print(const QString& text, const QString& pdf_path, QString* error = nullptr) override {
-    if (!fail.isEmpty()) {
-      if (error) *error = fail;
-      return false;
-    }
-    printed.append({text, pdf_path});
-    return true;
+    return record_call(printed, Printed{text, pdf_path}, fail, error);
   }
   bool printer = false;
   QString fail;
