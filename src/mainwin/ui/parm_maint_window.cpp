@@ -76,6 +76,15 @@ bool lost_to_another_control(const QEvent* event) {
   return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
+// One of the window's columns: its controls stacked without a margin of their own.
+QVBoxLayout* add_column(QHBoxLayout* columns) {
+  auto* column = new QWidget;
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
+  columns->addWidget(column, 0, Qt::AlignTop);
+  return layout;
+}
+
 }  // namespace
 
 ParmMaintWindow::ParmMaintWindow(Context& ctx, QWidget* parent)
@@ -99,9 +108,9 @@ void ParmMaintWindow::build() {
   auto* close = add(QStringLiteral("Command1"), new QPushButton(QStringLiteral("Close")));
   auto* save = add(QStringLiteral("save_parms"), new QPushButton(QStringLiteral("Save")));
   auto* columns = new QHBoxLayout;
-  columns->addWidget(build_numbers(), 0, Qt::AlignTop);
-  columns->addWidget(build_switches(), 0, Qt::AlignTop);
-  columns->addWidget(build_access(), 0, Qt::AlignTop);
+  build_numbers(add_column(columns));
+  build_switches(add_column(columns));
+  build_access(add_column(columns));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(save);
@@ -115,10 +124,7 @@ void ParmMaintWindow::build() {
   close->installEventFilter(this);
 }
 
-QWidget* ParmMaintWindow::build_numbers() {
-  auto* column = new QWidget;
-  auto* layout = new QVBoxLayout(column);
-  layout->setContentsMargins(0, 0, 0, 0);
+void ParmMaintWindow::build_numbers(QVBoxLayout* layout) {
   auto* form = new QFormLayout;
   const std::pair<const char*, const char*> rows[] = {
       {"sd", "Waypoint Switching Distance"},
@@ -156,13 +162,9 @@ QWidget* ParmMaintWindow::build_numbers() {
   edit(QStringLiteral("Text2"))->setFixedWidth(60);
   edit(QStringLiteral("Text3"))->setFixedWidth(40);
   layout->addWidget(descent);
-  return column;
 }
 
-QWidget* ParmMaintWindow::build_switches() {
-  auto* column = new QWidget;
-  auto* layout = new QVBoxLayout(column);
-  layout->setContentsMargins(0, 0, 0, 0);
+void ParmMaintWindow::build_switches(QVBoxLayout* layout) {
   for (const CheckCaption& c : kSwitches)
     layout->addWidget(add(QLatin1String(c.name), new QCheckBox(QLatin1String(c.caption))));
   // Design states: these start checked, the others unchecked.
@@ -170,7 +172,7 @@ QWidget* ParmMaintWindow::build_switches() {
     check(QLatin1String(name))->setChecked(true);
   auto* radios = new QHBoxLayout;
   radios->setContentsMargins(20, 0, 0, 0);
-  auto* nav = new QButtonGroup(column);
+  auto* nav = new QButtonGroup(layout->parentWidget());
   for (auto [name, caption] : {std::pair{"Option8", "Nav1"}, std::pair{"Option9", "Nav2"}}) {
     auto* radio = add(QLatin1String(name), new QRadioButton(QLatin1String(caption)));
     nav->addButton(radio);
@@ -178,14 +180,9 @@ QWidget* ParmMaintWindow::build_switches() {
   }
   option(QStringLiteral("Option8"))->setChecked(true);
   layout->addLayout(radios);
-  return column;
 }
 
-QWidget* ParmMaintWindow::build_access() {
-  auto* column = new QWidget;
-  auto* layout = new QVBoxLayout(column);
-  layout->setContentsMargins(0, 0, 0, 0);
-
+void ParmMaintWindow::build_access(QVBoxLayout* layout) {
   auto* database = new QGroupBox(QStringLiteral("Database Access"));
   auto* db_layout = new QVBoxLayout(database);
   auto* regions = new QButtonGroup(database);
@@ -214,7 +211,6 @@ QWidget* ParmMaintWindow::build_access() {
   layout->addWidget(gauge);
 
   layout->addWidget(add(QStringLiteral("Command3"), new QPushButton(QStringLiteral("Customize Weather"))));
-  return column;
 }
 
 void ParmMaintWindow::on_mouse_click(QAbstractButton* button, std::function<void()> reaction) {

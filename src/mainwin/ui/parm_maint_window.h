@@ -12,6 +12,7 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace sv {
 
@@ -44,9 +45,9 @@ class ParmMaintWindow : public QDialog {
 
  private:
   void build();
-  QWidget* build_numbers();
-  QWidget* build_switches();
-  QWidget* build_access();
+  void build_numbers(QVBoxLayout* layout);
+  void build_switches(QVBoxLayout* layout);
+  void build_access(QVBoxLayout* layout);
   void connect_reactions();
   void load();
   // A reaction that runs only when the mouse, not the keyboard, clicked the button.
