@@ -21,24 +21,17 @@ std::optional<int16_t> whole16(const QString& text) {
   return v ? num::to_int16(*v) : std::nullopt;
 }
 
-struct CloudBoxes {
-  const QString& base;
-  const QString& top;
-  const char* bad_top;
-  const char* bad_base;
-  const char* top_not_above;
-};
-
-// A chosen cloud layer: both boxes numbers, the top above the base.
-QString read_cloud(int chosen, const CloudBoxes& boxes, int16_t& cover, int32_t& base, int32_t& top) {
-  const auto t = whole32(boxes.top);
-  if (!t) return QLatin1String(boxes.bad_top);
-  const auto b = whole32(boxes.base);
-  if (!b) return QLatin1String(boxes.bad_base);
+// Chosen cloud layer `layer` (1 or 2): both boxes numbers, the top above the base.
+QString read_cloud(int layer, int chosen, const QString& base_box, const QString& top_box, int16_t& cover,
+                   int32_t& base, int32_t& top) {
+  const auto t = whole32(top_box);
+  if (!t) return QStringLiteral("Invalid Number In Cloud %1 Tops Box").arg(layer);
+  const auto b = whole32(base_box);
+  if (!b) return QStringLiteral("Invalid number In Cloud %1 Bottoms Box").arg(layer);
   cover = static_cast<int16_t>(chosen);
   base = *b;
   top = *t;
-  if (top <= base) return QLatin1String(boxes.top_not_above);
+  if (top <= base) return QStringLiteral("Cloud %1 Tops Must Be Higher Than Cloud %1 Base").arg(layer);
   return {};
 }
 
@@ -89,18 +82,12 @@ WxBuild build_plan_wx(const WxBuilderForm& f, const QString& uom) {
     return out;
   };
   if (f.Cld1Cmb >= 0) {
-    const QString e = read_cloud(f.Cld1Cmb,
-                                 {f.Cld1B, f.Cld1T, "Invalid Number In Cloud 1 Tops Box",
-                                  "Invalid number In Cloud 1 Bottoms Box", "Cloud 1 Tops Must Be Higher Than Cloud 1 Base"},
-                                 w.cover1, w.base1, w.top1);
+    const QString e = read_cloud(1, f.Cld1Cmb, f.Cld1B, f.Cld1T, w.cover1, w.base1, w.top1);
     if (!e.isEmpty()) return refuse(e);
     if (w.base1 <= 0) return refuse(QStringLiteral("Cloud 1 Base must be greater than 0"));
   }
   if (f.Cld2Cmb >= 0) {
-    const QString e = read_cloud(f.Cld2Cmb,
-                                 {f.Cld2B, f.Cld2T, "Invalid Number In Cloud 2 Tops Box",
-                                  "Invalid number In Cloud 2 Bottoms Box", "Cloud 2 Tops Must Be Higher Than Cloud 2 Base"},
-                                 w.cover2, w.base2, w.top2);
+    const QString e = read_cloud(2, f.Cld2Cmb, f.Cld2B, f.Cld2T, w.cover2, w.base2, w.top2);
     if (!e.isEmpty()) return refuse(e);
     // Without a cloud 1 its default top stands in this comparison.
     if (w.base2 <= w.top1) return refuse(QStringLiteral("Cloud 2 Base must be higher the Cloud 1 Tops"));
