@@ -37,10 +37,8 @@ Gps2::Gps2(Context& ctx, AtcEngine& engine, AtcScroll& scroll)
     : ctx_(ctx),
       engine_(engine),
       scroll_(scroll),
-      timer1_(ctx.clock.make_timer()),
-      timer3_(ctx.clock.make_timer()) {
-  timer1_->on_timeout = [this] { Timer1_Timer(); };
-  timer3_->on_timeout = [this] { Timer3_Timer(); };
+      timer1_(ctx.clock.make_timer_for([this] { Timer1_Timer(); })),
+      timer3_(ctx.clock.make_timer_for([this] { Timer3_Timer(); })) {
   connect(&labels_, &GpsLabels::captionChanged, this, [this](GpsLabels::Id id) {
     if (id == GpsLabels::Label4) Label4_Change();
   });

@@ -10,9 +10,8 @@
 namespace sv {
 
 ReviewBoard::ReviewBoard(Context& ctx, const CareerRecord& record)
-    : ctx_(ctx), record_(record), timer_(ctx.clock.make_timer()) {
+    : ctx_(ctx), record_(record), timer_(ctx.clock.make_timer_for([this] { Timer1(); })) {
   ctx_.state.windows.AtcActive = 0;
-  timer_->on_timeout = [this] { Timer1(); };
   timer_->start(kReviewTickMs);
 }
 

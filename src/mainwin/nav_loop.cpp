@@ -5,15 +5,12 @@
 
 namespace sv {
 
-NavLoop::NavLoop(Context& ctx) : ctx_(ctx), timer_(ctx.clock.make_timer()) {
-  timer_->on_timeout = [this] {
-    if (running_) return;
-    const TickReport report = tick();
-    if (on_tick) on_tick(report);
-  };
-}
-
-NavLoop::~NavLoop() = default;
+NavLoop::NavLoop(Context& ctx)
+    : ctx_(ctx), timer_(ctx.clock.make_timer_for([this] {
+        if (running_) return;
+        const TickReport report = tick();
+        if (on_tick) on_tick(report);
+      })) {}
 
 void NavLoop::set_interval(int ms) { timer_->start(ms); }
 

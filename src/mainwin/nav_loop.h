@@ -17,7 +17,6 @@ class NavLoop {
   static constexpr int kIntervalMs = 5000;
 
   explicit NavLoop(Context& ctx);
-  ~NavLoop();
 
   // A new interval starts the timer or restarts its countdown.
   void set_interval(int ms);

@@ -10,9 +10,10 @@
 namespace sv {
 
 WeatherTimers::WeatherTimers(Context& ctx)
-    : ctx_(ctx), closest_(ctx.clock.make_timer()), random_(ctx.clock.make_timer()), transition_(ctx) {
-  closest_->on_timeout = [this] { closest_tick(); };
-  random_->on_timeout = [this] { random_tick(); };
+    : ctx_(ctx),
+      closest_(ctx.clock.make_timer_for([this] { closest_tick(); })),
+      random_(ctx.clock.make_timer_for([this] { random_tick(); })),
+      transition_(ctx) {
   // An import (or a plan's weather) that empties LastStation while a
   // transition runs has stored newer weather than the transition sends: the
   // station is then not recorded, so the next check sends it again.
@@ -25,8 +26,6 @@ WeatherTimers::WeatherTimers(Context& ctx)
     switch_if_due();
   };
 }
-
-WeatherTimers::~WeatherTimers() = default;
 
 void WeatherTimers::closest_tick() {
   Zaz& zaz = ctx_.zaz;

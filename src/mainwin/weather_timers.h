@@ -22,7 +22,6 @@ class WeatherTimers {
   static constexpr int kClosestMs = 60000;
 
   explicit WeatherTimers(Context& ctx);
-  ~WeatherTimers();
 
   Timer& Closest() { return *closest_; }
   Timer& Random_Timer() { return *random_; }

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace sv {
 
@@ -47,6 +48,13 @@ class Clock {
   virtual qint64 now_ms() const = 0;      // monotonic milliseconds
   virtual QDateTime now() const = 0;      // local date and time
   virtual std::unique_ptr<Timer> make_timer() = 0;
+
+  // A timer whose every timeout runs `step`.
+  std::unique_ptr<Timer> make_timer_for(std::function<void()> step) {
+    std::unique_ptr<Timer> timer = make_timer();
+    timer->on_timeout = std::move(step);
+    return timer;
+  }
 };
 
 }  // namespace sv

@@ -34,9 +34,9 @@ QString step_dots(const QString& text) {
 }
 
 InstallRun::InstallRun(InstallServices services, QString prog_dir)
-    : services_(std::move(services)), prog_dir_(std::move(prog_dir)), timer_(services_.clock.make_timer()) {
-  timer_->on_timeout = [this] { Timer1_Timer(); };
-}
+    : services_(std::move(services)),
+      prog_dir_(std::move(prog_dir)),
+      timer_(services_.clock.make_timer_for([this] { Timer1_Timer(); })) {}
 
 InstallRun::~InstallRun() = default;
 

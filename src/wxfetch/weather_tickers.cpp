@@ -22,9 +22,9 @@ constexpr int kMarqueeMs = 50;
 }  // namespace
 
 WeatherTickers::WeatherTickers(Context& ctx)
-    : ctx_(ctx), Timer6_(ctx.clock.make_timer()), Timer8_(ctx.clock.make_timer()) {
-  Timer6_->on_timeout = [this] { Timer6_Timer(); };
-  Timer8_->on_timeout = [this] { Timer8_Timer(); };
+    : ctx_(ctx),
+      Timer6_(ctx.clock.make_timer_for([this] { Timer6_Timer(); })),
+      Timer8_(ctx.clock.make_timer_for([this] { Timer8_Timer(); })) {
   box_changed_ = QObject::connect(&ctx.zaz, &Zaz::textChanged, &ctx.zaz, [this](Zaz::Field f) {
     if (f == Zaz::Label23) Label23_Change();
   });
