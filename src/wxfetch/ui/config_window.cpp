@@ -31,12 +31,7 @@ QLineEdit* letter_box(QWidget* parent, const char* name, int left) {
 }  // namespace
 
 ConfigWindow::ConfigWindow(GetMetarServices& services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint), form_(services) {
-  setWindowTitle(QLatin1String(kConfigCaption));
-  setObjectName(QStringLiteral("Config"));
-  setFont(window_font());
-  setFixedSize(px(5595), px(4215));
-
+    : FormWindow(services, parent, "Config", QLatin1String(kConfigCaption), 5595, 4215) {
   entries_ = new QListWidget(this);
   entries_->setObjectName(QStringLiteral("lstEntries"));
   entries_->setGeometry(px_rect(240, 120, 3855, 1620));

@@ -3,8 +3,7 @@
 // the own-connection box, the Select-All and Copy letters, Save and Exit,
 // bound to ConfigForm. Its phone-book panel has no controls on screen.
 #include "wxfetch/config_form.h"
-
-#include <QWidget>
+#include "wxfetch/ui/form_window.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -12,7 +11,7 @@ class QListWidget;
 
 namespace sv {
 
-class ConfigWindow : public QWidget {
+class ConfigWindow : public FormWindow<ConfigForm> {
   Q_OBJECT
  public:
   ConfigWindow(GetMetarServices& services, QWidget* parent = nullptr);
@@ -29,7 +28,6 @@ class ConfigWindow : public QWidget {
  private:
   void mirror();
 
-  ConfigForm form_;
   QListWidget* entries_ = nullptr;
   QCheckBox* check_ = nullptr;
   QLineEdit* text2_ = nullptr;

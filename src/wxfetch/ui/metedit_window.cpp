@@ -1,6 +1,5 @@
 #include "wxfetch/ui/metedit_window.h"
 
-#include "platform/fonts/shipped_fonts.h"
 #include "shared/twips.h"
 #include "wxfetch/ui/form_controls.h"
 
@@ -13,31 +12,25 @@
 namespace sv {
 
 MeteditWindow::MeteditWindow(GetMetarServices& services, QWidget* parent)
-    : QWidget(parent,
-              Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      editor_(services) {
-  setWindowTitle(QStringLiteral("MET-Edit"));
-  setObjectName(QStringLiteral("Metedit"));
-  setFont(window_font());
-  setFixedSize(px(6495), px(6585));
+    : FormWindow(services, parent, "Metedit", QStringLiteral("MET-Edit"), 6495, 6585, Qt::WindowMinimizeButtonHint) {
   connect(form_button(this, "Command1", QStringLiteral("Copy"), 120, 120, 735, 375), &QPushButton::clicked, this,
           &MeteditWindow::Command1_Click);
   connect(form_button(this, "Command2", QStringLiteral("Paste"), 960, 120, 735, 375), &QPushButton::clicked, this,
           &MeteditWindow::Command2_Click);
   connect(form_button(this, "Command3", QStringLiteral("Save"), 2400, 120, 735, 375), &QPushButton::clicked, this,
-          [this] { editor_.Command3_Click(); });
+          [this] { form_.Command3_Click(); });
   connect(form_button(this, "Command4", QStringLiteral("Exit"), 5640, 6120, 735, 375), &QPushButton::clicked, this,
           [this] {
-            if (editor_.Command4_Click()) close();
+            if (form_.Command4_Click()) close();
           });
   text_ = new QPlainTextEdit(this);
   text_->setObjectName(QStringLiteral("RichTextBox1"));
   text_->setGeometry(px_rect(120, 600, 6255, 5415));
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  text_->setPlainText(editor_.text());
-  connect(text_, &QPlainTextEdit::textChanged, this, [this] { editor_.RichTextBox1_Change(text_->toPlainText()); });
+  text_->setPlainText(form_.text());
+  connect(text_, &QPlainTextEdit::textChanged, this, [this] { form_.RichTextBox1_Change(text_->toPlainText()); });
   // The Get METAR window closing closes the editor once its question let it go.
-  connect(&editor_, &MetEdit::closed, this, [this] {
+  connect(&form_, &MetEdit::closed, this, [this] {
     closing_ = true;
     close();
   });
@@ -56,7 +49,7 @@ void MeteditWindow::Command2_Click() {
 }
 
 void MeteditWindow::closeEvent(QCloseEvent* event) {
-  if (closing_ || editor_.close())
+  if (closing_ || form_.close())
     event->accept();
   else
     event->ignore();

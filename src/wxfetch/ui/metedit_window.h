@@ -2,19 +2,18 @@
 // The URL list editor "MET-Edit": a plain text editor of "metlist.txt" with
 // Copy, Paste, Save and Exit, bound to MetEdit.
 #include "wxfetch/met_edit.h"
-
-#include <QWidget>
+#include "wxfetch/ui/form_window.h"
 
 class QPlainTextEdit;
 
 namespace sv {
 
-class MeteditWindow : public QWidget {
+class MeteditWindow : public FormWindow<MetEdit> {
   Q_OBJECT
  public:
   MeteditWindow(GetMetarServices& services, QWidget* parent = nullptr);
 
-  MetEdit& editor() { return editor_; }
+  MetEdit& editor() { return form_; }
   QPlainTextEdit* RichTextBox1() const { return text_; }
 
   void Command1_Click();  // "Copy"
@@ -24,7 +23,6 @@ class MeteditWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  MetEdit editor_;
   QPlainTextEdit* text_ = nullptr;
   bool closing_ = false;
 };
