@@ -2,6 +2,7 @@
 
 #include "planning/region_filter.h"
 #include "planning/weather_marks.h"
+#include "platform/bound_statement.h"
 #include "platform/database.h"
 #include "platform/message_box.h"
 #include "shared/context.h"
@@ -14,6 +15,7 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QVariant>
+#include <vector>
 
 namespace sv {
 
@@ -43,6 +45,23 @@ QString store_full() {
                         "region with Load Region.")
       .arg(kWaypCapacity);
 }
+
+// The type letters of the rows, one shared text each: a table of 50,000 rows
+// holds a handful of types.
+class TypeTexts {
+ public:
+  const QString& of(QStringView type) {
+    for (const QString& t : texts_)
+      if (t == type) return t;
+    if (texts_.size() == kKept) texts_.pop_back();
+    texts_.insert(texts_.begin(), type.toString());
+    return texts_.front();
+  }
+
+ private:
+  static constexpr size_t kKept = 8;
+  std::vector<QString> texts_;
+};
 
 bool has_rows(Database& db, const char* table) {
   if (!db.has_table(QLatin1String(table))) return false;
@@ -111,28 +130,29 @@ bool WaypointLoad::load_once() {
     if (it == frequency_texts.end()) it = frequency_texts.insert(f, num::str(f));
     return *it;
   };
+  TypeTexts type_texts;
+  BoundStatement::TextBuffer lat_buffer, lon_buffer, type_buffer;
   hooks.set_main_enabled(false);
   if (s.parms.Wayp != 3 && wps_rows) {
-    QSqlQuery q = db.query(QStringLiteral("SELECT Name, Type, Lat, NS, Lon, WE, Frequency FROM WPS ORDER BY rowid"));
-    if (!q.exec()) return fail(QStringLiteral("The waypoint table cannot be read: %1").arg(db.error()));
-    while (q.next()) {
-      const QVariant name = q.value(0), type = q.value(1), freq = q.value(6);
-      const QString lat_text = q.value(2).toString(), lon_text = q.value(4).toString();
-      const int ns = q.value(3).toInt(), we = q.value(5).toInt();
+    BoundStatement q(db, QStringLiteral("SELECT Name, Type, Lat, NS, Lon, WE, Frequency FROM WPS ORDER BY rowid"));
+    if (!q.ok()) return fail(QStringLiteral("The waypoint table cannot be read: %1").arg(q.error()));
+    while (q.next_row()) {
+      const QStringView lat_text = q.text(2, lat_buffer), lon_text = q.text(4, lon_buffer);
+      const int ns = q.integer(3), we = q.integer(5);
       const auto lat = decode_wps_lat(lat_text, ns);
       const auto lon = decode_wps_lon(lon_text, we);
       const auto lat_deg = wps_lat_degrees(lat_text);
       const auto lon_deg = wps_lon_degrees(lon_text);
-      const QString type_text = type.toString();
+      const QString& type_text = type_texts.of(q.text(1, type_buffer));
       const bool radio = type_text.size() == 1 && (type_text[0] == u'V' || type_text[0] == u'N');
-      if (!lat || !lon || !lat_deg || !lon_deg || name.isNull() || type.isNull() || (radio && freq.isNull()))
+      if (!lat || !lon || !lat_deg || !lon_deg || q.is_null(0) || q.is_null(1) || (radio && q.is_null(6)))
         return fail(QStringLiteral("The waypoint \"%1\" in the navigation table cannot be read; the waypoints "
                                    "were not loaded completely.")
-                        .arg(name.toString()));
+                        .arg(q.text(0)));
       const bool admitted = custom ? region_admits(s.region, type_text, ns, *lat_deg, we, *lon_deg)
                                    : wayp_admits(s.parms.Wayp, we, *lon_deg);
       if (!admitted) continue;
-      if (!store.append(type_text, name.toString(), radio ? frequency_text(freq.toDouble()) : QString(), *lat, *lon))
+      if (!store.append(type_text, q.text(0), radio ? frequency_text(q.real(6)) : QString(), *lat, *lon))
         return fail(store_full());
       if (++progress % kProgressStep == 0) {
         zaz.set_text(Zaz::Status, QStringLiteral("%1 waypoints loaded.").arg(progress));

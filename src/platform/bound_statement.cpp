@@ -3,6 +3,7 @@
 #include "platform/database.h"
 
 #include <QSqlDriver>
+#include <QStringDecoder>
 #include <algorithm>
 #include <sqlite3.h>
 
@@ -77,5 +78,22 @@ QString BoundStatement::text(int col) const {
 }
 
 double BoundStatement::real(int col) const { return sqlite3_column_double(stmt_, col); }
+
+int32_t BoundStatement::integer(int col) const { return sqlite3_column_int(stmt_, col); }
+
+bool BoundStatement::is_null(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
+
+QStringView BoundStatement::text(int col, TextBuffer& buffer) const {
+  const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
+  const int size = sqlite3_column_bytes(stmt_, col);
+  buffer.resize(size);  // UTF-16 never takes more units than UTF-8 takes bytes
+  char16_t* out = buffer.data();
+  if (std::all_of(utf8, utf8 + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    out = std::copy(utf8, utf8 + size, out);
+  else
+    out = reinterpret_cast<char16_t*>(
+        QStringDecoder(QStringDecoder::Utf8).appendToBuffer(reinterpret_cast<QChar*>(out), QByteArrayView(utf8, size)));
+  return QStringView(buffer.data(), out - buffer.data());
+}
 
 }  // namespace sv

@@ -4,6 +4,8 @@
 // the per-value cost of the general query class.
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
+#include <QVarLengthArray>
 #include <cstdint>
 
 struct sqlite3_stmt;
@@ -38,6 +40,12 @@ class BoundStatement {
   bool next_row();
   QString text(int col) const;  // NULL reads as a null text
   double real(int col) const;
+  int32_t integer(int col) const;
+  bool is_null(int col) const;
+  // The text decoded into `buffer`, which a reader keeps from row to row so
+  // that a short text costs no allocation; valid until `buffer` changes.
+  using TextBuffer = QVarLengthArray<char16_t, 32>;
+  QStringView text(int col, TextBuffer& buffer) const;
 
  private:
   sqlite3_stmt* stmt_ = nullptr;

@@ -21,8 +21,7 @@ std::optional<double> part(QStringView text) {
   return value;
 }
 
-std::optional<double> decode(const QString& text, int degree_digits) {
-  const QStringView view(text);
+std::optional<double> decode(QStringView view, int degree_digits) {
   const auto d = part(view.left(degree_digits));
   const auto m = part(view.mid(std::min<qsizetype>(degree_digits, view.size()), 2));
   const auto s = part(view.right(2));
@@ -30,8 +29,8 @@ std::optional<double> decode(const QString& text, int degree_digits) {
   return *d + (*m + *s / 60.0) / 60.0;
 }
 
-std::optional<int> degrees(const QString& text, int digits) {
-  const auto d = part(QStringView(text).left(digits));
+std::optional<int> degrees(QStringView text, int digits) {
+  const auto d = part(text.left(digits));
   if (!d) return std::nullopt;
   const auto whole = num::to_int32(*d);
   if (!whole) return std::nullopt;
@@ -48,13 +47,13 @@ QString dms_text(double deg, int degree_digits) {
 
 }  // namespace
 
-std::optional<double> decode_wps_lat(const QString& lat, int ns) {
+std::optional<double> decode_wps_lat(QStringView lat, int ns) {
   auto v = decode(lat, 2);
   if (v && ns == 0) *v = -*v;
   return v;
 }
 
-std::optional<double> decode_wps_lon(const QString& lon, int we) {
+std::optional<double> decode_wps_lon(QStringView lon, int we) {
   auto v = decode(lon, 3);
   if (v && we < 0) *v = -*v;
   return v;
@@ -67,8 +66,8 @@ std::optional<LatLon> wps_position(const WpsRow& row) {
   return LatLon{*lat, *lon};
 }
 
-std::optional<int> wps_lat_degrees(const QString& lat) { return degrees(lat, 2); }
-std::optional<int> wps_lon_degrees(const QString& lon) { return degrees(lon, 3); }
+std::optional<int> wps_lat_degrees(QStringView lat) { return degrees(lat, 2); }
+std::optional<int> wps_lon_degrees(QStringView lon) { return degrees(lon, 3); }
 
 WpsCoord encode_wps_lat(double lat) { return {dms_text(lat, 2), int16_t(lat < 0 ? 0 : -1)}; }
 WpsCoord encode_wps_lon(double lon) { return {dms_text(lon, 3), int16_t(lon < 0 ? -1 : 0)}; }

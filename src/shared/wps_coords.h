@@ -5,6 +5,7 @@
 #include "shared/route.h"
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <optional>
 
@@ -15,15 +16,15 @@ struct WpsRow;
 // Degrees from the text: D from the first 2 (latitude) or 3 (longitude)
 // characters, M from the next two, S from the last two; nothing when a part
 // is not a number.
-std::optional<double> decode_wps_lat(const QString& lat, int ns);
-std::optional<double> decode_wps_lon(const QString& lon, int we);
+std::optional<double> decode_wps_lat(QStringView lat, int ns);
+std::optional<double> decode_wps_lon(QStringView lon, int we);
 // Both, for a row (the found waypoint's position).
 std::optional<LatLon> wps_position(const WpsRow& row);
 
 // The whole degrees the region filters use: the value of the leading 2 or 3
 // characters, without the hemisphere; nothing when they are not a number.
-std::optional<int> wps_lat_degrees(const QString& lat);
-std::optional<int> wps_lon_degrees(const QString& lon);
+std::optional<int> wps_lat_degrees(QStringView lat);
+std::optional<int> wps_lon_degrees(QStringView lon);
 
 // Text and hemisphere for signed degrees, the seconds rounded to whole ones.
 struct WpsCoord {

@@ -64,12 +64,16 @@ class TestDatabase : public QObject {
     QCOMPARE(test::column_texts(db, QStringLiteral("SELECT typeof(t) FROM T ORDER BY rowid")),
              (QStringList{"text", "text", "text", "null"}));
     BoundStatement read(db, QStringLiteral("SELECT t, r, i FROM T ORDER BY rowid"));
+    BoundStatement::TextBuffer buffer;  // kept from row to row, as a reader keeps it
     for (const QString& t : texts) {
       QVERIFY(read.next_row());
       QCOMPARE(read.text(0), t);
       QCOMPARE(read.text(0).isNull(), t.isNull());
+      QCOMPARE(read.text(0, buffer), QStringView(t));
+      QCOMPARE(read.is_null(0), t.isNull());
       QCOMPARE(read.real(1), 1013.25);
       QCOMPARE(read.real(2), -1.0);
+      QCOMPARE(read.integer(2), -1);
     }
     QVERIFY(!read.next_row());
     QVERIFY(read.error().isEmpty());
