@@ -2,6 +2,7 @@
 // career's lock, read and unscramble pilot.dat, fold the flight in, copy the
 // old record to pilot.bak and write the new one through a temporary file with
 // fsync, on the disk that holds the temporary folder, then let the lock go.
+// On the wall clock: the fsync's wait is most of the time.
 #include "bench_main.h"
 #include "gpsatc/career_flight.h"
 #include "gpsatc/career_lock.h"
@@ -33,7 +34,7 @@ void BM_FlightUpdate(benchmark::State& state) {
     benchmark::DoNotOptimize(open.view->record().PeriodFlights);
   }
 }
-BENCHMARK(BM_FlightUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlightUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The disk's own share: one record-sized file written through a temporary
 // file with fsync and renamed, as the update does once. What the update takes
@@ -49,7 +50,7 @@ void BM_DurableWrite(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_DurableWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DurableWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The lock's own share: its file made, locked, removed and let go.
 void BM_CareerLock(benchmark::State& state) {

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   shm_unlink(name.constData());
 
   std::sort(trips.begin(), trips.end());
-  std::printf("click round trip over %d clicks: median %.1f ms, worst %.1f ms (goal: under %d ms)\n", kClicks,
-              trips[trips.size() / 2], trips.back(), 400 + int(kFrame.count()));
+  std::printf("click_round_trip clicks=%d median_ms=%.1f worst_ms=%.1f\n", kClicks, trips[trips.size() / 2],
+              trips.back());
   return 0;
 }

@@ -1,6 +1,7 @@
 // The moving map's cost: one drawing of a full waypoint store (50,000
 // entries, every one within the map's box), painting it at the window's
-// 218 x 194, and one drawing of the shipped store around Atlanta.
+// 218 x 194, a whole redraw (drawing and painting) of it at 800 x 800, and one
+// drawing of the shipped store around Atlanta.
 #include "bench_main.h"
 #include "mainwin/parms_file.h"
 #include "mainwin/program.h"
@@ -59,6 +60,19 @@ void BM_PaintMap50kInside(benchmark::State& state) {
   state.counters["shapes"] = double(m.scene.shapes.shapes.size());
 }
 BENCHMARK(BM_PaintMap50kInside)->Unit(benchmark::kMillisecond);
+
+void BM_MapRedraw50kInside800(benchmark::State& state) {
+  Map m(40, -100);
+  m.fill_inside(50000);
+  QImage img(800, 800, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    m.draw();
+    QPainter p(&img);
+    sv::paint_map_scene(p, m.scene, QRectF(img.rect()));
+  }
+  state.counters["shapes"] = double(m.scene.shapes.shapes.size());
+}
+BENCHMARK(BM_MapRedraw50kInside800)->Unit(benchmark::kMillisecond);
 
 void BM_BuildMapShippedAtlanta(benchmark::State& state) {
   Map m(33.6292, -84.4352);  // the Atlanta VOR

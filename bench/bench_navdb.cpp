@@ -89,6 +89,7 @@ void BM_LoadWaypoints(benchmark::State& state) {
   state.counters["entries"] = ctx.state.waypoints.WaypCount;
   state.counters["store_tables_MB"] = tables_mb;
   state.counters["load_heap_kept_MB"] = load_heap_mb;
+  state.counters["store_MB"] = tables_mb + load_heap_mb;
   state.counters["process_peak_rss_MB"] = double(bench::peak_rss_kb()) / 1024.0;
 }
 BENCHMARK(BM_LoadWaypoints)->Unit(benchmark::kMillisecond);

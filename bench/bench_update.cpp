@@ -1,7 +1,8 @@
 // The update installer's copy: the build's update folder staged, checked and
 // swapped into a program folder that holds an older copy of every file, with
 // the journal that makes the swap safe against a kill; the run after a kill;
-// and the rollback when the last file cannot be put in place.
+// and the rollback when the last file cannot be put in place. All on the wall
+// clock: the disk's waits are most of the time.
 #include "bench_main.h"
 #include "updater/update_copy.h"
 #include "updater/update_files.h"
@@ -34,7 +35,7 @@ void BM_InstallBuiltUpdate(benchmark::State& state) {
     if (!result.ok) state.SkipWithError(qPrintable(result.failure_line()));
   }
 }
-BENCHMARK(BM_InstallBuiltUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InstallBuiltUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The swap alone: the journal on the disk, every file renamed in with the
 // old one aside, the journal marked "swapped", the staging folder removed.
@@ -57,7 +58,7 @@ void BM_SwapWithJournal(benchmark::State& state) {
     if (!staging.swap(journal, &restored)) state.SkipWithError(qPrintable(staging.reason));
   }
 }
-BENCHMARK(BM_SwapWithJournal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwapWithJournal)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The installer was killed half-way through its swap: the next run's undoing
 // of it from the journal.
@@ -84,7 +85,7 @@ void BM_UndoKilledSwap(benchmark::State& state) {
       state.SkipWithError("the kill was not undone");
   }
 }
-BENCHMARK(BM_UndoKilledSwap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoKilledSwap)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The last file cannot be put in place: every file swapped in before it goes
 // back. With the built update most of the time is the staging copy; with
@@ -105,13 +106,13 @@ void rollback_at_the_last_file(benchmark::State& state, const QString& from) {
 }
 
 void BM_RollbackBuiltUpdate(benchmark::State& state) { rollback_at_the_last_file(state, QStringLiteral(SV_UPDATE_DIR)); }
-BENCHMARK(BM_RollbackBuiltUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RollbackBuiltUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RollbackSmallFiles(benchmark::State& state) {
   Installed update;  // one line a file
   rollback_at_the_last_file(state, update.dir.path());
 }
-BENCHMARK(BM_RollbackSmallFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RollbackSmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

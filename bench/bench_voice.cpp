@@ -37,7 +37,8 @@ void BM_RenderMessage(benchmark::State& state) {
     benchmark::DoNotOptimize(line.length_ms);
   }
 }
-BENCHMARK(BM_RenderMessage)->Unit(benchmark::kMillisecond);
+// The speech runs in a child process: the iterations are counted on the wall clock.
+BENCHMARK(BM_RenderMessage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Every step of a controller line with the pauses skipped on the manual clock.
 void BM_SequenceWork(benchmark::State& state) {

@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <utility>
 
 namespace {
 
@@ -77,12 +78,14 @@ struct Engine {
   sv::Context& ctx = program.ctx();
   sv::ManualClock& clock = static_cast<sv::ManualClock&>(program.clock());
 
-  bool ready() {
+  // Empty when the two rows are stored, else why they are not.
+  QString ready() {
     sv::Database db(program.ctx().folder);
-    if (!sv::ensure_weather_schema(db)) return false;
+    if (!sv::ensure_weather_schema(db)) return QStringLiteral("no weather table: ") + db.error();
     sv::WeatherTable table(db);
-    return table.add(row(QStringLiteral("KAAA"), 10)) == sv::Stored::Ok &&
-           table.add(row(QStringLiteral("KBBB"), 40)) == sv::Stored::Ok;
+    for (const auto& [id, speed] : {std::pair{QStringLiteral("KAAA"), 10}, std::pair{QStringLiteral("KBBB"), 40}})
+      if (table.add(row(id, speed)) != sv::Stored::Ok) return id + QStringLiteral(" not stored: ") + table.error();
+    return {};
   }
 };
 
@@ -102,7 +105,7 @@ BENCHMARK(BM_UpdWeather)->Unit(benchmark::kMicrosecond);
 // steps a second), as it does in the program.
 void BM_TransitionPeriod(benchmark::State& state) {
   Engine e;
-  if (!e.ready()) return state.SkipWithError("the weather rows cannot be stored");
+  if (const QString why = e.ready(); !why.isEmpty()) return state.SkipWithError(qPrintable(why));
   e.ctx.state.parms.TransPeriods = 30000;
   e.ctx.state.parms.TransSecs = 1;
   sv::WxTransition transition(e.ctx);
