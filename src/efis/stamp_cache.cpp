@@ -20,7 +20,30 @@ QImage clear_image(int w, int h) {
   return image;
 }
 
+// The box around the pixels a stamp draws; empty when it draws none.
+QRect ink_box(const QImage& image) {
+  int left = image.width(), right = -1, top = image.height(), bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(row[x]) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 }  // namespace
+
+// A transparent pixel changes nothing it is drawn over: the stamp keeps only
+// its ink, and a stamp without any is never drawn.
+StampCache::Stamp StampCache::cut_to_ink(Stamp stamp) {
+  const QRect ink = ink_box(stamp.image);
+  return ink.isEmpty() ? Stamp{} : Stamp{stamp.image.copy(ink), stamp.offset + ink.topLeft()};
+}
 
 const StampCache::Stamp& StampCache::circle_stamp(double r, QRgb colour) {
   // Radii are kept to a quarter pixel; nothing on a display tells them finer.
@@ -35,7 +58,8 @@ const StampCache::Stamp& StampCache::circle_stamp(double r, QRgb colour) {
   pen.setWidth(0);
   sp.setPen(pen);
   sp.drawEllipse(QPointF(half, half), quarters / 4.0, quarters / 4.0);
-  return *circles_.insert(key, std::move(stamp));
+  sp.end();
+  return *circles_.insert(key, cut_to_ink(std::move(stamp)));
 }
 
 const StampCache::Stamp& StampCache::text_stamp(const QString& text, const QFont& font, QRgb colour) {
@@ -56,17 +80,18 @@ const StampCache::Stamp& StampCache::text_stamp(const QString& text, const QFont
   sp.setFont(font);
   sp.setPen(QColor(colour));
   sp.drawText(QPointF(pad, metrics.ascent()), text);
-  return *texts_.insert(key, std::move(stamp));
+  sp.end();
+  return *texts_.insert(key, cut_to_ink(std::move(stamp)));
 }
 
 void StampCache::circle(QPainter& p, QPointF centre, double r, QRgb colour) {
   const Stamp& s = circle_stamp(r, colour);
-  p.drawImage(rounded(centre) + s.offset, s.image);
+  if (!s.image.isNull()) p.drawImage(rounded(centre) + s.offset, s.image);
 }
 
 void StampCache::text(QPainter& p, QPointF top_left, const QString& text, const QFont& font, QRgb colour) {
   const Stamp& s = text_stamp(text, font, colour);
-  p.drawImage(rounded(top_left) + s.offset, s.image);
+  if (!s.image.isNull()) p.drawImage(rounded(top_left) + s.offset, s.image);
 }
 
 }  // namespace sv

@@ -24,9 +24,10 @@ class StampCache {
 
  private:
   struct Stamp {
-    QImage image;
+    QImage image;   // null: the mark draws nothing
     QPoint offset;  // from the rounded anchor point to the picture's corner
   };
+  static Stamp cut_to_ink(Stamp stamp);
   const Stamp& circle_stamp(double r, QRgb colour);
   const Stamp& text_stamp(const QString& text, const QFont& font, QRgb colour);
 
