@@ -60,11 +60,14 @@ void paint_efis_scene(QPainter& p, const EfisScene& scene, const QRectF& target)
   p.setFont(font);
   // One set of stamps per painting thread, kept from one redraw to the next.
   thread_local StampCache stamps;
+  stamps.begin(p, target, font);
   const QRectF visible = target.adjusted(-2, -2, 2, 2);
   const double line_height = efis_text_px(target) * 1.4;
-  // Circles and texts are stamped and need no pen: only outlines and lines change it.
+  // Circles and texts are stamped and need no pen: only outlines and lines
+  // change it, after the marks waiting below them.
   QRgb pen_colour = 1;  // not a colour any shape has: the first outline or line sets the pen
-  const auto use_pen = [&](QRgb colour) {
+  const auto stroke_with = [&](QRgb colour) {
+    stamps.flush();
     if (colour == pen_colour) return;
     p.setPen(pixel_pen(colour));
     pen_colour = colour;
@@ -74,31 +77,37 @@ void paint_efis_scene(QPainter& p, const EfisScene& scene, const QRectF& target)
       case SceneShape::Outline: {
         const QRectF r(m.at(s.x1, s.y1), m.at(s.x2, s.y2));
         if (r.intersects(visible)) {
-          use_pen(s.colour);
+          stroke_with(s.colour);
           p.drawRect(r);
         }
         break;
       }
-      case SceneShape::Filled: p.fillRect(QRectF(m.at(s.x1, s.y1), m.at(s.x2, s.y2)), QColor(s.colour)); break;
+      case SceneShape::Filled:
+        stamps.flush();
+        p.fillRect(QRectF(m.at(s.x1, s.y1), m.at(s.x2, s.y2)), QColor(s.colour));
+        break;
       case SceneShape::Circle: {
         // The radius counts in units across, as the display's circles always have.
         const double r = s.x2 * m.sx();
         const QPointF c = m.at(s.x1, s.y1);
-        if (visible.adjusted(-r, -r, r, r).contains(c)) stamps.circle(p, c, r, s.colour);
+        if (c.x() >= visible.left() - r && c.x() <= visible.right() + r && c.y() >= visible.top() - r &&
+            c.y() <= visible.bottom() + r)
+          stamps.circle(c, r, s.colour);
         break;
       }
       case SceneShape::Line:
-        use_pen(s.colour);
+        stroke_with(s.colour);
         p.drawLine(m.at(s.x1, s.y1), m.at(s.x2, s.y2));
         break;
       case SceneShape::Text: {
         const QPointF at = m.at(s.x1, s.y1);
         if (at.x() < visible.right() && at.y() < visible.bottom() && at.y() > visible.top() - line_height)
-          stamps.text(p, at, scene.text_of(s), font, s.colour);
+          stamps.text(at, scene.text_of(s), s.colour);
         break;
       }
     }
   }
+  stamps.flush();
   // An echo picture keeps its own size in pixels, as a picture control does.
   for (int i = 0; i < scene.precip_count; ++i) {
     const PrecipSlot& slot = scene.precip[i];

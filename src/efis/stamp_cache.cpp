@@ -40,58 +40,80 @@ QRect ink_box(const QImage& image) {
 
 // A transparent pixel changes nothing it is drawn over: the stamp keeps only
 // its ink, and a stamp without any is never drawn.
-StampCache::Stamp StampCache::cut_to_ink(Stamp stamp) {
-  const QRect ink = ink_box(stamp.image);
-  return ink.isEmpty() ? Stamp{} : Stamp{stamp.image.copy(ink), stamp.offset + ink.topLeft()};
+StampCache::Stamp StampCache::cut_to_ink(QImage image, QPoint offset) {
+  const QRect ink = ink_box(image);
+  return ink.isEmpty() ? Stamp{StampMask{}, {}} : Stamp{StampMask(image.copy(ink)), offset + ink.topLeft()};
 }
 
 const StampCache::Stamp& StampCache::circle_stamp(double r, QRgb colour) {
   // Radii are kept to a quarter pixel; nothing on a display tells them finer.
   const quint64 quarters = static_cast<quint64>(std::lround(r * 4));
   const quint64 key = (quarters << 32) | colour;
+  if (last_circle_ && key == last_circle_key_) return *last_circle_;
+  last_circle_key_ = key;
   auto it = circles_.find(key);
-  if (it != circles_.end()) return *it;
+  if (it != circles_.end()) return *(last_circle_ = &it->second);
   const int half = static_cast<int>(std::ceil(quarters / 4.0)) + 2;
-  Stamp stamp{clear_image(2 * half + 1, 2 * half + 1), QPoint(-half, -half)};
-  QPainter sp(&stamp.image);
+  QImage image = clear_image(2 * half + 1, 2 * half + 1);
+  QPainter sp(&image);
   QPen pen{QColor(colour)};
   pen.setWidth(0);
   sp.setPen(pen);
   sp.drawEllipse(QPointF(half, half), quarters / 4.0, quarters / 4.0);
   sp.end();
-  return *circles_.insert(key, cut_to_ink(std::move(stamp)));
+  last_circle_ = &circles_.emplace(key, cut_to_ink(std::move(image), QPoint(-half, -half))).first->second;
+  return *last_circle_;
 }
 
-const StampCache::Stamp& StampCache::text_stamp(const QString& text, const QFont& font, QRgb colour) {
-  if (font != text_font_ || texts_.size() >= kMaxTexts) {
+const StampCache::Stamp& StampCache::text_stamp(const QString& text, QRgb colour) {
+  if (texts_.size() >= kMaxTexts) {
+    flush();  // the waiting marks may be among those forgotten
     texts_.clear();
-    text_font_ = font;
   }
-  const std::pair<QString, QRgb> key{text, colour};
+  const QFont& font = text_font_;
+  std::pair<QString, QRgb> key{text, colour};
   auto it = texts_.find(key);
-  if (it != texts_.end()) return *it;
+  if (it != texts_.end()) return it->second;
   const QFontMetricsF metrics(font);
   // Room for a bold face's overhang on either side.
   const int pad = 2;
-  Stamp stamp{clear_image(static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + 2 * pad,
-                          static_cast<int>(std::ceil(metrics.height())) + 1),
-              QPoint(-pad, 0)};
-  QPainter sp(&stamp.image);
+  QImage image = clear_image(static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + 2 * pad,
+                             static_cast<int>(std::ceil(metrics.height())) + 1);
+  QPainter sp(&image);
   sp.setFont(font);
   sp.setPen(QColor(colour));
   sp.drawText(QPointF(pad, metrics.ascent()), text);
   sp.end();
-  return *texts_.insert(key, cut_to_ink(std::move(stamp)));
+  return texts_.emplace(std::move(key), cut_to_ink(std::move(image), QPoint(-pad, 0))).first->second;
 }
 
-void StampCache::circle(QPainter& p, QPointF centre, double r, QRgb colour) {
-  const Stamp& s = circle_stamp(r, colour);
-  if (!s.image.isNull()) p.drawImage(rounded(centre) + s.offset, s.image);
+void StampCache::begin(QPainter& p, const QRectF& clip, const QFont& font) {
+  flush();
+  if (font != text_font_) {
+    texts_.clear();
+    text_font_ = font;
+  }
+  painter_ = &p;
+  clip_ = clip.toRect();
+  // The compositor draws whole pixels: a clip between them is left to the painter.
+  image_ = QRectF(clip_) == clip ? StampCompositor::target_of(p) : nullptr;
 }
 
-void StampCache::text(QPainter& p, QPointF top_left, const QString& text, const QFont& font, QRgb colour) {
-  const Stamp& s = text_stamp(text, font, colour);
-  if (!s.image.isNull()) p.drawImage(rounded(top_left) + s.offset, s.image);
+void StampCache::place(const Stamp& stamp, QPointF at) {
+  if (!stamp.mask.pixels) return;
+  const QPoint corner = rounded(at) + stamp.offset;
+  if (image_) compositor_.add(stamp.mask, corner);
+  else painter_->drawImage(corner, stamp.mask.image);
+}
+
+void StampCache::circle(QPointF centre, double r, QRgb colour) { place(circle_stamp(r, colour), centre); }
+
+void StampCache::text(QPointF top_left, const QString& text, QRgb colour) {
+  place(text_stamp(text, colour), top_left);
+}
+
+void StampCache::flush() {
+  if (image_ && !compositor_.empty()) compositor_.draw(*image_, clip_);
 }
 
 }  // namespace sv

@@ -2,13 +2,15 @@
 // The scene's small repeated marks - station circles and labels - drawn once
 // into little pictures and then copied into place. A full store puts tens of
 // thousands of them on a display every redraw; copying a picture costs a
-// fraction of laying out a text or tracing an ellipse each time.
+// fraction of laying out a text or tracing an ellipse each time, and laying
+// them all at once skips the pixels later marks cover.
+#include "efis/stamp_compositor.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
-#include <QImage>
-#include <QPoint>
 #include <QString>
+#include <unordered_map>
 #include <utility>
 
 class QPainter;
@@ -17,23 +19,38 @@ namespace sv {
 
 class StampCache {
  public:
-  // Draws a one-pixel circle of radius `r` pixels around `centre`.
-  void circle(QPainter& p, QPointF centre, double r, QRgb colour);
-  // Draws `text` in `font` with its top-left corner at `top_left`.
-  void text(QPainter& p, QPointF top_left, const QString& text, const QFont& font, QRgb colour);
+  // Marks from now on go onto `p`, inside `clip`; texts in `font`.
+  void begin(QPainter& p, const QRectF& clip, const QFont& font = {});
+  // A one-pixel circle of radius `r` pixels around `centre`.
+  void circle(QPointF centre, double r, QRgb colour);
+  // `text` with its top-left corner at `top_left`.
+  void text(QPointF top_left, const QString& text, QRgb colour);
+  // Draws the marks still waiting: before the painter draws anything else.
+  void flush();
 
  private:
   struct Stamp {
-    QImage image;   // null: the mark draws nothing
-    QPoint offset;  // from the rounded anchor point to the picture's corner
+    StampMask mask;  // no pixels: the mark draws nothing
+    QPoint offset;   // from the rounded anchor point to the picture's corner
   };
-  static Stamp cut_to_ink(Stamp stamp);
+  struct TextKeyHash {
+    std::size_t operator()(const std::pair<QString, QRgb>& key) const { return qHash(key.first) ^ key.second; }
+  };
+  static Stamp cut_to_ink(QImage image, QPoint offset);
   const Stamp& circle_stamp(double r, QRgb colour);
-  const Stamp& text_stamp(const QString& text, const QFont& font, QRgb colour);
+  const Stamp& text_stamp(const QString& text, QRgb colour);
+  void place(const Stamp& stamp, QPointF at);
 
-  QHash<quint64, Stamp> circles_;                 // by radius in quarter pixels and colour
-  QHash<std::pair<QString, QRgb>, Stamp> texts_;  // by text and colour, in `text_font_`
+  // Kept in maps whose entries stay put, as waiting marks point at them.
+  std::unordered_map<quint64, Stamp> circles_;                              // by radius in quarter pixels and colour
+  std::unordered_map<std::pair<QString, QRgb>, Stamp, TextKeyHash> texts_;  // by text and colour, in `text_font_`
   QFont text_font_;
+  quint64 last_circle_key_ = 0;  // consecutive circles are mostly alike
+  const Stamp* last_circle_ = nullptr;
+  QPainter* painter_ = nullptr;
+  QImage* image_ = nullptr;  // where the compositor draws; none: the painter draws each mark
+  QRect clip_;
+  StampCompositor compositor_;
 };
 
 }  // namespace sv

@@ -108,8 +108,10 @@ PlannerPaintCount paint_planner_scene(QPainter& p, const PlannerScene& scene, co
   // Circles are stamped and labels go in glyph runs: the pen changes only
   // for lines and the rare label drawn as text.
   thread_local StampCache stamps;
+  stamps.begin(p, target);
   QRgb pen_colour = 1;  // no shape has it: the first line or text sets the pen
   const auto use_pen = [&](QRgb colour) {
+    stamps.flush();  // the circles waiting go below
     if (colour == pen_colour) return;
     p.setPen(pixel_pen(colour));
     pen_colour = colour;
@@ -121,7 +123,7 @@ PlannerPaintCount paint_planner_scene(QPainter& p, const PlannerScene& scene, co
         const double r = shape.x2 * sx;
         const QPointF c = at(shape.x1, shape.y1);
         if (!visible.adjusted(-r, -r, r, r).contains(c)) break;
-        stamps.circle(p, c, r, shape.colour);
+        stamps.circle(c, r, shape.colour);
         ++count.circles;
         break;
       }
@@ -154,6 +156,7 @@ PlannerPaintCount paint_planner_scene(QPainter& p, const PlannerScene& scene, co
       default: break;  // the planner draws no rectangles
     }
   }
+  stamps.flush();
   draw_runs(p, runs, glyphs.raw());
   p.drawImage(at(scene.plane_left, scene.plane_top), plane_picture_art(scene.plane));
   p.restore();

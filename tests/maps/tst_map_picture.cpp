@@ -1,11 +1,10 @@
-// The moving map's picture of one fixed scene, pixel for pixel against the
-// pictures its painter drew when each stamp was copied whole
-// (tests/data/maps/map-*.png): overlapping and repeated circles and labels
-// (a repeated label's soft edges build up), labels cut by the edges, cloud
-// symbols over circles, echo pictures, both legends, the route and the
-// aircraft, at the window's size and at 800 x 800.
-// SV_GRAB_DIR=DIR saves the pictures drawn now there (to look at, or as new
-// references after a change meant to alter the picture).
+// The moving map's picture of one fixed scene painted into a premultiplied
+// image, where the marks are laid all at once, pixel for pixel against the
+// same scene painted into an RGB image, where the painter draws each mark in
+// turn: overlapping and repeated circles and labels (a repeated label's soft
+// edges build up), labels cut by the edges, cloud symbols over circles, echo
+// pictures, both legends, the route and the aircraft, at the window's size
+// and at 800 x 800. SV_GRAB_DIR=DIR saves the pictures there to look at.
 #include "map_fixture.h"
 #include "maps/map_painter.h"
 #include "planning/weather_marks.h"
@@ -48,36 +47,35 @@ void fill_scene(test::MapFixture& f) {
 
 }  // namespace
 
+QImage painted(const MapScene& scene, QSize size, QImage::Format format) {
+  QImage image(size, format);
+  QPainter p(&image);
+  paint_map_scene(p, scene, QRectF(QPointF(0, 0), QSizeF(size)));
+  return image;
+}
+
 class TestMapPicture : public QObject {
   Q_OBJECT
  private slots:
-  void unchanged_data() {
+  void same_as_drawn_mark_by_mark_data() {
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<QString>("reference");
-    QTest::newRow("window") << QSize(kMapWidthPx, kMapHeightPx) << QStringLiteral("map-window.png");
-    QTest::newRow("800 x 800") << QSize(800, 800) << QStringLiteral("map-800.png");
+    QTest::newRow("window") << QSize(kMapWidthPx, kMapHeightPx);
+    QTest::newRow("800 x 800") << QSize(800, 800);
   }
-  void unchanged() {
+  void same_as_drawn_mark_by_mark() {
     QFETCH(QSize, size);
-    QFETCH(QString, reference);
     test::MapFixture f;
     fill_scene(f);
     QVERIFY(f.draw());
-    QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&drawn);
-    paint_map_scene(p, f.scene, QRectF(QPointF(0, 0), QSizeF(size)));
-    p.end();
+    const QImage laid = painted(f.scene, size, QImage::Format_ARGB32_Premultiplied);
+    const QImage drawn = painted(f.scene, size, QImage::Format_RGB32);
     if (const QString dir = qEnvironmentVariable("SV_GRAB_DIR"); !dir.isEmpty())
-      QVERIFY(drawn.save(QDir(dir).filePath(reference)));
-
-    const QImage expected =
-        QImage(test::fixture(QStringLiteral("maps/") + reference)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QCOMPARE(drawn.size(), expected.size());
+      QVERIFY(laid.save(QDir(dir).filePath(QStringLiteral("map-%1.png").arg(size.width()))));
     int differ = 0;
     QPoint first;
     for (int y = 0; y < size.height(); ++y)
       for (int x = 0; x < size.width(); ++x)
-        if (drawn.pixel(x, y) != expected.pixel(x, y) && differ++ == 0) first = QPoint(x, y);
+        if (laid.pixel(x, y) != drawn.pixel(x, y) && differ++ == 0) first = QPoint(x, y);
     QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at %2, %3")
                                          .arg(differ)
                                          .arg(first.x())

@@ -16,8 +16,17 @@ SceneView::SceneView(Paint paint, QWidget* parent, Units units)
 }
 
 void SceneView::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  paint_(p, rect());
+  // A plain image of its own takes a scene's marks all at once, rather than
+  // one by one as the window's surface would.
+  const qreal ratio = devicePixelRatioF();
+  if (picture_.size() != size() * ratio) {
+    picture_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture_.setDevicePixelRatio(ratio);
+  }
+  QPainter scene_painter(&picture_);
+  paint_(scene_painter, rect());
+  scene_painter.end();
+  QPainter(this).drawImage(0, 0, picture_);
 }
 
 void SceneView::mousePressEvent(QMouseEvent* event) {

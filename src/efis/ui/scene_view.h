@@ -4,6 +4,7 @@
 // window's own painter; mouse presses come out in the window's units, by
 // default the display units (0 to 100 across and down). A double click
 // reports its second press as double_clicked, not as pressed.
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -32,6 +33,7 @@ class SceneView : public QWidget {
  private:
   Paint paint_;
   Units units_;
+  QImage picture_;  // the scene is painted here, then shown
 };
 
 }  // namespace sv
