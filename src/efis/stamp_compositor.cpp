@@ -53,15 +53,7 @@ QImage* StampCompositor::target_of(QPainter& p) {
 // What covers the band is kept a column of 64 pixels at a time, each column's
 // rows one after the other, as the stamps' masks are.
 void StampCompositor::find_visible(QImage& image, const QRect& band, const uint32_t* from, const uint32_t* to) {
-  int widest = 0, tallest = 0;
-  std::size_t most = 0;  // a record of every row word the band holds, at most
-  for (const uint32_t* i = from; i != to; ++i) {
-    const StampMask& s = *pending_[*i].stamp;
-    widest = std::max(widest, s.words);
-    tallest = std::max(tallest, s.height);
-    most += std::size_t(std::min(s.height, band.height())) * s.words;
-  }
-  const int margin = widest + 1;  // columns either side of the band's own
+  const int margin = widest_ + 1;  // columns either side of the band's own
   const int columns = margin + (band.width() + 63) / 64 + margin;
   const int rows = band.height();
   covered_.assign(std::size_t(columns) * rows, ~uint64_t{0});
@@ -70,9 +62,7 @@ void StampCompositor::find_visible(QImage& image, const QRect& band, const uint3
   if (band.width() % 64)
     std::fill_n(covered_.begin() + std::size_t(margin + band.width() / 64) * rows, rows,
                 ~uint64_t{0} << (band.width() % 64));
-  if (shown_.size() < std::size_t(tallest)) shown_.resize(tallest);
   // The walk writes a record for every row word and keeps those that show.
-  if (visible_.size() < most) visible_.resize(most);
   Visible* out = visible_.data();
   QRgb* const bits = reinterpret_cast<QRgb*>(image.bits());
   const qsizetype line = image.bytesPerLine() / 4;
@@ -82,6 +72,11 @@ void StampCompositor::find_visible(QImage& image, const QRect& band, const uint3
     const int left = at.x() - band.left(), top = at.y() - band.top();
     if (left >= band.width() || left + s.width <= 0) continue;
     const int first = std::max(0, -top), count = std::min(s.height, rows - top) - first;
+    if (std::size_t(visible_.data() + visible_.size() - out) < std::size_t(count) * s.words) {
+      const std::size_t kept = std::size_t(out - visible_.data());
+      visible_.resize(std::max(2 * visible_.size(), kept + std::size_t(count) * s.words));
+      out = visible_.data() + kept;
+    }
     // Every row of the stamp starts at the same bit of its column; a shift
     // of 0 would leave the next column's word shifted by 64.
     const int shift = (margin * 64 + left) & 63;
@@ -112,7 +107,10 @@ void StampCompositor::find_visible(QImage& image, const QRect& band, const uint3
 void StampCompositor::draw(QImage& image, const QRect& clip) {
   // Only the rows and columns the stamps reach need a record of what covers them.
   int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  widest_ = tallest_ = 0;
   for (const Placed& s : pending_) {
+    widest_ = std::max(widest_, s.stamp->words);
+    tallest_ = std::max(tallest_, s.stamp->height);
     left = std::min(left, s.at.x());
     top = std::min(top, s.at.y());
     right = std::max(right, s.at.x() + s.stamp->width);
@@ -120,6 +118,7 @@ void StampCompositor::draw(QImage& image, const QRect& clip) {
   }
   const QRect area = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & clip & image.rect();
   if (!area.isEmpty()) {
+    if (shown_.size() < std::size_t(tallest_)) shown_.resize(tallest_);
     // Band by band, so that what covers a band and the band's own pixels stay
     // in the processor's cache: each band's stamps in drawing order.
     const int bands = (area.height() + kBandRows - 1) / kBandRows;
