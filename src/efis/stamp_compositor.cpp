@@ -52,7 +52,7 @@ QImage* StampCompositor::target_of(QPainter& p) {
 // later stamp covers; pixels outside the band count as covered from the start.
 // What covers the band is kept a column of 64 pixels at a time, each column's
 // rows one after the other, as the stamps' masks are.
-void StampCompositor::find_visible(QImage& image, const QRect& band, const uint32_t* from, const uint32_t* to) {
+void StampCompositor::find_visible(QImage& image, const QRect& band, const Placed* from, const Placed* to) {
   const int margin = widest_ + 1;  // columns either side of the band's own
   const int columns = margin + (band.width() + 63) / 64 + margin;
   const int rows = band.height();
@@ -66,9 +66,9 @@ void StampCompositor::find_visible(QImage& image, const QRect& band, const uint3
   Visible* out = visible_.data();
   QRgb* const bits = reinterpret_cast<QRgb*>(image.bits());
   const qsizetype line = image.bytesPerLine() / 4;
-  for (const uint32_t* i = to; i-- != from;) {
-    const StampMask& s = *pending_[*i].stamp;
-    const QPoint at = pending_[*i].at;
+  for (const Placed* i = to; i-- != from;) {
+    const StampMask& s = *i->stamp;
+    const QPoint at = i->at;
     const int left = at.x() - band.left(), top = at.y() - band.top();
     if (left >= band.width() || left + s.width <= 0) continue;
     const int first = std::max(0, -top), count = std::min(s.height, rows - top) - first;
@@ -133,10 +133,9 @@ void StampCompositor::draw(QImage& image, const QRect& clip) {
     for (int b = 0; b < bands; ++b) band_start_[b + 1] += band_start_[b];
     in_band_.resize(band_start_[bands]);
     std::vector<uint32_t> next(band_start_.begin(), band_start_.end() - 1);
-    for (uint32_t i = 0; i < pending_.size(); ++i)
-      if (reaches(pending_[i]))
-        for (int b = band_of(pending_[i].at.y()); b <= band_of(pending_[i].at.y() + pending_[i].stamp->height - 1); ++b)
-          in_band_[next[b]++] = i;
+    for (const Placed& s : pending_)
+      if (reaches(s))
+        for (int b = band_of(s.at.y()); b <= band_of(s.at.y() + s.stamp->height - 1); ++b) in_band_[next[b]++] = s;
     for (int b = 0; b < bands; ++b) {
       const QRect band(area.left(), area.top() + b * kBandRows, area.width(),
                        std::min(kBandRows, area.height() - b * kBandRows));

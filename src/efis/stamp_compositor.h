@@ -52,10 +52,11 @@ class StampCompositor {
     uint64_t bits;
   };
   static constexpr int kBandRows = 64;
-  void find_visible(QImage& image, const QRect& band, const uint32_t* from, const uint32_t* to);
+  void find_visible(QImage& image, const QRect& band, const Placed* from, const Placed* to);
   std::vector<Placed> pending_;
   int widest_ = 0, tallest_ = 0;                // of the stamps waiting: words, rows
-  std::vector<uint32_t> band_start_, in_band_;  // per band of rows, the stamps reaching it
+  std::vector<uint32_t> band_start_;            // where each band of rows starts in in_band_
+  std::vector<Placed> in_band_;                 // the stamps reaching each band, a copy read in turn
   std::vector<uint64_t> covered_;               // per 64-pixel column of the band, its rows: pixels later stamps cover
   std::vector<uint64_t> shown_;                 // one stamp column's rows that show
   std::vector<Visible> visible_;                // latest stamp first
