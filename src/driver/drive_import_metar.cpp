@@ -17,9 +17,9 @@ int drive_import_metar(Driven& d, const DriverArgs& args) {
   d.out << "Done Processing " << outcome->rows << " stations.\n";
   d.out << "StationCount=" << ctx.state.stations.StationCount() << '\n';
   Database db(ctx.folder);
-  const QStringList unknown = weather_without_station(db);
-  d.out << "Reports of stations the station table lacks: " << unknown.size();
-  if (!unknown.isEmpty()) d.out << " (" << unknown.join(u' ') << ')';
+  const UnlistedWeather unknown = weather_without_station(db);
+  d.out << "Reports of stations the station table lacks: " << unknown.count;
+  if (unknown.count) d.out << " (" << unknown.ids << ')';
   d.out << '\n';
   return 0;
 }

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 namespace sv {
@@ -24,19 +25,27 @@ namespace {
 constexpr int kProgressStep = 250;
 const QString kNoWeather = QStringLiteral("No weather has been loaded.");
 
-// The Weather rows' marks by station identifier (compared without case, as
-// the engine's criterion does). A missing table is no weather.
-QHash<QString, StationWeather> read_weather(Database& db) {
+// The Weather rows' marks of the listed stations, by station identifier
+// (compared without case, as the engine's criterion does). Rows of stations
+// the list lacks are never shown, so they are not kept: an import holds many
+// more reports than stations. A missing or empty table is no weather.
+std::optional<QHash<QString, StationWeather>> read_weather(Database& db, const StationList& stations) {
+  if (!db.has_table(QStringLiteral("Weather"))) return std::nullopt;
   QHash<QString, StationWeather> rows;
-  if (!db.has_table(QStringLiteral("Weather"))) return rows;
-  QSqlQuery q = db.query(QStringLiteral("SELECT ID, Cl1Coverage, Cl2Coverage, VisibVary, Thunder, Precip FROM Weather"));
-  if (!q.exec()) return rows;
-  while (q.next()) {
-    const QString id = q.value(0).toString().toUpper();
-    if (rows.contains(id)) continue;  // the first row found wins
-    rows.insert(id, {q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt() != 0, q.value(4).toInt() != 0,
-                     q.value(5).toInt()});
+  QHash<QString, bool> listed;  // true once the station's first row is kept
+  listed.reserve(stations.StationCount());
+  for (int i = 1; i <= stations.StationCount(); ++i) listed.insert(stations.at(i).ID.toUpper(), false);
+  BoundStatement q(db, QStringLiteral("SELECT ID, Cl1Coverage, Cl2Coverage, VisibVary, Thunder, Precip FROM Weather"));
+  BoundStatement::TextBuffer id_buffer;
+  bool any = false;
+  while (q.next_row()) {
+    any = true;
+    const auto station = listed.find(q.text(0, id_buffer).toString().toUpper());
+    if (station == listed.end() || *station) continue;  // the first row found wins
+    *station = true;
+    rows.insert(station.key(), {q.integer(1), q.integer(2), q.integer(3) != 0, q.integer(4) != 0, q.integer(5)});
   }
+  if (!any) return std::nullopt;
   return rows;
 }
 
@@ -118,8 +127,9 @@ bool WaypointLoad::load_once() {
   if (!db.ok())
     return fail(QStringLiteral("The database %1 cannot be opened: %2").arg(QLatin1String(kDatabaseFile), db.error()));
   store.WaypCount = 0;
-  const QHash<QString, StationWeather> weather = read_weather(db);
-  if (weather.isEmpty()) return fail(kNoWeather);
+  const auto read = read_weather(db, s.stations);
+  if (!read) return fail(kNoWeather);
+  const QHash<QString, StationWeather>& weather = *read;
   // An empty WPS with weather present still loads the stations.
   const bool wps_rows = has_rows(db, "WPS");
 

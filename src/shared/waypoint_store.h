@@ -5,9 +5,39 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 namespace sv {
+
+// Memory for the store's columns, taken zeroed from the system (calloc) with
+// value-initialised elements left as they are: every column type starts as
+// all zero bytes, so the pages of entries no load reaches are never touched
+// and a store of 20,000 entries does not hold the memory of 50,000.
+template <typename T>
+struct ZeroedAllocator {
+  using value_type = T;
+  ZeroedAllocator() = default;
+  template <typename U>
+  ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) {
+    if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
+    throw std::bad_alloc();
+  }
+  void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+  template <typename U>
+  void construct(U*) noexcept {}  // already zero
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  template <typename U>
+  bool operator==(const ZeroedAllocator<U>&) const noexcept { return true; }
+};
+
+template <typename T>
+using ZeroedColumn = std::vector<T, ZeroedAllocator<T>>;
 
 constexpr int kWaypCapacity = 50000;
 
@@ -24,9 +54,9 @@ struct WaypointStore {
 
   // Columns: 0 type letter (V, N, W, A, or C for a reporting station), 1 name,
   // 2 frequency text (V and N) or station identifier (C).
-  std::vector<std::array<QString, 3>> WaypText;
-  std::vector<std::array<double, 2>> WaypPos;  // latitude, longitude: signed degrees
-  std::vector<WaypMarks> WaypWx;
+  ZeroedColumn<std::array<QString, 3>> WaypText;
+  ZeroedColumn<std::array<double, 2>> WaypPos;  // latitude, longitude: signed degrees
+  ZeroedColumn<WaypMarks> WaypWx;
   int32_t WaypCount = 0;
   int16_t WaypReady = -1;  // -1 the store may be used; 0 while a load runs or after a failed one
 

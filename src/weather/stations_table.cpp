@@ -42,13 +42,15 @@ int get_stn_elev(const ProgramFolder& folder, const QString& id) {
   return db.ok() ? get_stn_elev(db, id) : 0;
 }
 
-QStringList weather_without_station(Database& db) {
-  QSqlQuery q = db.query(QStringLiteral(
-      "SELECT ID FROM Weather WHERE ID NOT IN (SELECT ID FROM Stations) ORDER BY rowid"));
-  QStringList ids;
-  if (q.exec())
-    while (q.next()) ids.append(q.value(0).toString());
-  return ids;
+UnlistedWeather weather_without_station(Database& db) {
+  BoundStatement q(db, QStringLiteral("SELECT ID FROM Weather WHERE ID NOT IN (SELECT ID FROM Stations) ORDER BY rowid"));
+  UnlistedWeather unlisted;
+  BoundStatement::TextBuffer id;
+  while (q.next_row()) {
+    if (unlisted.count++) unlisted.ids += u' ';
+    unlisted.ids += q.text(0, id);
+  }
+  return unlisted;
 }
 
 }  // namespace sv

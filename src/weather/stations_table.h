@@ -36,8 +36,13 @@ int get_stn_elev(const ProgramFolder& folder, const QString& id);
 int get_stn_elev(Database& db, const QString& id);
 
 // The Weather rows whose station the Stations table lacks, by identifier in
-// table order: reports the station list leaves out.
-QStringList weather_without_station(Database& db);
+// table order: reports the station list leaves out. `count` identifiers
+// joined by single spaces; an import of 32,000 reports can leave out most.
+struct UnlistedWeather {
+  int count = 0;
+  QString ids;
+};
+UnlistedWeather weather_without_station(Database& db);
 
 // Identifiers compare as the database compares them: ASCII letters without regard to case.
 QString station_key(const QString& id);

@@ -7,6 +7,7 @@
 #include "test_context.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace sv;
 
@@ -216,6 +217,22 @@ class TestWaypointLoad : public QObject {
     QCOMPARE(marks->precip, precip_colour);
     if (precip > 0) QCOMPARE(marks->picture, 5 * (precip - 1) + 3);
     QVERIFY(!weather_marks({0, 0, false, false, 11}, random));
+  }
+
+  // The store's columns are taken zeroed from the system and never written
+  // before a load reaches them: an entry past the count reads as empty.
+  void entries_no_load_reached_read_empty() {
+    const QString empty;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&empty);
+    QVERIFY(std::all_of(bytes, bytes + sizeof empty, [](unsigned char b) { return b == 0; }));
+    WaypointStore store;
+    QVERIFY(store.WaypText[kWaypCapacity][1].isNull());
+    QCOMPARE(store.WaypPos[kWaypCapacity][1], 0.0);
+    QCOMPARE(store.WaypWx[kWaypCapacity].picture, 0);
+    QCOMPARE(store.append(QStringLiteral("W"), QStringLiteral("FIX"), {}, 1, 2), 1);
+    const WaypointStore copy = store;
+    QCOMPARE(copy.WaypText[1][1], QStringLiteral("FIX"));
+    QVERIFY(copy.WaypText[2][1].isNull());
   }
 
   void no_weather() {
