@@ -73,9 +73,9 @@ void BM_LoadWaypoints(benchmark::State& state) {
   // Memory: the store's fixed tables (made with the program) and what the
   // first load adds to the heap and keeps (the entries' texts).
   const sv::WaypointStore& store = ctx.state.waypoints;
-  const double tables_mb = double(store.WaypText.capacity() * sizeof(store.WaypText[0]) +
-                                  store.WaypPos.capacity() * sizeof(store.WaypPos[0]) +
-                                  store.WaypWx.capacity() * sizeof(store.WaypWx[0])) /
+  const double tables_mb = double(store.WaypText.size() * sizeof(store.WaypText[0]) +
+                                  store.WaypPos.size() * sizeof(store.WaypPos[0]) +
+                                  store.WaypWx.size() * sizeof(store.WaypWx[0])) /
                            (1024.0 * 1024.0);
   const double heap_before = heap_in_use_mb();
   ctx.zaz.set_text(sv::Zaz::Text8, QStringLiteral("0"));

@@ -7,37 +7,47 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace sv {
 
-// Memory for the store's columns, taken zeroed from the system (calloc) with
-// value-initialised elements left as they are: every column type starts as
-// all zero bytes, so the pages of entries no load reaches are never touched
-// and a store of 20,000 entries does not hold the memory of 50,000.
+// A store column of a fixed number of entries whose memory is taken zeroed
+// from the system (calloc) and left as it is: every column type starts as all
+// zero bytes, so the pages of entries no load reaches are never touched and a
+// store of 20,000 entries does not hold the memory of 50,000. The column never
+// grows or shrinks, so no entry is ever left holding an earlier one's bytes.
 template <typename T>
-struct ZeroedAllocator {
-  using value_type = T;
-  ZeroedAllocator() = default;
-  template <typename U>
-  ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
-  T* allocate(std::size_t n) {
-    if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
-    throw std::bad_alloc();
-  }
-  void deallocate(T* p, std::size_t) noexcept { std::free(p); }
-  template <typename U>
-  void construct(U*) noexcept {}  // already zero
-  template <typename U, typename... Args>
-  void construct(U* p, Args&&... args) {
-    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-  }
-  template <typename U>
-  bool operator==(const ZeroedAllocator<U>&) const noexcept { return true; }
-};
+class ZeroedColumn {
+ public:
+  explicit ZeroedColumn(std::size_t entries) : entries_(entries) {}
+  T& operator[](std::size_t i) { return entries_[i]; }
+  const T& operator[](std::size_t i) const { return entries_[i]; }
+  std::size_t size() const { return entries_.size(); }
 
-template <typename T>
-using ZeroedColumn = std::vector<T, ZeroedAllocator<T>>;
+ private:
+  struct Zeroed {
+    using value_type = T;
+    template <typename U>
+    struct rebind {  // the column only ever holds T
+      static_assert(std::is_same_v<U, T>);
+      using other = Zeroed;
+    };
+    T* allocate(std::size_t n) {
+      if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
+      throw std::bad_alloc();
+    }
+    void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+    void construct(T*) noexcept {}  // already zero
+    template <typename... Args>
+    void construct(T* p, Args&&... args) {
+      ::new (static_cast<void*>(p)) T(std::forward<Args>(args)...);
+    }
+    bool operator==(const Zeroed&) const noexcept { return true; }
+  };
+  std::vector<T, Zeroed> entries_;
+};
 
 constexpr int kWaypCapacity = 50000;
 
