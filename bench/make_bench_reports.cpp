@@ -12,8 +12,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QByteArray reports = bench::report_file(count);
+  if (reports.isEmpty()) {
+    std::fprintf(stderr, "make_bench_reports: the sample reports or the station list cannot be read\n");
+    return 1;
+  }
   QFile out(QString::fromLocal8Bit(argv[2]));
-  if (reports.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(reports) != reports.size()) {
+  if (!out.open(QIODevice::WriteOnly) || out.write(reports) != reports.size()) {
     std::fprintf(stderr, "make_bench_reports: %s cannot be written\n", argv[2]);
     return 1;
   }

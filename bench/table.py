@@ -52,7 +52,10 @@ def key_unit(key):
 
 def gbench_figures(path):
     """(name, value, unit) of every run in a Google Benchmark JSON file, and its errors."""
-    data = json.loads(path.read_text())
+    try:
+        data = json.loads(path.read_text())
+    except ValueError:  # a program that stopped half-way leaves its file cut short
+        return [], [f"{path.name} cannot be read"]
     runs = data.get("benchmarks", [])
     # A benchmark that repeats itself reports its median.
     medians = {GB_OPTIONS.sub("", r["run_name"]) for r in runs if r.get("aggregate_name") == "median"}

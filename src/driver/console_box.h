@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 
 #include <QTextStream>
+#include <utility>
 
 namespace sv {
 
@@ -19,6 +20,8 @@ class ConsoleMessageBox final : public MessageBox {
   // The next question is answered Yes whatever --yes says: the command
   // itself is the user's answer (svdrive career new confirms the name).
   void answer_next_yes() { next_yes_ = true; }
+  // Withdraws that answer when no question came; true when it was still waiting.
+  bool withdraw_next_yes() { return std::exchange(next_yes_, false); }
   const QStringList& texts() const { return texts_; }
   // The boxes that reported a failure: titled "Error!" or "... -- ERROR", or
   // with an exclamation or critical icon.

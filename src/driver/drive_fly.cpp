@@ -121,13 +121,20 @@ int drive_fly(Driven& d, const DriverArgs& args) {
 
   // The user chooses the file with "Load METAR", presses "Update Weather" and answers Yes.
   const std::unique_ptr<Timer> import_timer = ctx.clock.make_timer();
+  bool import_failed = false;
   const auto import_now = [&] {
     import_timer->stop();
     out << elapsed() << " import " << later->file << '\n';
     d.files.answers = {resolve_file(ctx, later->file)};
+    const int errors = d.box.error_boxes();
     load_metar(ctx);
     d.box.answer_next_yes();
     ctx.hooks.Command3();
+    // An import that stops before its question, or tells of an error, loaded nothing.
+    if (d.box.withdraw_next_yes() || d.box.error_boxes() > errors) {
+      out << "svdrive fly: " << later->file << " was not imported\n";
+      import_failed = true;
+    }
   };
   if (later) {
     import_timer->on_timeout = import_now;
@@ -151,7 +158,11 @@ int drive_fly(Driven& d, const DriverArgs& args) {
   d.program.nav().on_tick = nullptr;
   if (arrived(ctx)) out << elapsed() << " arrived at " << ctx.zaz.text(Zaz::FWAYP) << '\n';
   else out << elapsed() << " stopped before " << ctx.zaz.text(Zaz::FWAYP) << '\n';
-  return 0;
+  if (import_timer->running()) {
+    out << "svdrive fly: " << later->file << " was not imported: the flight ended first\n";
+    import_failed = true;
+  }
+  return import_failed ? 1 : 0;
 }
 
 }  // namespace sv

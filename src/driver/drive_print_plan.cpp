@@ -59,9 +59,12 @@ int drive_print_plan(Driven& d, const DriverArgs& args) {
   if (!editor.load()) return 1;
   if (args.has(QStringLiteral("weather")) && editor.rows().PlanCount() > 0) {
     // The report box shows the departure's closest station.
-    if (import_weather_near(ctx, resolve_file(ctx, args.text(QStringLiteral("weather"))), editor.rows().PlanLat(0),
-                            editor.rows().PlanLon(0)))
-      ctx.hooks.Command30();
+    if (!import_weather_near(ctx, resolve_file(ctx, args.text(QStringLiteral("weather"))), editor.rows().PlanLat(0),
+                             editor.rows().PlanLon(0))) {
+      d.out << "svdrive print-plan: the weather file was not imported\n";
+      return 1;
+    }
+    ctx.hooks.Command30();
   }
   const auto text = print_to(ctx, editor, pdf, d.out);
   if (!text) return 1;

@@ -39,7 +39,7 @@ StampMask::StampMask(QImage premultiplied)
 
 QImage* StampCompositor::target_of(QPainter& p) {
   QPaintDevice* device = p.device();
-  if (!device || device->devType() != QInternal::Image || p.paintEngine()->type() != QPaintEngine::Raster)
+  if (!p.isActive() || !device || device->devType() != QInternal::Image || p.paintEngine()->type() != QPaintEngine::Raster)
     return nullptr;
   auto* image = static_cast<QImage*>(device);
   const bool plain = image->format() == QImage::Format_ARGB32_Premultiplied &&
@@ -105,6 +105,7 @@ void StampCompositor::find_visible(QImage& image, const QRect& band, const Place
 }
 
 void StampCompositor::draw(QImage& image, const QRect& clip) {
+  if (pending_.empty()) return;
   // Only the rows and columns the stamps reach need a record of what covers them.
   int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
   widest_ = tallest_ = 0;

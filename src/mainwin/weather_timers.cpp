@@ -17,7 +17,7 @@ WeatherTimers::WeatherTimers(Context& ctx)
   // An import (or a plan's weather) that empties LastStation while a
   // transition runs has stored newer weather than the transition sends: the
   // station is then not recorded, so the next check sends it again.
-  QObject::connect(&ctx_.zaz, &Zaz::textChanged, [this](Zaz::Field field) {
+  renewed_watch_ = QObject::connect(&ctx_.zaz, &Zaz::textChanged, [this](Zaz::Field field) {
     if (field == Zaz::LastStation && transition_.running()) weather_renewed_ = true;
   });
   transition_.on_finished = [this] {
@@ -26,6 +26,8 @@ WeatherTimers::WeatherTimers(Context& ctx)
     switch_if_due();
   };
 }
+
+WeatherTimers::~WeatherTimers() { QObject::disconnect(renewed_watch_); }
 
 void WeatherTimers::closest_tick() {
   Zaz& zaz = ctx_.zaz;

@@ -10,6 +10,7 @@
 #include "weather/vary_weather.h"
 #include "weather/wx_transition.h"
 
+#include <QMetaObject>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,9 @@ class WeatherTimers {
   static constexpr int kClosestMs = 60000;
 
   explicit WeatherTimers(Context& ctx);
+  ~WeatherTimers();
+  WeatherTimers(const WeatherTimers&) = delete;
+  WeatherTimers& operator=(const WeatherTimers&) = delete;
 
   Timer& Closest() { return *closest_; }
   Timer& Random_Timer() { return *random_; }
@@ -42,6 +46,7 @@ class WeatherTimers {
   std::unique_ptr<Timer> random_;
   WxTransition transition_;
   bool weather_renewed_ = false;  // LastStation was emptied while the transition ran
+  QMetaObject::Connection renewed_watch_;
 };
 
 }  // namespace sv

@@ -239,6 +239,23 @@ class TestDriveFly : public QObject {
     QCOMPARE(r.lines, QStringList{"svdrive fly: --import-at takes SECONDS and FILE"});
   }
 
+  // An import that loads nothing, or never comes, fails the command.
+  void an_import_that_loads_nothing_is_told_data() {
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a missing file") << "60" << "svdrive fly: gone.txt was not imported";
+    QTest::newRow("after the flight") << "6000" << "svdrive fly: gone.txt was not imported: the flight ended first";
+  }
+  void an_import_that_loads_nothing_is_told() {
+    QFETCH(QString, at);
+    QFETCH(QString, told);
+    QTemporaryDir home;
+    const Run r = fly(home, {"--route", test::fixture(QStringLiteral("mainwin/carolinas.route")), "--import-at", at,
+                             "gone.txt", "--minutes", "2"});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.lines.contains(told), qPrintable(r.lines.join(u'\n')));
+  }
+
   // A point on the equator or the prime meridian is flown to like any other.
   void flies_to_points_at_0_data() {
     QTest::addColumn<QByteArray>("route");

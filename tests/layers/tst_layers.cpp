@@ -60,11 +60,12 @@ bool is_window(const QString& path) { return path.contains(QLatin1String("/ui/")
 QString offence(const QString& file, const QString& header, bool quoted) {
   const QString from = file.section(u'/', 0, 0);
   if (!builds_on().contains(from)) return QStringLiteral("a folder the layers do not name");
-  if (!quoted) {
+  const QString to = header.section(u'/', 0, 0);
+  // Brackets reach the project's folders too (src/ is on the include path).
+  if (!quoted && !(header.contains(u'/') && builds_on().contains(to))) {
     if (from == u"shared" && !standard_or_qt(header)) return QStringLiteral("the shared layer uses only standard and Qt headers");
     return {};
   }
-  const QString to = header.section(u'/', 0, 0);
   if (to != from && !below(from).contains(to)) return QStringLiteral("%1 does not build on %2").arg(from, to);
   if (is_window(header) && !is_window(file) && from != u"assembly" && from != u"driver")
     return QStringLiteral("logic includes a window");
@@ -96,6 +97,7 @@ class TestLayers : public QObject {
     QTest::newRow("windows on windows below") << "maps/ui/map_window.cpp" << "#include \"efis/ui/efis_view.h\"" << true;
     QTest::newRow("windows on windows above") << "mainwin/ui/instrument_windows.cpp"
                                              << "#include \"efis/ui/efis_windows.h\"" << false;
+    QTest::newRow("one above in brackets") << "mainwin/nav_tick.cpp" << "#include <efis/in_sim_efis.h>" << false;
     QTest::newRow("peers") << "gpsatc/atc_engine.cpp" << "#include \"planning/plan_file.h\"" << false;
     QTest::newRow("logic on its own windows") << "efis/efis_toolbar.cpp" << "#include \"efis/ui/efis_view.h\""
                                              << false;

@@ -306,6 +306,16 @@ class TestPlanPrint : public QObject {
     QVERIFY2(at > 0, qPrintable(run.lines.join(u'\n')));
     QCOMPARE(run.lines.mid(at + 1, 6).filter(QRegularExpression("^(Skies|Temperature|Visibility|Reported)")), departure);
   }
+
+  // A weather file that cannot be imported prints nothing and says so.
+  void driver_stops_when_the_weather_is_not_imported() {
+    QTemporaryDir home;
+    const QString pdf = home.filePath("k.pdf");
+    const test::DriverRun run = test::drive(home, {"print-plan", "katl-kord.fpl", "--pdf", pdf, "--weather", "gone.txt"});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.lines.contains("svdrive print-plan: the weather file was not imported"), qPrintable(run.lines.join(u'\n')));
+    QVERIFY(!QFileInfo::exists(pdf));
+  }
 };
 
 QTEST_MAIN(TestPlanPrint)

@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
   }
   const QString output = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
   QTemporaryDir work(QFileInfo(output).absolutePath() + QStringLiteral("/start-XXXXXX"));
+  if (!work.isValid()) {
+    std::fprintf(stderr, "make_start_database: %s\n", qPrintable(work.errorString()));
+    return 1;
+  }
   const sv::ProgramFolder folder(work.path());
   QString error;
   // This program carries no built database, so both fills run here.

@@ -1,5 +1,7 @@
 #include "platform/audio/qt_sound_player.h"
 
+#include "shared/text_file.h"
+
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -23,8 +25,11 @@ void QtSoundPlayer::play(const QString& wav) {
   // radio's squelch, voice and click follow each other anyway.
   effect_ = std::make_unique<QSoundEffect>();
   QSoundEffect* effect = effect_.get();
-  QObject::connect(effect, &QSoundEffect::statusChanged, effect, [this, effect] {
-    if (effect->status() == QSoundEffect::Error) refused_ = true;
+  // A sound file that is missing or unreadable is that sound's own fault and
+  // plays as silence; only a readable one that fails tells of the output.
+  const bool readable = text::can_read(wav);
+  QObject::connect(effect, &QSoundEffect::statusChanged, effect, [this, effect, readable] {
+    if (effect->status() == QSoundEffect::Error && readable) refused_ = true;
   });
   effect_->setSource(QUrl::fromLocalFile(wav));
   effect_->play();
