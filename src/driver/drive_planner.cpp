@@ -113,8 +113,7 @@ int drive_planner(Driven& d, const DriverArgs& args) {
     } else if (step == u"add") {
       if (planner.frame().shown[PlannerFrame::kAdd]) planner.Command15_Click();
       else out << "add hidden\n";
-    } else if (name == u"tune" && (value == u"N1" || value == u"N2" || value == u"ADF")) {
-      const int radio = value == u"N1" ? 1 : value == u"N2" ? 2 : 3;
+    } else if (const int radio = name == u"tune" ? radio_named(value) : 0) {
       if (planner.frame().shown[radio]) planner.frame().tune(radio);
       else out << "tune hidden\n";
     } else if (name == u"find" && has_value) {
