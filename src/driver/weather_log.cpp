@@ -22,22 +22,21 @@ QString weather_text(const WeatherState& s) {
       .arg(s.t0Deg);
 }
 
-WeatherLog::WeatherLog(Program& program, QTextStream& out, std::function<QString()> elapsed) : program_(program) {
-  Context& ctx = program.ctx();
+WeatherLog::WeatherLog(Program& program, QTextStream& out, std::function<QString()> elapsed)
+    : program_(program), station_(program.ctx().zaz, [this, &zaz = program.ctx().zaz, &out, elapsed](Zaz::Field f) {
+        if (f == Zaz::Label23) {
+          static const QRegularExpression line_break(QStringLiteral("\\s*\\n\\s*"));
+          QString box = zaz.text(Zaz::Label23).trimmed();
+          out << elapsed() << " report " << box.replace(line_break, QStringLiteral(" / ")) << '\n';
+          return;
+        }
+        if (f != Zaz::Text3) return;
+        const QString station = zaz.text(Zaz::Text3);
+        if (station.left(4) == last_station_.left(4)) return;
+        last_station_ = station;
+        out << elapsed() << " closest " << (station.isEmpty() ? QStringLiteral("(none)") : station) << '\n';
+      }) {
   WeatherTimers& timers = program.weather_timers();
-  station_ = QObject::connect(&ctx.zaz, &Zaz::textChanged, [this, &ctx, &out, elapsed](Zaz::Field f) {
-    if (f == Zaz::Label23) {
-      static const QRegularExpression line_break(QStringLiteral("\\s*\\n\\s*"));
-      QString box = ctx.zaz.text(Zaz::Label23).trimmed();
-      out << elapsed() << " report " << box.replace(line_break, QStringLiteral(" / ")) << '\n';
-      return;
-    }
-    if (f != Zaz::Text3) return;
-    const QString station = ctx.zaz.text(Zaz::Text3);
-    if (station.left(4) == last_station_.left(4)) return;
-    last_station_ = station;
-    out << elapsed() << " closest " << (station.isEmpty() ? QStringLiteral("(none)") : station) << '\n';
-  });
   timers.transition().on_push = [&timers, &out, elapsed](int period, int periods, const WeatherState& sent) {
     out << elapsed() << " weather " << timers.transition().target() << ' ';
     if (period == 0) out << "push";
@@ -52,7 +51,6 @@ WeatherLog::WeatherLog(Program& program, QTextStream& out, std::function<QString
 }
 
 WeatherLog::~WeatherLog() {
-  QObject::disconnect(station_);
   WeatherTimers& timers = program_.weather_timers();
   timers.transition().on_push = nullptr;
   timers.on_variation = nullptr;

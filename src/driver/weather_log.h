@@ -3,7 +3,8 @@
 // station, every push of a station transition with the values sent, every
 // random variation and every write of the report box (its lines joined by
 // " / "), each stamped with the flight's simulated time.
-#include <QMetaObject>
+#include "shared/zaz.h"
+
 #include <QString>
 #include <QTextStream>
 #include <functional>
@@ -20,13 +21,11 @@ class WeatherLog {
  public:
   WeatherLog(Program& program, QTextStream& out, std::function<QString()> elapsed);
   ~WeatherLog();
-  WeatherLog(const WeatherLog&) = delete;
-  WeatherLog& operator=(const WeatherLog&) = delete;
 
  private:
   Program& program_;
-  QMetaObject::Connection station_;
   QString last_station_;
+  ZazWatch station_;
 };
 
 }  // namespace sv

@@ -25,20 +25,19 @@ InSimEfis::InSimEfis(Context& ctx, WeatherTickers& tickers, SimWindowHost& host,
       variant_(variant),
       toolbar_(ctx, std::move(toolbar)),
       redraw_(ctx.clock.make_timer()),
-      timer1_(ctx.clock.make_timer()) {
+      timer1_(ctx.clock.make_timer()),
+      // A reloaded waypoint store renumbers its entries: the pick no longer names one.
+      store_reloaded_(ctx.zaz, [this](Zaz::Field f) {
+        if (f == Zaz::Text8) pick_ = 0;
+      }) {
   redraw_->stop();
   redraw_->on_timeout = [this] { redraw_Timer(); };
   timer1_->stop();
   timer1_->on_timeout = [this] { Timer1_Timer(); };
   toolbar_.changed = [this] { window_.refresh(); };
-  // A reloaded waypoint store renumbers its entries: the pick no longer names one.
-  store_reloaded_ = QObject::connect(&ctx.zaz, &Zaz::textChanged, &ctx.zaz, [this](Zaz::Field f) {
-    if (f == Zaz::Text8) pick_ = 0;
-  });
 }
 
 InSimEfis::~InSimEfis() {
-  QObject::disconnect(store_reloaded_);
   if (open_) {
     ticker_timer().stop();
     tickers_.attach(ticker(), nullptr);

@@ -13,9 +13,9 @@
 #include "efis/efis_scene.h"
 #include "efis/efis_toolbar.h"
 #include "platform/sim_window_host.h"
+#include "shared/zaz.h"
 #include "wxfetch/ticker_line.h"
 
-#include <QMetaObject>
 #include <QRect>
 #include <functional>
 #include <memory>
@@ -130,7 +130,7 @@ class InSimEfis : public TickerLine {
   bool open_ = false;
   bool dragging_ = false;
   int grab_x_ = 0, grab_y_ = 0;
-  QMetaObject::Connection store_reloaded_;
+  ZazWatch store_reloaded_;
 };
 
 }  // namespace sv

@@ -8,16 +8,14 @@
 
 namespace sv {
 
-AutoRadio::AutoRadio(Context& ctx) : ctx_(ctx), timer7_(ctx.clock.make_timer()) {
+AutoRadio::AutoRadio(Context& ctx)
+    : ctx_(ctx), timer7_(ctx.clock.make_timer()), watch_(ctx.zaz, [this](Zaz::Field f) {
+        if (f == Zaz::FWAYP) FWAYP_Change();
+        else if (f == Zaz::Label28) Label28_Change();
+      }) {
   timer7_->stop();
   timer7_->on_timeout = [this] { Timer7_Timer(); };
-  watch_ = connect(&ctx.zaz, &Zaz::textChanged, this, [this](Zaz::Field f) {
-    if (f == Zaz::FWAYP) FWAYP_Change();
-    else if (f == Zaz::Label28) Label28_Change();
-  });
 }
-
-AutoRadio::~AutoRadio() { disconnect(watch_); }
 
 void AutoRadio::FWAYP_Change() {
   Zaz& zaz = ctx_.zaz;

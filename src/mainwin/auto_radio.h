@@ -4,8 +4,8 @@
 // Timer7, which 6000 ms after the last change tunes NAV1 or NAV2 or the ADF
 // through the program's radio tuner (Hooks::tune_radio).
 #include "shared/clock.h"
+#include "shared/zaz.h"
 
-#include <QMetaObject>
 #include <QObject>
 #include <memory>
 
@@ -17,7 +17,6 @@ class AutoRadio : public QObject {
   Q_OBJECT
  public:
   explicit AutoRadio(Context& ctx);
-  ~AutoRadio() override;
 
  private:
   void FWAYP_Change();
@@ -26,7 +25,7 @@ class AutoRadio : public QObject {
 
   Context& ctx_;
   std::unique_ptr<Timer> timer7_;
-  QMetaObject::Connection watch_;
+  ZazWatch watch_;
 };
 
 }  // namespace sv

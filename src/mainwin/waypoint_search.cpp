@@ -9,18 +9,15 @@
 
 namespace sv {
 
-WaypointSearch::WaypointSearch(Context& ctx) : ctx_(ctx) {
-  // A change of the search text enables Find, a change of the result enables
-  // Next; neither picture is disabled again.
-  watch_ = connect(&ctx.zaz, &Zaz::textChanged, this, [this](Zaz::Field f) {
-    bool* picture = f == Zaz::FWP ? &find_picture_ : f == Zaz::FoundWayp ? &next_picture_ : nullptr;
-    if (!picture || *picture) return;
-    *picture = true;
-    emit enabledChanged();
-  });
-}
-
-WaypointSearch::~WaypointSearch() { disconnect(watch_); }
+// A change of the search text enables Find, a change of the result enables
+// Next; neither picture is disabled again.
+WaypointSearch::WaypointSearch(Context& ctx)
+    : ctx_(ctx), watch_(ctx.zaz, [this](Zaz::Field f) {
+        bool* picture = f == Zaz::FWP ? &find_picture_ : f == Zaz::FoundWayp ? &next_picture_ : nullptr;
+        if (!picture || *picture) return;
+        *picture = true;
+        emit enabledChanged();
+      }) {}
 
 void WaypointSearch::set_next_enabled(bool on) {
   next_enabled_ = on;

@@ -3,7 +3,8 @@
 // FoundWayp, Find (also Enter in the box) and Next. The found row stays
 // current in the shared WPS cursor, where the route editing and the radio
 // tuning take it from.
-#include <QMetaObject>
+#include "shared/zaz.h"
+
 #include <QObject>
 
 namespace sv {
@@ -14,7 +15,6 @@ class WaypointSearch : public QObject {
   Q_OBJECT
  public:
   explicit WaypointSearch(Context& ctx);
-  ~WaypointSearch() override;
 
   void Command21_Click();  // Find, and Enter in the search box
   void Command22_Click();  // Next
@@ -32,7 +32,7 @@ class WaypointSearch : public QObject {
   bool next_enabled_ = false;
   bool find_picture_ = false;
   bool next_picture_ = false;
-  QMetaObject::Connection watch_;
+  ZazWatch watch_;
 };
 
 }  // namespace sv

@@ -13,21 +13,19 @@ WeatherTimers::WeatherTimers(Context& ctx)
     : ctx_(ctx),
       closest_(ctx.clock.make_timer_for([this] { closest_tick(); })),
       random_(ctx.clock.make_timer_for([this] { random_tick(); })),
-      transition_(ctx) {
-  // An import (or a plan's weather) that empties LastStation while a
-  // transition runs has stored newer weather than the transition sends: the
-  // station is then not recorded, so the next check sends it again.
-  renewed_watch_ = QObject::connect(&ctx_.zaz, &Zaz::textChanged, [this](Zaz::Field field) {
-    if (field == Zaz::LastStation && transition_.running()) weather_renewed_ = true;
-  });
+      transition_(ctx),
+      // An import (or a plan's weather) that empties LastStation while a
+      // transition runs has stored newer weather than the transition sends: the
+      // station is then not recorded, so the next check sends it again.
+      renewed_watch_(ctx.zaz, [this](Zaz::Field field) {
+        if (field == Zaz::LastStation && transition_.running()) weather_renewed_ = true;
+      }) {
   transition_.on_finished = [this] {
     if (!weather_renewed_) ctx_.zaz.set_text(Zaz::LastStation, transition_.target());
     weather_renewed_ = false;
     switch_if_due();
   };
 }
-
-WeatherTimers::~WeatherTimers() { QObject::disconnect(renewed_watch_); }
 
 void WeatherTimers::closest_tick() {
   Zaz& zaz = ctx_.zaz;

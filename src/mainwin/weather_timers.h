@@ -7,10 +7,10 @@
 // 10 to 59 s) varies the current station's weather. A station change found
 // while a transition runs waits for its end; the newest station then wins.
 #include "shared/clock.h"
+#include "shared/zaz.h"
 #include "weather/vary_weather.h"
 #include "weather/wx_transition.h"
 
-#include <QMetaObject>
 #include <functional>
 #include <memory>
 
@@ -23,9 +23,6 @@ class WeatherTimers {
   static constexpr int kClosestMs = 60000;
 
   explicit WeatherTimers(Context& ctx);
-  ~WeatherTimers();
-  WeatherTimers(const WeatherTimers&) = delete;
-  WeatherTimers& operator=(const WeatherTimers&) = delete;
 
   Timer& Closest() { return *closest_; }
   Timer& Random_Timer() { return *random_; }
@@ -46,7 +43,7 @@ class WeatherTimers {
   std::unique_ptr<Timer> random_;
   WxTransition transition_;
   bool weather_renewed_ = false;  // LastStation was emptied while the transition ran
-  QMetaObject::Connection renewed_watch_;
+  ZazWatch renewed_watch_;
 };
 
 }  // namespace sv

@@ -79,4 +79,9 @@ void Zaz::select_row(int row) {
   emit selectionChanged();
 }
 
+ZazWatch::ZazWatch(Zaz& zaz, std::function<void(Zaz::Field)> changed)
+    : connection_(QObject::connect(&zaz, &Zaz::textChanged, &zaz, std::move(changed))) {}
+
+ZazWatch::~ZazWatch() { QObject::disconnect(connection_); }
+
 }  // namespace sv

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 namespace sv {
 
@@ -105,6 +106,19 @@ class Zaz : public QObject {
   std::array<int, kCheckCount> checks_{};
   QStringList wayp_, alt_, spd_;
   int selected_ = -1;
+};
+
+// Tells `changed` of every write to `zaz`'s texts for as long as it lives, so
+// that an owner which goes before the state takes its handler with it.
+class ZazWatch {
+ public:
+  ZazWatch(Zaz& zaz, std::function<void(Zaz::Field)> changed);
+  ~ZazWatch();
+  ZazWatch(const ZazWatch&) = delete;
+  ZazWatch& operator=(const ZazWatch&) = delete;
+
+ private:
+  QMetaObject::Connection connection_;
 };
 
 }  // namespace sv

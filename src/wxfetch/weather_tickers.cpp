@@ -24,13 +24,10 @@ constexpr int kMarqueeMs = 50;
 WeatherTickers::WeatherTickers(Context& ctx)
     : ctx_(ctx),
       Timer6_(ctx.clock.make_timer_for([this] { Timer6_Timer(); })),
-      Timer8_(ctx.clock.make_timer_for([this] { Timer8_Timer(); })) {
-  box_changed_ = QObject::connect(&ctx.zaz, &Zaz::textChanged, &ctx.zaz, [this](Zaz::Field f) {
-    if (f == Zaz::Label23) Label23_Change();
-  });
-}
-
-WeatherTickers::~WeatherTickers() { QObject::disconnect(box_changed_); }
+      Timer8_(ctx.clock.make_timer_for([this] { Timer8_Timer(); })),
+      box_changed_(ctx.zaz, [this](Zaz::Field f) {
+        if (f == Zaz::Label23) Label23_Change();
+      }) {}
 
 void WeatherTickers::attach(Ticker which, TickerLine* line) {
   (which == Ticker::Special ? special_line_ : panel_line_) = line;

@@ -5,10 +5,10 @@
 // (ReportLines) and one step (RptStep); the report box's change handler
 // rebuilds the report of the open window and, while the gauge feed runs, the
 // gauge marquee.
-#include <QMetaObject>
 #include <memory>
 
 #include "shared/clock.h"
+#include "shared/zaz.h"
 #include "wxfetch/report_lines.h"
 #include "wxfetch/ticker_line.h"
 
@@ -22,9 +22,6 @@ class WeatherTickers {
 
   // Connects Label23_Change to the report box of ctx's main window state.
   explicit WeatherTickers(Context& ctx);
-  ~WeatherTickers();
-  WeatherTickers(const WeatherTickers&) = delete;
-  WeatherTickers& operator=(const WeatherTickers&) = delete;
 
   // A window attaches its line while it is open (nullptr detaches). A tick
   // with no line attached stops its ticker and writes nothing.
@@ -61,7 +58,7 @@ class WeatherTickers {
   std::unique_ptr<Timer> Timer6_, Timer8_;
   TickerLine* special_line_ = nullptr;
   TickerLine* panel_line_ = nullptr;
-  QMetaObject::Connection box_changed_;
+  ZazWatch box_changed_;
 };
 
 }  // namespace sv
