@@ -2,12 +2,12 @@
 
 #include "mainwin/fsclouds_locator.h"
 #include "platform/file_dialog.h"
+#include "platform/ui/control_row.h"
 #include "platform/ui/screen_centre.h"
 #include "shared/context.h"
 #include "shared/program_folder.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -31,12 +31,9 @@ FindfscWindow::FindfscWindow(Context& ctx, QWidget* parent)
   browse->setFont(bold);
   auto* cancel = new QPushButton(QStringLiteral("Cancel"));
   cancel->setObjectName(QStringLiteral("Cancel"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(browse);
-  buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text);
-  layout->addLayout(buttons);
+  layout->addLayout(control_row({browse, cancel}));
   setFixedSize(420, sizeHint().height());
   centre_on_screen(this);
   connect(browse, &QPushButton::clicked, this, &FindfscWindow::Browse_Click);

@@ -6,6 +6,7 @@
 #include "mainwin/settings_actions.h"
 #include "platform/message_box.h"
 #include "platform/file_dialog.h"
+#include "platform/ui/control_row.h"
 #include "platform/ui/screen_centre.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
@@ -111,13 +112,9 @@ void ParmMaintWindow::build() {
   build_numbers(add_column(columns));
   build_switches(add_column(columns));
   build_access(add_column(columns));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(save);
-  buttons->addWidget(close);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(columns);
-  layout->addLayout(buttons);
+  layout->addLayout(control_row({save, close}, RowAlign::Right));
   // Close comes first in the tab order, so it has the focus when the window opens.
   setTabOrder(close, edit(QStringLiteral("sd")));
   close->setFocus();

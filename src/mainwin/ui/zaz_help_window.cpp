@@ -2,10 +2,10 @@
 
 #include "mainwin/help_text.h"
 #include "platform/message_box.h"
+#include "platform/ui/control_row.h"
 #include "platform/ui/screen_centre.h"
 #include "shared/context.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -23,13 +23,9 @@ ZazHelpWindow::ZazHelpWindow(Context& ctx, QWidget* parent)
   text_->setHtml(help_html(ctx.folder));
   auto* version = new QPushButton(QStringLiteral("Version"));
   auto* close = new QPushButton(QStringLiteral("Close"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(version);
-  buttons->addWidget(close);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text_);
-  layout->addLayout(buttons);
+  layout->addLayout(control_row({version, close}, RowAlign::Right));
   resize(560, 460);
   centre_on_screen(this);
   connect(version, &QPushButton::clicked, this, &ZazHelpWindow::Version_Click);

@@ -4,11 +4,11 @@
 #include "platform/file_dialog.h"
 #include "platform/fonts/shipped_fonts.h"
 #include "platform/message_box.h"
+#include "platform/ui/control_row.h"
 #include "shared/context.h"
 #include "shared/program_folder.h"
 #include "shared/program_state.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,13 +26,10 @@ ImportFileWindow::ImportFileWindow(Context& ctx, ImportKind kind, QWidget* paren
   imp_file_->setReadOnly(true);
   imp_file_->setMinimumWidth(360);
   layout->addWidget(imp_file_);
-  auto* row = new QHBoxLayout;
   auto* command1 = new QPushButton(QStringLiteral("Select File"), this);
   command2_ = new QPushButton(QStringLiteral("Import"), this);
   command2_->setEnabled(false);
-  row->addWidget(command1);
-  row->addWidget(command2_);
-  layout->addLayout(row);
+  layout->addLayout(control_row({command1, command2_}));
   connect(command1, &QPushButton::clicked, this, &ImportFileWindow::Command1_Click);
   connect(command2_, &QPushButton::clicked, this, &ImportFileWindow::Command2_Click);
   connect(imp_file_, &QLineEdit::textChanged, command2_, [this] { command2_->setEnabled(true); });
@@ -65,12 +62,9 @@ ImportChooser::ImportChooser(Context& ctx, QWidget* parent) : QWidget(parent, Qt
   label1->setFont(window_font(13, true));  // 9.75 points
   label1->setWordWrap(true);
   layout->addWidget(label1);
-  auto* row = new QHBoxLayout;
   auto* command1 = new QPushButton(QStringLiteral("Airports"), this);
   auto* command2 = new QPushButton(QStringLiteral("Navigational Beacons"), this);
-  row->addWidget(command1);
-  row->addWidget(command2);
-  layout->addLayout(row);
+  layout->addLayout(control_row({command1, command2}));
   connect(command1, &QPushButton::clicked, this, [this] { show_import(ImportKind::Airports); });
   connect(command2, &QPushButton::clicked, this, [this] { show_import(ImportKind::Navaids); });
 }

@@ -1,6 +1,7 @@
 #include "planning/ui/wps_browser_window.h"
 
 #include "platform/message_box.h"
+#include "platform/ui/control_row.h"
 #include "shared/context.h"
 #include "shared/num.h"
 #include "shared/program_folder.h"
@@ -52,14 +53,11 @@ void WpsBrowserWindow::build() {
   }
   layout->addLayout(grid);
 
-  auto* search = new QHBoxLayout;
   auto* command1 = new QPushButton(QStringLiteral("Find"), this);
   command2_ = new QPushButton(QStringLiteral("Next"), this);
   command2_->setEnabled(false);
-  search->addWidget(command1);
-  search->addWidget(command2_);
-  search->addWidget(new QLabel(QStringLiteral("Click \"Find\" to enter search mode."), this));
-  layout->addLayout(search);
+  auto* hint = new QLabel(QStringLiteral("Click \"Find\" to enter search mode."), this);
+  layout->addLayout(control_row({command1, command2_, hint}));
   connect(command1, &QPushButton::clicked, this, &WpsBrowserWindow::Command1_Click);
   connect(command2_, &QPushButton::clicked, this, &WpsBrowserWindow::Command2_Click);
 
@@ -81,14 +79,11 @@ void WpsBrowserWindow::build() {
   arrow(">|", 2);
   layout->addLayout(bar);
 
-  auto* buttons = new QHBoxLayout;
   auto* del = new QPushButton(QStringLiteral("&Delete"), this);
   auto* close = new QPushButton(QStringLiteral("&Close"), this);
   del->setObjectName(QStringLiteral("cmdDelete"));
   close->setObjectName(QStringLiteral("cmdClose"));
-  buttons->addWidget(del);
-  buttons->addWidget(close);
-  layout->addLayout(buttons);
+  layout->addLayout(control_row({del, close}));
   connect(del, &QPushButton::clicked, this, &WpsBrowserWindow::cmdDelete_Click);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   layout->setSizeConstraint(QLayout::SetFixedSize);
