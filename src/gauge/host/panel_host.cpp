@@ -27,44 +27,33 @@ class PanelHost::Calling {
   PanelHost* previous_;
 };
 
+// Each service beside its entry in the table; the reserved entries stay null.
 struct PanelHost::Services {
-  static void query(SvElement*) {}
-  static void install(SvElement* root, int32_t) { g_current->install_chain(root); }
-  static void initialize(SvElement*) {}
-  static void update(SvElement*) { g_current->update_chain(); }
-  static void generate(SvElement*, int32_t) {}
-  static void plot(SvElement*) { g_current->plot_chain(); }
-  static void kill(SvElement*) { g_current->kill_chain(); }
-  static void mouse_install(SvMouseRect* list, SvGaugeHeader*, SvSize* size) {
-    g_current->mouse_ = list;
-    if (size && size->width > 0 && size->height > 0) g_current->face_ = QSize(size->width, size->height);
-  }
-  static void mouse_register(SvMouseRect*, SvGaugeHeader*) { g_current->mouse_registered_ = true; }
-  static void mouse_unregister(SvMouseRect*, SvGaugeHeader*) { g_current->mouse_registered_ = false; }
-  static void var_initialize(SvModuleVar* var) {
-    if (var) var->value = 0.0;
-  }
-  static void var_lookup(SvModuleVar*) {}
-
-  static const SvPanelServices& table() {
-    static const SvPanelServices services = [] {
-      SvPanelServices s{};
-      s.element_query = query;
-      s.element_install = install;
-      s.element_initialize = initialize;
-      s.element_update = update;
-      s.element_generate = generate;
-      s.element_plot = plot;
-      s.element_kill = kill;
-      s.mouse_install = mouse_install;
-      s.mouse_register = mouse_register;
-      s.mouse_unregister = mouse_unregister;
-      s.module_var_initialize = var_initialize;
-      s.module_var_lookup = var_lookup;
-      return s;
-    }();
-    return services;
-  }
+  static constexpr SvPanelServices kTable{
+      .reserved0 = {},
+      .element_query = [](SvElement*) {},
+      .element_install = [](SvElement* root, int32_t) { g_current->install_chain(root); },
+      .element_initialize = [](SvElement*) {},
+      .element_update = [](SvElement*) { g_current->update_chain(); },
+      .element_generate = [](SvElement*, int32_t) {},
+      .element_plot = [](SvElement*) { g_current->plot_chain(); },
+      .reserved30 = nullptr,
+      .element_kill = [](SvElement*) { g_current->kill_chain(); },
+      .mouse_install =
+          [](SvMouseRect* list, SvGaugeHeader*, SvSize* size) {
+            g_current->mouse_ = list;
+            if (size && size->width > 0 && size->height > 0) g_current->face_ = QSize(size->width, size->height);
+          },
+      .mouse_register = [](SvMouseRect*, SvGaugeHeader*) { g_current->mouse_registered_ = true; },
+      .mouse_unregister = [](SvMouseRect*, SvGaugeHeader*) { g_current->mouse_registered_ = false; },
+      .reserved35 = {},
+      .module_var_initialize =
+          [](SvModuleVar* var) {
+            if (var) var->value = 0.0;
+          },
+      .reserved39 = nullptr,
+      .module_var_lookup = [](SvModuleVar*) {},
+  };
 };
 
 std::unique_ptr<PanelHost> PanelHost::open(const QString& path, QString* error, Options options) {
@@ -76,7 +65,7 @@ std::unique_ptr<PanelHost> PanelHost::open(const QString& path, QString* error, 
 PanelHost::PanelHost(std::unique_ptr<GaugeLibrary> library, Options options)
     : library_(std::move(library)), options_(options) {
   options_.text_capacity = std::max(options_.text_capacity, 1);
-  library_->imports().services = &Services::table();
+  library_->imports().services = &Services::kTable;
   if (options_.paint) {
     font_ = fixed_font(30);
   }
