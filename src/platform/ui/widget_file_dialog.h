@@ -8,14 +8,14 @@ namespace sv {
 
 class WidgetFileDialog final : public FileDialog {
  public:
-  explicit WidgetFileDialog(QWidget* parent = nullptr) : parent_(parent) {}
+  // The window the dialogs are shown over; none until it is set.
   void set_parent(QWidget* parent) { parent_ = parent; }
   std::optional<QString> open_file(const QString& folder, const QString& filter) override;
   std::optional<QString> save_file(const QString& folder, const QString& filter) override;
 
  private:
   std::optional<QString> ask(bool save, const QString& folder, const QString& filter);
-  QWidget* parent_;
+  QWidget* parent_ = nullptr;
 };
 
 }  // namespace sv

@@ -8,12 +8,12 @@ namespace sv {
 
 class WidgetMessageBox final : public MessageBox {
  public:
-  explicit WidgetMessageBox(QWidget* parent = nullptr) : parent_(parent) {}
+  // The window the boxes are shown over; none until it is set.
   void set_parent(QWidget* parent) { parent_ = parent; }
   int show(const QString& text, const QString& title, Buttons buttons, BoxStyle style) override;
 
  private:
-  QWidget* parent_;
+  QWidget* parent_ = nullptr;
 };
 
 }  // namespace sv
