@@ -17,18 +17,8 @@ namespace {
 
 // "Cld1Cmb:4/8,Cld1B:3000,..." into the builder's boxes; false on a name it does not know.
 bool read_weather_boxes(const QString& text, WxBuilderForm& f) {
-  const QHash<QString, QString*> texts{{"Cld1B", &f.Cld1B},     {"Cld1T", &f.Cld1T},       {"Cld2B", &f.Cld2B},
-                                       {"Cld2T", &f.Cld2T},     {"W0SpdTxt", &f.W0SpdTxt}, {"W0DirTxt", &f.W0DirTxt},
-                                       {"SWTop", &f.SWTop},     {"VisiCmb", &f.VisiCmb},   {"PrecipCmb", &f.PrecipCmb},
-                                       {"TempTxt", &f.TempTxt}, {"BaroTxt", &f.BaroTxt}};
-  for (const QString& pair : text.split(u',', Qt::SkipEmptyParts)) {
-    const QString name = pair.section(u':', 0, 0);
-    const QString value = pair.section(u':', 1);
-    if (name == u"Cld1Cmb") f.Cld1Cmb = static_cast<int>(cloud_cover_items().indexOf(value));
-    else if (name == u"Cld2Cmb") f.Cld2Cmb = static_cast<int>(cloud_cover_items().indexOf(value));
-    else if (QString* box = texts.value(name)) *box = value;
-    else return false;
-  }
+  for (const QString& pair : text.split(u',', Qt::SkipEmptyParts))
+    if (!set_builder_box(f, pair.section(u':', 0, 0), pair.section(u':', 1))) return false;
   return true;
 }
 

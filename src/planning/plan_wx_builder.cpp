@@ -55,6 +55,32 @@ const QStringList& precipitation_items() {
   return items;
 }
 
+const std::array<WxBuilderBox, 11> kWxBuilderBoxes{{{"Cld1B", &WxBuilderForm::Cld1B},
+                                                   {"Cld1T", &WxBuilderForm::Cld1T},
+                                                   {"Cld2B", &WxBuilderForm::Cld2B},
+                                                   {"Cld2T", &WxBuilderForm::Cld2T},
+                                                   {"W0SpdTxt", &WxBuilderForm::W0SpdTxt},
+                                                   {"W0DirTxt", &WxBuilderForm::W0DirTxt},
+                                                   {"SWTop", &WxBuilderForm::SWTop},
+                                                   {"VisiCmb", &WxBuilderForm::VisiCmb},
+                                                   {"PrecipCmb", &WxBuilderForm::PrecipCmb},
+                                                   {"TempTxt", &WxBuilderForm::TempTxt},
+                                                   {"BaroTxt", &WxBuilderForm::BaroTxt}}};
+
+bool set_builder_box(WxBuilderForm& form, const QString& name, const QString& text) {
+  if (name == u"Cld1Cmb" || name == u"Cld2Cmb") {
+    (name == u"Cld1Cmb" ? form.Cld1Cmb : form.Cld2Cmb) = static_cast<int>(cloud_cover_items().indexOf(text));
+    return true;
+  }
+  for (const WxBuilderBox& box : kWxBuilderBoxes) {
+    if (name == QLatin1String(box.name)) {
+      form.*box.text = text;
+      return true;
+    }
+  }
+  return false;
+}
+
 double visibility_miles(const QString& text) {
   constexpr double kUnlimited = 100;
   if (text == u"Unlimited") return kUnlimited;

@@ -32,6 +32,17 @@ struct WxBuilderForm {
   QString TempTxt, BaroTxt;
 };
 
+// The builder's text boxes and typed lists by control name, each with the form text it holds.
+struct WxBuilderBox {
+  const char* name;
+  QString WxBuilderForm::*text;
+};
+extern const std::array<WxBuilderBox, 11> kWxBuilderBoxes;
+
+// Puts `text` into the form as the box `name` would hold it (a cover list,
+// "Cld1Cmb" or "Cld2Cmb", takes an item's text); false for a name the builder lacks.
+bool set_builder_box(WxBuilderForm& form, const QString& name, const QString& text);
+
 // The weather of the boxes before the unit conversion.
 struct BuiltWx {
   int16_t cover1 = 0;

@@ -30,23 +30,8 @@ QString values(const PlanWxEntry& e) {
 
 WxBuilderForm form(std::initializer_list<std::pair<const char*, const char*>> boxes) {
   WxBuilderForm f;
-  for (auto [name, text] : boxes) {
-    const QString t = QLatin1String(text);
-    const QString n = QLatin1String(name);
-    if (n == u"Cld1Cmb") f.Cld1Cmb = static_cast<int>(cloud_cover_items().indexOf(t));
-    else if (n == u"Cld2Cmb") f.Cld2Cmb = static_cast<int>(cloud_cover_items().indexOf(t));
-    else if (n == u"Cld1B") f.Cld1B = t;
-    else if (n == u"Cld1T") f.Cld1T = t;
-    else if (n == u"Cld2B") f.Cld2B = t;
-    else if (n == u"Cld2T") f.Cld2T = t;
-    else if (n == u"W0SpdTxt") f.W0SpdTxt = t;
-    else if (n == u"W0DirTxt") f.W0DirTxt = t;
-    else if (n == u"SWTop") f.SWTop = t;
-    else if (n == u"VisiCmb") f.VisiCmb = t;
-    else if (n == u"PrecipCmb") f.PrecipCmb = t;
-    else if (n == u"TempTxt") f.TempTxt = t;
-    else if (n == u"BaroTxt") f.BaroTxt = t;
-  }
+  for (auto [name, text] : boxes)
+    if (!set_builder_box(f, QLatin1String(name), QLatin1String(text))) qFatal("no box %s", name);
   return f;
 }
 

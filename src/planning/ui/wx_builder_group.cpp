@@ -76,13 +76,13 @@ WxBuilderGroup::WxBuilderGroup(QWidget* window, std::function<void(const WxBuild
   w0dir_ = twips_box(window, "W0DirTxt", 8100, 2220, 900);
 
   label(window, "Visibility", 4680, 2580);
-  visi_ = typed_list(window, "VisiCmb", visibility_items(), 4680, 2820, 1500);
+  typed_list(window, "VisiCmb", visibility_items(), 4680, 2820, 1500);
   label(window, "Precipitation", 6300, 2580);
-  precip_ = typed_list(window, "PrecipCmb", precipitation_items(), 6300, 2820, 1600);
+  typed_list(window, "PrecipCmb", precipitation_items(), 6300, 2820, 1600);
   label(window, "Temp.", 8000, 2580);
-  temp_ = twips_box(window, "TempTxt", 8000, 2820, 500);
+  twips_box(window, "TempTxt", 8000, 2820, 500);
   label(window, "Baro", 8550, 2580);
-  baro_ = twips_box(window, "BaroTxt", 8550, 2820, 500);
+  twips_box(window, "BaroTxt", 8550, 2820, 500);
 
   auto* command14 = new QPushButton(QStringLiteral("Attach to Flight Plan Selection"), window);
   command14->setObjectName(QStringLiteral("Command14"));
@@ -124,17 +124,11 @@ WxBuilderForm WxBuilderGroup::form() const {
   WxBuilderForm f;
   f.Cld1Cmb = cld1_->currentIndex();
   f.Cld2Cmb = cld2_->currentIndex();
-  f.Cld1B = cld1b_->text();
-  f.Cld1T = cld1t_->text();
-  f.Cld2B = cld2b_->text();
-  f.Cld2T = cld2t_->text();
-  f.W0SpdTxt = w0spd_->text();
-  f.W0DirTxt = w0dir_->text();
-  f.SWTop = swtop_->text();
-  f.VisiCmb = visi_->currentText();
-  f.PrecipCmb = precip_->currentText();
-  f.TempTxt = temp_->text();
-  f.BaroTxt = baro_->text();
+  for (const WxBuilderBox& box : kWxBuilderBoxes) {
+    const QObject* control = parent()->findChild<QObject*>(QLatin1String(box.name), Qt::FindDirectChildrenOnly);
+    const auto* list = qobject_cast<const QComboBox*>(control);
+    f.*box.text = list ? list->currentText() : qobject_cast<const QLineEdit*>(control)->text();
+  }
   return f;
 }
 

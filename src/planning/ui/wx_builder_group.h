@@ -23,6 +23,7 @@ class WxBuilderGroup : public QObject {
   // Builds the group on `window`; `attach` runs with the boxes' texts.
   WxBuilderGroup(QWidget* window, std::function<void(const WxBuilderForm&)> attach);
 
+  // What the boxes hold now.
   WxBuilderForm form() const;
   // The layout switch of OptCB(index): which pair shows in the shared place.
   void choose_option(int index);
@@ -32,10 +33,9 @@ class WxBuilderGroup : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QComboBox *cld1_ = nullptr, *cld2_ = nullptr, *visi_ = nullptr, *precip_ = nullptr;
+  QComboBox *cld1_ = nullptr, *cld2_ = nullptr;
   QLineEdit *cld1b_ = nullptr, *cld1t_ = nullptr, *cld2b_ = nullptr, *cld2t_ = nullptr;
   QLineEdit *text1_ = nullptr, *swtop_ = nullptr, *w0spd_ = nullptr, *w0dir_ = nullptr;
-  QLineEdit *temp_ = nullptr, *baro_ = nullptr;
   QLabel *label22_ = nullptr, *label25_ = nullptr;
   QRadioButton* opt_[3] = {};
   int option_ = 0;
