@@ -17,13 +17,13 @@
 #include "gpsatc/gps_atc.h"
 #include "gpsatc/line_speaker.h"
 #include "gpsatc/voice_sequence.h"
-#include "mainwin/nav_loop.h"
 #include "mainwin/program.h"
 #include "mainwin/route_commands.h"
 #include "mainwin/switch_toggles.h"
 #include "platform/audio/sound_player.h"
 #include "platform/manual_clock.h"
 #include "shared/great_circle.h"
+#include "shared/hooks.h"
 #include "shared/num.h"
 
 #include <QDir>
@@ -170,7 +170,7 @@ int drive_atc(Driven& d, const DriverArgs& args) {
     return wrong_command_line(d, "svdrive atc: the route is too small for a career flight");
   // The first navigation tick moves on from the point the aircraft stands on,
   // before the flight begins.
-  d.clock.advance(NavLoop::kIntervalMs);
+  d.clock.advance(kTimer1Ms);
   s.parms.ATCon = -1;
 
   // Begin Flight, with the voice off.

@@ -7,13 +7,13 @@
 #include "gpsatc/gps2.h"
 #include "gpsatc/gps_atc.h"
 #include "gpsatc/gps_weather_sentence.h"
-#include "mainwin/nav_loop.h"
 #include "mainwin/parms_file.h"
 #include "mainwin/program.h"
 #include "mainwin/route_commands.h"
 #include "mainwin/switch_toggles.h"
 #include "platform/manual_clock.h"
 #include "shared/clock.h"
+#include "shared/hooks.h"
 
 namespace sv {
 
@@ -34,7 +34,7 @@ int drive_gps(Driven& d, const DriverArgs& args) {
   if (ctx.zaz.text(Zaz::FWAYP).isEmpty()) send_route(ctx);
   if (ctx.zaz.check(Zaz::UPDHDG) == 0) toggle_ap_update(ctx);
   // The window opens on the read-outs of the first navigation tick.
-  d.clock.advance(NavLoop::kIntervalMs);
+  d.clock.advance(kTimer1Ms);
 
   const auto elapsed = flight_elapsed(d);
   GpsAtc& gps = d.program.gps_atc();

@@ -14,8 +14,6 @@ struct Context;
 
 class NavLoop {
  public:
-  static constexpr int kIntervalMs = 5000;
-
   explicit NavLoop(Context& ctx);
 
   // A new interval starts the timer or restarts its countdown.

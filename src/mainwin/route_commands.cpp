@@ -1,7 +1,6 @@
 #include "mainwin/route_commands.h"
 
 #include "mainwin/advance_route.h"
-#include "mainwin/nav_loop.h"
 #include "platform/message_box.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
@@ -42,7 +41,7 @@ std::optional<PointEntry> point_entry(const Context& ctx) {
 }
 
 void start_nav_timer(Context& ctx) {
-  ctx.hooks.set_Timer1_interval(NavLoop::kIntervalMs);
+  ctx.hooks.set_Timer1_interval(kTimer1Ms);
   ctx.state.leg.FirstFix = 1;
 }
 

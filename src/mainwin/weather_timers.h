@@ -20,8 +20,6 @@ struct Context;
 
 class WeatherTimers {
  public:
-  static constexpr int kClosestMs = 60000;
-
   explicit WeatherTimers(Context& ctx);
 
   Timer& Closest() { return *closest_; }

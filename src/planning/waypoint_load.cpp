@@ -107,8 +107,8 @@ bool WaypointLoad::load_once() {
   if (custom) hooks.Load_Region_File();
   hooks.hourglass(true);
   s.leg.FirstFix = 0;
-  hooks.set_Timer1_interval(5000);
-  hooks.set_Closest_interval(60000);
+  hooks.set_Timer1_interval(kTimer1Ms);
+  hooks.set_Closest_interval(kClosestMs);
   store.WaypReady = 0;
 
   // The load's own pass over WPS leaves the shared cursor past its last row.

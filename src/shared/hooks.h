@@ -6,6 +6,11 @@
 
 namespace sv {
 
+// The intervals of the main window's navigation tick (Timer1) and
+// closest-station check (Closest) once a waypoint store load or a send arms them.
+inline constexpr int kTimer1Ms = 5000;
+inline constexpr int kClosestMs = 60000;
+
 struct Hooks {
   // Looks for the outside flight planner; false ends the program.
   std::function<bool()> ProFlight_Detect = [] { return true; };

@@ -5,6 +5,7 @@
 #include "mainwin/startup.h"
 #include "mainwin/weather_timers.h"
 #include "shared/find_closest.h"
+#include "shared/hooks.h"
 #include "shared/num.h"
 #include "test_context.h"
 #include "weather/station_list_fill.h"
@@ -209,7 +210,7 @@ class TestWeatherTimers : public QObject {
   void the_minute_timer_runs_the_check() {
     Timers w;
     w.fly_to(40, -80);
-    w.timers.Closest().start(WeatherTimers::kClosestMs);
+    w.timers.Closest().start(kClosestMs);
     w.t.clock.advance(59999);
     QCOMPARE(w.pushes, 0);
     w.t.clock.advance(1);
@@ -251,7 +252,7 @@ class TestWeatherTimers : public QObject {
     clock.advance(5000);  // the first good position over Atlanta
     QCOMPARE(program.ctx().zaz.text(Zaz::LastStation), QStringLiteral("KATL"));
     QVERIFY(program.aircraft().weather().visibility > 0);
-    QCOMPARE(program.weather_timers().Closest().interval(), WeatherTimers::kClosestMs);
+    QCOMPARE(program.weather_timers().Closest().interval(), kClosestMs);
     QCOMPARE(program.weather_timers().Random_Timer().interval(), 60000);
   }
 };
