@@ -65,24 +65,24 @@ const StampCache::Stamp& StampCache::circle_stamp(double r, QRgb colour) {
   return *last_circle_;
 }
 
-const StampCache::Stamp& StampCache::text_stamp(const QString& text, QRgb colour) {
+const StampCache::Stamp& StampCache::text_stamp(QStringView text, QRgb colour) {
+  auto it = texts_.find(TextView{text, colour});
+  if (it != texts_.end()) return it->second;
   if (texts_.size() >= kMaxTexts) {
     flush();  // the waiting marks may be among those forgotten
     texts_.clear();
   }
   const QFont& font = text_font_;
-  std::pair<QString, QRgb> key{text, colour};
-  auto it = texts_.find(key);
-  if (it != texts_.end()) return it->second;
+  TextKey key{text.toString(), colour};
   const QFontMetricsF metrics(font);
   // Room for a bold face's overhang on either side.
   const int pad = 2;
-  QImage image = clear_image(static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + 2 * pad,
+  QImage image = clear_image(static_cast<int>(std::ceil(metrics.horizontalAdvance(key.first))) + 2 * pad,
                              static_cast<int>(std::ceil(metrics.height())) + 1);
   QPainter sp(&image);
   sp.setFont(font);
   sp.setPen(QColor(colour));
-  sp.drawText(QPointF(pad, metrics.ascent()), text);
+  sp.drawText(QPointF(pad, metrics.ascent()), key.first);
   sp.end();
   return texts_.emplace(std::move(key), cut_to_ink(std::move(image), QPoint(-pad, 0))).first->second;
 }

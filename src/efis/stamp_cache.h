@@ -33,17 +33,29 @@ class StampCache {
     StampMask mask;  // no pixels: the mark draws nothing
     QPoint offset;   // from the rounded anchor point to the picture's corner
   };
+  // Looked up by a view of the text: no copy of it for each label drawn.
+  using TextKey = std::pair<QString, QRgb>;
+  using TextView = std::pair<QStringView, QRgb>;
   struct TextKeyHash {
-    std::size_t operator()(const std::pair<QString, QRgb>& key) const { return qHash(key.first) ^ key.second; }
+    using is_transparent = void;
+    std::size_t operator()(const TextKey& key) const { return qHash(key.first) ^ key.second; }
+    std::size_t operator()(const TextView& key) const { return qHash(key.first) ^ key.second; }
+  };
+  struct TextKeyEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return a.second == b.second && QStringView(a.first) == QStringView(b.first);
+    }
   };
   static Stamp cut_to_ink(QImage image, QPoint offset);
   const Stamp& circle_stamp(double r, QRgb colour);
-  const Stamp& text_stamp(const QString& text, QRgb colour);
+  const Stamp& text_stamp(QStringView text, QRgb colour);
   void place(const Stamp& stamp, QPointF at);
 
   // Kept in maps whose entries stay put, as waiting marks point at them.
   std::unordered_map<quint64, Stamp> circles_;                              // by radius in quarter pixels and colour
-  std::unordered_map<std::pair<QString, QRgb>, Stamp, TextKeyHash> texts_;  // by text and colour, in `text_font_`
+  std::unordered_map<TextKey, Stamp, TextKeyHash, TextKeyEqual> texts_;  // by text and colour, in `text_font_`
   QFont text_font_;
   quint64 last_circle_key_ = 0;  // consecutive circles are mostly alike
   const Stamp* last_circle_ = nullptr;

@@ -19,6 +19,8 @@ QRgb over(QRgb src, QRgb dst) {
   return src + static_cast<QRgb>((t & 0x00ff00ffu) | ((t >> 24) & 0xff00ff00u));
 }
 
+bool same_place(const StampMask* a, QPoint at, const StampMask* b, QPoint bt) { return a == b && at == bt; }
+
 }  // namespace
 
 StampMask::StampMask(QImage premultiplied)
@@ -48,6 +50,55 @@ QImage* StampCompositor::target_of(QPainter& p) {
   return plain ? image : nullptr;
 }
 
+// A store holding each entry n times over lays one run of stamps n times in a
+// row. Every copy but the last lies under all of the run, so each of those
+// shows the same pixels, those no stamp of the run covers: laid_ keeps one
+// of them, standing for the n - 1, then the last copy, walked as any stamps.
+// Runs are looked for from the end back; a stamp that ends none is laid as it
+// is. The search stops after a few comparisons a stamp and lays the rest.
+void StampCompositor::fold_repeats() {
+  std::vector<Run>& runs = runs_;
+  runs.clear();
+  const Placed* p = pending_.data();
+  std::size_t budget = 2 * pending_.size();
+  const auto same = [p, &budget](std::size_t i, std::size_t j) {
+    --budget;
+    return same_place(p[i].stamp, p[i].at, p[j].stamp, p[j].at);
+  };
+  std::size_t end = pending_.size();
+  while (end > 0) {
+    std::size_t length = 0, start = end;
+    // The run's length: back to the last stamp's place before, within half of what is left.
+    for (std::size_t k = end - 1; budget > 0 && k-- > end - 1 - end / 2;)
+      if (same(k, end - 1)) {
+        length = end - 1 - k;
+        start = end - length;
+        break;
+      }
+    while (length > 0 && budget > 0 && start > 0 && same(start - 1, start - 1 + length)) --start;
+    const int copies = length > 0 ? static_cast<int>((end - start) / length) : 0;
+    if (copies >= 3) {
+      runs.push_back({end - copies * length, length, copies});
+      end -= copies * length;
+    } else {
+      const std::size_t plain = budget > 0 ? 1 : end;
+      runs.push_back({end - plain, plain, 1});
+      end -= plain;
+    }
+  }
+  laid_.clear();
+  repeats_.clear();
+  for (auto r = runs.rbegin(); r != runs.rend(); ++r) {
+    const auto first = pending_.begin() + std::ptrdiff_t(r->start);
+    if (r->copies > 1) {
+      const int run = static_cast<int>(repeats_.size());
+      repeats_.push_back(r->copies - 1);
+      for (auto i = first; i != first + std::ptrdiff_t(r->length); ++i) laid_.push_back({i->stamp, i->at, run});
+    }
+    laid_.insert(laid_.end(), first, first + std::ptrdiff_t(r->length));
+  }
+}
+
 // Walks the band's stamps from the latest back, keeping of each the pixels no
 // later stamp covers; pixels outside the band count as covered from the start.
 // What covers the band is kept a column of 64 pixels at a time, each column's
@@ -66,7 +117,14 @@ void StampCompositor::find_visible(QImage& image, const QRect& band, const Place
   Visible* out = visible_.data();
   QRgb* const bits = reinterpret_cast<QRgb*>(image.bits());
   const qsizetype line = image.bytesPerLine() / 4;
+  repeated_.clear();
+  int run = -1;
   for (const Placed* i = to; i-- != from;) {
+    if (i->run != run) {
+      if (run >= 0) repeated_.back().end = std::size_t(out - visible_.data());
+      run = i->run;
+      if (run >= 0) repeated_.push_back({std::size_t(out - visible_.data()), 0, repeats_[run]});
+    }
     const StampMask& s = *i->stamp;
     const QPoint at = i->at;
     const int left = at.x() - band.left(), top = at.y() - band.top();
@@ -95,21 +153,57 @@ void StampCompositor::find_visible(QImage& image, const QRect& band, const Place
       }
       const QRgb* src = s.pixels + std::size_t(first) * s.width + 64 * k;
       QRgb* dst = bits + (at.y() + first) * line + at.x() + 64 * k;
+      const int x = at.x() + 64 * k;
       for (int r = 0; r < count; ++r, src += s.width, dst += line) {
-        *out = {src, dst, shown[r]};
+        *out = {src, dst, shown[r], x, top + first + r};
         out += shown[r] != 0;
       }
     }
   }
+  if (run >= 0) repeated_.back().end = std::size_t(out - visible_.data());
   visible_count_ = std::size_t(out - visible_.data());
+}
+
+// Blends the run's records `times` times over. A pixel no blend of a round
+// changed is where that round leaves it: it is left out of the rounds after.
+void StampCompositor::blend_repeated(const Repeated& run, int image_width) {
+  // Per row of the band, a bit for each pixel from x = -64 on.
+  const std::size_t words = std::size_t(image_width + 63) / 64 + 2;
+  changed_.assign(words * kBandRows, ~uint64_t{0});
+  changing_.resize(changed_.size());
+  std::size_t low = run.begin;
+  for (int round = 0; round < run.times && low < run.end; ++round) {
+    std::fill(changing_.begin(), changing_.end(), 0);
+    std::size_t kept = run.end;
+    for (std::size_t n = run.end; n-- > low;) {
+      Visible v = visible_[n];
+      const std::size_t word = std::size_t(v.row) * words + std::size_t(v.x + 64) / 64;
+      const int shift = (v.x + 64) % 64;
+      v.bits &= shift ? (changed_[word] >> shift) | (changed_[word + 1] << (64 - shift)) : changed_[word];
+      if (!v.bits) continue;
+      uint64_t changed = 0;
+      for (uint64_t bit = v.bits; bit; bit &= bit - 1) {
+        const int j = std::countr_zero(bit);
+        const QRgb before = v.dst[j];
+        v.dst[j] = over(v.src[j], before);
+        changed |= uint64_t{v.dst[j] != before} << j;
+      }
+      changing_[word] |= changed << shift;
+      if (shift) changing_[word + 1] |= changed >> (64 - shift);
+      visible_[--kept] = v;
+    }
+    low = kept;
+    changed_.swap(changing_);
+  }
 }
 
 void StampCompositor::draw(QImage& image, const QRect& clip) {
   if (pending_.empty()) return;
+  fold_repeats();
   // Only the rows and columns the stamps reach need a record of what covers them.
   int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
   widest_ = tallest_ = 0;
-  for (const Placed& s : pending_) {
+  for (const Placed& s : laid_) {
     widest_ = std::max(widest_, s.stamp->words);
     tallest_ = std::max(tallest_, s.stamp->height);
     left = std::min(left, s.at.x());
@@ -128,13 +222,13 @@ void StampCompositor::draw(QImage& image, const QRect& clip) {
     const auto reaches = [&](const Placed& s) {
       return s.at.y() < area.bottom() + 1 && s.at.y() + s.stamp->height > area.top();
     };
-    for (const Placed& s : pending_)
+    for (const Placed& s : laid_)
       if (reaches(s))
         for (int b = band_of(s.at.y()); b <= band_of(s.at.y() + s.stamp->height - 1); ++b) ++band_start_[b + 1];
     for (int b = 0; b < bands; ++b) band_start_[b + 1] += band_start_[b];
     in_band_.resize(band_start_[bands]);
     std::vector<uint32_t> next(band_start_.begin(), band_start_.end() - 1);
-    for (const Placed& s : pending_)
+    for (const Placed& s : laid_)
       if (reaches(s))
         for (int b = band_of(s.at.y()); b <= band_of(s.at.y() + s.stamp->height - 1); ++b) in_band_[next[b]++] = s;
     for (int b = 0; b < bands; ++b) {
@@ -143,16 +237,23 @@ void StampCompositor::draw(QImage& image, const QRect& clip) {
       find_visible(image, band, in_band_.data() + band_start_[b], in_band_.data() + band_start_[b + 1]);
       // Latest first in the record: drawn from its end. An opaque pixel needs
       // no test: over it gives the pixel itself.
-      for (std::size_t n = visible_count_; n-- > 0;) {
-        const Visible& v = visible_[n];
-        for (uint64_t bit = v.bits; bit; bit &= bit - 1) {
-          const int j = std::countr_zero(bit);
-          v.dst[j] = over(v.src[j], v.dst[j]);
+      std::size_t n = visible_count_;
+      for (std::size_t g = repeated_.size();; ) {
+        for (const std::size_t stop = g ? repeated_[g - 1].end : 0; n > stop;) {
+          const Visible& v = visible_[--n];
+          for (uint64_t bit = v.bits; bit; bit &= bit - 1) {
+            const int j = std::countr_zero(bit);
+            v.dst[j] = over(v.src[j], v.dst[j]);
+          }
         }
+        if (g == 0) break;
+        blend_repeated(repeated_[--g], image.width());
+        n = repeated_[g].begin;
       }
     }
   }
   pending_.clear();
+  laid_.clear();
 }
 
 }  // namespace sv

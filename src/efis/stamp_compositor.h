@@ -3,7 +3,10 @@
 // result, pixel for pixel, as the painter's source-over drawing of each in
 // turn, but touching only the pixels the last picture still shows: a pixel a
 // later stamp covers with an opaque one is never drawn. A full store puts
-// tens of thousands of marks on a display, most of them under others.
+// tens of thousands of marks on a display, most of them under others. A
+// store holding its entries many times over lays the same run of stamps again
+// and again: such a run is walked once, and its pixels blended again only
+// while they still change.
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -35,7 +38,7 @@ class StampCompositor {
   static QImage* target_of(QPainter& p);
 
   // Stamps wait until draw(): the stamp must live until then.
-  void add(const StampMask& stamp, QPoint top_left) { pending_.push_back({&stamp, top_left}); }
+  void add(const StampMask& stamp, QPoint top_left) { pending_.push_back({&stamp, top_left, -1}); }
   bool empty() const { return pending_.empty(); }
   // Lays the waiting stamps over `image` inside `clip` and forgets them.
   void draw(QImage& image, const QRect& clip);
@@ -44,16 +47,35 @@ class StampCompositor {
   struct Placed {
     const StampMask* stamp;
     QPoint at;
+    int run;  // the repeated run it stands in, an index into repeats_; -1: laid once
   };
-  // Pixels of one row of a stamp still to be drawn: bit j for src[j] onto dst[j].
+  // Pixels of one row of a stamp still to be drawn: bit j for src[j] onto
+  // dst[j], which is pixel x + j of the band's row `row`.
   struct Visible {
     const QRgb* src;
     QRgb* dst;
     uint64_t bits;
+    int x, row;
+  };
+  // Records of one band, [begin, end) in visible_, that a run repeated
+  // `times` times laid: blended that many times, each pixel while it changes.
+  struct Repeated {
+    std::size_t begin, end;
+    int times;
   };
   static constexpr int kBandRows = 64;
+  void fold_repeats();
   void find_visible(QImage& image, const QRect& band, const Placed* from, const Placed* to);
+  void blend_repeated(const Repeated& run, int image_width);
   std::vector<Placed> pending_;
+  std::vector<Placed> laid_;                    // pending_ with each repeated run kept twice: see fold_repeats
+  std::vector<int> repeats_;                    // per repeated run, the times its first copy in laid_ stands for
+  struct Run {
+    std::size_t start, length;  // in pending_
+    int copies;                 // 1: laid as they are
+  };
+  std::vector<Run> runs_;                       // latest first
+  std::vector<Repeated> repeated_;              // of the band, in the order of visible_
   int widest_ = 0, tallest_ = 0;                // of the stamps waiting: words, rows
   std::vector<uint32_t> band_start_;            // where each band of rows starts in in_band_
   std::vector<Placed> in_band_;                 // the stamps reaching each band, a copy read in turn
@@ -61,6 +83,7 @@ class StampCompositor {
   std::vector<uint64_t> shown_;                 // one stamp column's rows that show
   std::vector<Visible> visible_;                // latest stamp first
   std::size_t visible_count_ = 0;
+  std::vector<uint64_t> changed_, changing_;    // per row of the band, the pixels a repeated blend changed
 };
 
 }  // namespace sv

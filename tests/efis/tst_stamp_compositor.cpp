@@ -1,6 +1,7 @@
 // Stamps laid by the compositor against the same stamps drawn one by one by
 // the painter: pixel for pixel alike over a background of every kind of pixel
-// (opaque, see-through, empty), with repeated, overlapping and cut stamps.
+// (opaque, see-through, empty), with repeated, overlapping and cut stamps, and
+// runs of stamps laid many times over.
 #include "efis/stamp_compositor.h"
 #include "platform/fonts/shipped_fonts.h"
 
@@ -52,6 +53,50 @@ std::deque<StampMask> stamps() {
   return out;
 }
 
+// A background of every kind of pixel: opaque, see-through and empty.
+QImage mixed_background(QSize size, QRandomGenerator& random) {
+  QImage background(size, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x) {
+      const int kind = random.bounded(3);
+      const int a = kind == 0 ? 255 : kind == 1 ? random.bounded(1, 255) : 0;
+      background.setPixel(x, y, qPremultiply(qRgba(random.bounded(256), random.bounded(256), random.bounded(256), a)));
+    }
+  return background;
+}
+
+struct Laid {
+  const StampMask* stamp;
+  QPoint at;
+};
+
+// The stamps drawn one by one by the painter inside `clip` and laid by the
+// compositor over the same background: the first pixel that differs, if any.
+void expect_same_as_painter(const QImage& background, const QRect& clip, const std::vector<Laid>& laid) {
+  QImage by_painter = background, composited = background;
+  QPainter p(&by_painter);
+  p.setClipRect(clip);
+  StampCompositor compositor;
+  for (const Laid& l : laid) {
+    p.drawImage(l.at, l.stamp->image);
+    compositor.add(*l.stamp, l.at);
+  }
+  p.end();
+  QPainter target(&composited);
+  QCOMPARE(StampCompositor::target_of(target), &composited);
+  compositor.draw(composited, clip);
+  target.end();
+  QVERIFY(compositor.empty());
+  for (int y = 0; y < background.height(); ++y)
+    for (int x = 0; x < background.width(); ++x)
+      if (composited.pixel(x, y) != by_painter.pixel(x, y))
+        QFAIL(qPrintable(QStringLiteral("pixel %1, %2: %3 against the painter's %4")
+                             .arg(x)
+                             .arg(y)
+                             .arg(composited.pixel(x, y), 8, 16)
+                             .arg(by_painter.pixel(x, y), 8, 16)));
+}
+
 }  // namespace
 
 class TestStampCompositor : public QObject {
@@ -73,43 +118,51 @@ class TestStampCompositor : public QObject {
     QFETCH(QRect, clip);
     QFETCH(int, count);
     QRandomGenerator random(7);
-    QImage background(size, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < size.height(); ++y)
-      for (int x = 0; x < size.width(); ++x) {
-        const int kind = random.bounded(3);
-        const int a = kind == 0 ? 255 : kind == 1 ? random.bounded(1, 255) : 0;
-        background.setPixel(x, y, qPremultiply(qRgba(random.bounded(256), random.bounded(256), random.bounded(256), a)));
-      }
+    const QImage background = mixed_background(size, random);
     const std::deque<StampMask> marks = stamps();
-    QImage by_painter = background, composited = background;
-    QPainter p(&by_painter);
-    p.setClipRect(clip);
-    StampCompositor compositor;
     // Placed around and past every edge; one place in four is used again.
-    std::vector<QPoint> places;
+    std::vector<Laid> laid;
     for (int i = 0; i < count; ++i) {
       const StampMask& s = marks[random.bounded(int(marks.size()))];
-      const QPoint at = !places.empty() && random.bounded(4) == 0
-                            ? places[random.bounded(int(places.size()))]
+      const QPoint at = !laid.empty() && random.bounded(4) == 0
+                            ? laid[random.bounded(int(laid.size()))].at
                             : QPoint(random.bounded(-s.width, size.width() + 2), random.bounded(-s.height, size.height() + 2));
-      places.push_back(at);
-      p.drawImage(at, s.image);
-      compositor.add(s, at);
+      laid.push_back({&s, at});
     }
-    p.end();
-    QPainter target(&composited);
-    QCOMPARE(StampCompositor::target_of(target), &composited);
-    compositor.draw(composited, clip);
-    target.end();
-    QVERIFY(compositor.empty());
-    for (int y = 0; y < size.height(); ++y)
-      for (int x = 0; x < size.width(); ++x)
-        if (composited.pixel(x, y) != by_painter.pixel(x, y))
-          QFAIL(qPrintable(QStringLiteral("pixel %1, %2: %3 against the painter's %4")
-                               .arg(x)
-                               .arg(y)
-                               .arg(composited.pixel(x, y), 8, 16)
-                               .arg(by_painter.pixel(x, y), 8, 16)));
+    expect_same_as_painter(background, clip, laid);
+  }
+
+  // Runs of stamps laid again and again, as a store holding its entries many
+  // times over lays them: over each other, among single stamps and cut by the
+  // clip. Soft edges build up over the copies, some to where they stay, the
+  // faintest on to the last copy.
+  void runs_laid_many_times_data() {
+    QTest::addColumn<QRect>("clip");
+    QTest::addColumn<QList<int>>("runs");  // pairs: stamps in the run, copies
+    QTest::newRow("one run, 60 copies") << QRect(0, 0, 120, 90) << QList<int>{25, 60};
+    QTest::newRow("one stamp, 40 copies") << QRect(0, 0, 120, 90) << QList<int>{1, 40};
+    QTest::newRow("runs among single stamps") << QRect(0, 0, 120, 90) << QList<int>{7, 1, 12, 5, 1, 1, 6, 30, 3, 1};
+    QTest::newRow("two and three copies") << QRect(0, 0, 120, 90) << QList<int>{9, 2, 9, 3};
+    QTest::newRow("inner clip") << QRect(11, 7, 80, 61) << QList<int>{30, 25};
+  }
+  void runs_laid_many_times() {
+    QFETCH(QRect, clip);
+    QFETCH(QList<int>, runs);
+    QRandomGenerator random(11);
+    const QSize size(120, 90);
+    const QImage background = mixed_background(size, random);
+    const std::deque<StampMask> marks = stamps();
+    std::vector<Laid> laid;
+    for (qsizetype r = 0; r + 1 < runs.size(); r += 2) {
+      std::vector<Laid> run;
+      for (int i = 0; i < runs[r]; ++i) {
+        const StampMask& s = marks[random.bounded(int(marks.size()))];
+        run.push_back({&s, QPoint(random.bounded(-s.width / 2, size.width() - s.width / 2),
+                                  random.bounded(-s.height / 2, size.height() - s.height / 2))});
+      }
+      for (int copy = 0; copy < runs[r + 1]; ++copy) laid.insert(laid.end(), run.begin(), run.end());
+    }
+    expect_same_as_painter(background, clip, laid);
   }
 
   // Only a plain premultiplied image takes stamps straight; elsewhere the painter draws them.
