@@ -155,7 +155,7 @@ void StampCompositor::find_visible(QImage& image, const QRect& band, const Place
       QRgb* dst = bits + (at.y() + first) * line + at.x() + 64 * k;
       const int x = at.x() + 64 * k;
       for (int r = 0; r < count; ++r, src += s.width, dst += line) {
-        *out = {src, dst, shown[r], x, top + first + r};
+        *out = {src, dst, shown[r] & ~opaque[r], shown[r] & opaque[r], x, top + first + r};
         out += shown[r] != 0;
       }
     }
@@ -166,6 +166,7 @@ void StampCompositor::find_visible(QImage& image, const QRect& band, const Place
 
 // Blends the run's records `times` times over. A pixel no blend of a round
 // changed is where that round leaves it: it is left out of the rounds after.
+// No opaque pixel shows here: the run's last copy covers them all.
 void StampCompositor::blend_repeated(const Repeated& run, int image_width) {
   // Per row of the band, a bit for each pixel from x = -64 on.
   const std::size_t words = std::size_t(image_width + 63) / 64 + 2;
@@ -235,15 +236,19 @@ void StampCompositor::draw(QImage& image, const QRect& clip) {
       const QRect band(area.left(), area.top() + b * kBandRows, area.width(),
                        std::min(kBandRows, area.height() - b * kBandRows));
       find_visible(image, band, in_band_.data() + band_start_[b], in_band_.data() + band_start_[b + 1]);
-      // Latest first in the record: drawn from its end. An opaque pixel needs
-      // no test: over it gives the pixel itself.
+      // Latest first in the record: drawn from its end. Over an opaque pixel
+      // gives the pixel itself: it is copied.
       std::size_t n = visible_count_;
-      for (std::size_t g = repeated_.size();; ) {
+      for (std::size_t g = repeated_.size();;) {
         for (const std::size_t stop = g ? repeated_[g - 1].end : 0; n > stop;) {
           const Visible& v = visible_[--n];
           for (uint64_t bit = v.bits; bit; bit &= bit - 1) {
             const int j = std::countr_zero(bit);
             v.dst[j] = over(v.src[j], v.dst[j]);
+          }
+          for (uint64_t bit = v.solid; bit; bit &= bit - 1) {
+            const int j = std::countr_zero(bit);
+            v.dst[j] = v.src[j];
           }
         }
         if (g == 0) break;

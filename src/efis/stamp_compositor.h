@@ -50,11 +50,12 @@ class StampCompositor {
     int run;  // the repeated run it stands in, an index into repeats_; -1: laid once
   };
   // Pixels of one row of a stamp still to be drawn: bit j for src[j] onto
-  // dst[j], which is pixel x + j of the band's row `row`.
+  // dst[j], which is pixel x + j of the band's row `row`; see-through ones
+  // in `bits`, opaque ones in `solid`.
   struct Visible {
     const QRgb* src;
     QRgb* dst;
-    uint64_t bits;
+    uint64_t bits, solid;
     int x, row;
   };
   // Records of one band, [begin, end) in visible_, that a run repeated
