@@ -4,7 +4,8 @@
 // turn: overlapping and repeated circles and labels (a repeated label's soft
 // edges build up), labels cut by the edges, cloud symbols over circles, echo
 // pictures, both legends, the route and the aircraft, at the window's size
-// and at 800 x 800. SV_GRAB_DIR=DIR saves the pictures there to look at.
+// and at 800 x 800, and with a store holding its navaids many times over.
+// SV_GRAB_DIR=DIR saves the pictures there to look at.
 #include "map_fixture.h"
 #include "maps/map_painter.h"
 #include "planning/weather_marks.h"
@@ -17,19 +18,22 @@ using namespace sv;
 
 namespace {
 
-void fill_scene(test::MapFixture& f) {
+// The navaids `copies` times over, then the stations and the route.
+void fill_scene(test::MapFixture& f, int copies) {
   DisplayState& d = f.display();
   d.Show_A = d.Show_V = d.Show_N = d.Show_W = d.Show_C = d.Show_P = true;
   f.t.sim.hdg = 100;
-  f.add("V", QStringLiteral("ALPHA (ALP)"), 40.5, -74.5, QStringLiteral("113.40"));
-  f.add("V", QStringLiteral("BRAVO (BRV)"), 40.55, -74.42, QStringLiteral("114.10"));
-  f.add("V", QStringLiteral("CHARLIE"), 39.2, -76.0, QStringLiteral("112.00"));
-  for (int i = 0; i < 3; ++i) f.add("V", QStringLiteral("DELTA (DLT)"), 41.5, -73.0, QStringLiteral("116.90"));
-  f.add("V", QStringLiteral("EAST (EST)"), 40.0, -71.75, QStringLiteral("110.60"));
-  f.add("V", QStringLiteral("SOUTH (STH)"), 36.75, -75.0, QStringLiteral("109.20"));
-  f.add("A", QStringLiteral("FIELD (KFLD)"), 39.8, -74.9);
-  f.add("N", QStringLiteral("BEACON"), 40.3, -76.5, QStringLiteral("350"));
-  f.add("W", QStringLiteral("FIX"), 41.0, -77.0);
+  for (int copy = 0; copy < copies; ++copy) {
+    f.add("V", QStringLiteral("ALPHA (ALP)"), 40.5, -74.5, QStringLiteral("113.40"));
+    f.add("V", QStringLiteral("BRAVO (BRV)"), 40.55, -74.42, QStringLiteral("114.10"));
+    f.add("V", QStringLiteral("CHARLIE"), 39.2, -76.0, QStringLiteral("112.00"));
+    for (int i = 0; i < 3; ++i) f.add("V", QStringLiteral("DELTA (DLT)"), 41.5, -73.0, QStringLiteral("116.90"));
+    f.add("V", QStringLiteral("EAST (EST)"), 40.0, -71.75, QStringLiteral("110.60"));
+    f.add("V", QStringLiteral("SOUTH (STH)"), 36.75, -75.0, QStringLiteral("109.20"));
+    f.add("A", QStringLiteral("FIELD (KFLD)"), 39.8, -74.9);
+    f.add("N", QStringLiteral("BEACON"), 40.3, -76.5, QStringLiteral("350"));
+    f.add("W", QStringLiteral("FIX"), 41.0, -77.0);
+  }
   f.station(40.9, -75.8, rgb(74, 251, 23));
   f.station(40.52, -74.6, rgb(255, 0, 0));
   f.station(38.5, -73.5, rgb(255, 255, 255), rgb(0, 255, 0), 7);
@@ -59,18 +63,21 @@ class TestMapPicture : public QObject {
  private slots:
   void same_as_drawn_mark_by_mark_data() {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("window") << QSize(kMapWidthPx, kMapHeightPx);
-    QTest::newRow("800 x 800") << QSize(800, 800);
+    QTest::addColumn<int>("copies");
+    QTest::newRow("window") << QSize(kMapWidthPx, kMapHeightPx) << 1;
+    QTest::newRow("800 x 800") << QSize(800, 800) << 1;
+    QTest::newRow("800 x 800, navaids 40 times over") << QSize(800, 800) << 40;
   }
   void same_as_drawn_mark_by_mark() {
     QFETCH(QSize, size);
+    QFETCH(int, copies);
     test::MapFixture f;
-    fill_scene(f);
+    fill_scene(f, copies);
     QVERIFY(f.draw());
     const QImage laid = painted(f.scene, size, QImage::Format_ARGB32_Premultiplied);
     const QImage drawn = painted(f.scene, size, QImage::Format_RGB32);
     if (const QString dir = qEnvironmentVariable("SV_GRAB_DIR"); !dir.isEmpty())
-      QVERIFY(laid.save(QDir(dir).filePath(QStringLiteral("map-%1.png").arg(size.width()))));
+      QVERIFY(laid.save(QDir(dir).filePath(QStringLiteral("map-%1-%2.png").arg(size.width()).arg(copies))));
     int differ = 0;
     QPoint first;
     for (int y = 0; y < size.height(); ++y)
