@@ -164,23 +164,67 @@ void StampCompositor::find_visible(QImage& image, const QRect& band, const Place
   visible_count_ = std::size_t(out - visible_.data());
 }
 
-// Blends the run's records `times` times over. A pixel no blend of a round
-// changed is where that round leaves it: it is left out of the rounds after.
-// No opaque pixel shows here: the run's last copy covers them all.
+// Blends the run's records `times` times over. A pixel only one record
+// reaches takes its copies at once; the others go round by round. A pixel no
+// blend of a round changed is where that round leaves it: it is left out of
+// the rounds after. No opaque pixel shows here: the run's last copy covers
+// them all.
 void StampCompositor::blend_repeated(const Repeated& run, int image_width) {
-  // Per row of the band, a bit for each pixel from x = -64 on.
+  // Maps of the band's pixels: per row, a bit for each from x = -64 on.
   const std::size_t words = std::size_t(image_width + 63) / 64 + 2;
-  changed_.assign(words * kBandRows, ~uint64_t{0});
-  changing_.resize(changed_.size());
+  const auto word_of = [words](const Visible& v) { return std::size_t(v.row) * words + std::size_t(v.x + 64) / 64; };
+  const auto read = [](const std::vector<uint64_t>& map, std::size_t word, int shift) {
+    return shift ? (map[word] >> shift) | (map[word + 1] << (64 - shift)) : map[word];
+  };
+  const auto mark = [](std::vector<uint64_t>& map, std::size_t word, int shift, uint64_t bits) {
+    map[word] |= bits << shift;
+    if (shift) map[word + 1] |= bits >> (64 - shift);
+  };
+  std::vector<uint64_t>& once = changing_;
+  std::vector<uint64_t>& more = changed_;
+  once.assign(words * kBandRows, 0);
+  more.assign(once.size(), 0);
+  for (std::size_t n = run.begin; n < run.end; ++n) {
+    const Visible& v = visible_[n];
+    const std::size_t word = word_of(v);
+    const int shift = (v.x + 64) % 64;
+    mark(more, word, shift, read(once, word, shift) & v.bits);
+    mark(once, word, shift, v.bits);
+  }
+  // The same stamp pixel over the same pixel recurs wherever a label or
+  // symbol does: its outcome is kept. An empty entry holds a true outcome.
+  known_.fill({});
+  const int times = run.times;
+  for (std::size_t n = run.begin; n < run.end; ++n) {
+    Visible& v = visible_[n];
+    const uint64_t alone = v.bits & ~read(more, word_of(v), (v.x + 64) % 64);
+    for (uint64_t bit = alone; bit; bit &= bit - 1) {
+      const int j = std::countr_zero(bit);
+      const QRgb src = v.src[j], below = v.dst[j];
+      Outcome& known = known_[((src * 0x9e3779b1u) ^ (below * 0x85ebca77u)) >> (32 - kKnownBits)];
+      if (known.src != src || known.below != below) {
+        QRgb pixel = below;
+        for (int copy = 0; copy < times; ++copy) {
+          const QRgb next = over(src, pixel);
+          if (next == pixel) break;
+          pixel = next;
+        }
+        known = {src, below, pixel};
+      }
+      v.dst[j] = known.after;
+    }
+    v.bits &= ~alone;
+  }
+  std::fill(changed_.begin(), changed_.end(), ~uint64_t{0});
   std::size_t low = run.begin;
   for (int round = 0; round < run.times && low < run.end; ++round) {
     std::fill(changing_.begin(), changing_.end(), 0);
     std::size_t kept = run.end;
     for (std::size_t n = run.end; n-- > low;) {
       Visible v = visible_[n];
-      const std::size_t word = std::size_t(v.row) * words + std::size_t(v.x + 64) / 64;
+      const std::size_t word = word_of(v);
       const int shift = (v.x + 64) % 64;
-      v.bits &= shift ? (changed_[word] >> shift) | (changed_[word + 1] << (64 - shift)) : changed_[word];
+      v.bits &= read(changed_, word, shift);
       if (!v.bits) continue;
       uint64_t changed = 0;
       for (uint64_t bit = v.bits; bit; bit &= bit - 1) {
@@ -189,8 +233,7 @@ void StampCompositor::blend_repeated(const Repeated& run, int image_width) {
         v.dst[j] = over(v.src[j], before);
         changed |= uint64_t{v.dst[j] != before} << j;
       }
-      changing_[word] |= changed << shift;
-      if (shift) changing_[word + 1] |= changed >> (64 - shift);
+      mark(changing_, word, shift, changed);
       visible_[--kept] = v;
     }
     low = kept;

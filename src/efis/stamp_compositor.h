@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -85,6 +86,11 @@ class StampCompositor {
   std::vector<Visible> visible_;                // latest stamp first
   std::size_t visible_count_ = 0;
   std::vector<uint64_t> changed_, changing_;    // per row of the band, the pixels a repeated blend changed
+  struct Outcome {
+    QRgb src, below, after;
+  };
+  static constexpr int kKnownBits = 10;
+  std::array<Outcome, 1 << kKnownBits> known_;  // a pixel alone in a repeated run: what its copies make of it
 };
 
 }  // namespace sv
