@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace sv {
@@ -46,6 +47,9 @@ StampCache::Stamp StampCache::cut_to_ink(QImage image, QPoint offset) {
 }
 
 const StampCache::Stamp& StampCache::circle_stamp(double r, QRgb colour) {
+  if (last_circle_ && r == last_circle_r_ && colour == last_circle_colour_) return *last_circle_;
+  last_circle_r_ = r;
+  last_circle_colour_ = colour;
   // Radii are kept to a quarter pixel; nothing on a display tells them finer.
   const quint64 quarters = static_cast<quint64>(std::lround(r * 4));
   const quint64 key = (quarters << 32) | colour;
@@ -65,15 +69,29 @@ const StampCache::Stamp& StampCache::circle_stamp(double r, QRgb colour) {
   return *last_circle_;
 }
 
-const StampCache::Stamp& StampCache::text_stamp(QStringView text, QRgb colour) {
+void StampCache::forget_texts() {
+  flush();  // the waiting marks may be among those forgotten
+  texts_.clear();
+  recent_texts_.fill({});
+}
+
+const StampCache::Stamp& StampCache::text_stamp(const QString& text, QRgb colour) {
+  // A display repeats a few labels many times: the last stamp of each of a
+  // few hundred slots is found without the table's hashing.
+  std::size_t slot = text.size();
+  for (QChar c : text) slot = slot * 31 + c.unicode();
+  RecentText& recent = recent_texts_[(slot ^ colour) % recent_texts_.size()];
+  if (recent.stamp && recent.colour == colour && recent.text.size() == text.size() &&
+      std::equal(text.begin(), text.end(), recent.text.begin()))
+    return *recent.stamp;
   auto it = texts_.find(TextView{text, colour});
-  if (it != texts_.end()) return it->second;
-  if (texts_.size() >= kMaxTexts) {
-    flush();  // the waiting marks may be among those forgotten
-    texts_.clear();
+  if (it != texts_.end()) {
+    recent = {text, colour, &it->second};
+    return it->second;
   }
+  if (texts_.size() >= kMaxTexts) forget_texts();
   const QFont& font = text_font_;
-  TextKey key{text.toString(), colour};
+  TextKey key{text, colour};
   const QFontMetricsF metrics(font);
   // Room for a bold face's overhang on either side.
   const int pad = 2;
@@ -84,13 +102,15 @@ const StampCache::Stamp& StampCache::text_stamp(QStringView text, QRgb colour) {
   sp.setPen(QColor(colour));
   sp.drawText(QPointF(pad, metrics.ascent()), key.first);
   sp.end();
-  return texts_.emplace(std::move(key), cut_to_ink(std::move(image), QPoint(-pad, 0))).first->second;
+  const Stamp& stamp = texts_.emplace(std::move(key), cut_to_ink(std::move(image), QPoint(-pad, 0))).first->second;
+  recent = {text, colour, &stamp};
+  return stamp;
 }
 
 void StampCache::begin(QPainter& p, const QRectF& clip, const QFont& font) {
   flush();
   if (font != text_font_) {
-    texts_.clear();
+    forget_texts();
     text_font_ = font;
   }
   painter_ = &p;

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QHash>
 #include <QString>
+#include <array>
 #include <unordered_map>
 #include <utility>
 
@@ -50,14 +51,23 @@ class StampCache {
   };
   static Stamp cut_to_ink(QImage image, QPoint offset);
   const Stamp& circle_stamp(double r, QRgb colour);
-  const Stamp& text_stamp(QStringView text, QRgb colour);
+  const Stamp& text_stamp(const QString& text, QRgb colour);
+  void forget_texts();
   void place(const Stamp& stamp, QPointF at);
 
   // Kept in maps whose entries stay put, as waiting marks point at them.
   std::unordered_map<quint64, Stamp> circles_;                              // by radius in quarter pixels and colour
   std::unordered_map<TextKey, Stamp, TextKeyHash, TextKeyEqual> texts_;  // by text and colour, in `text_font_`
+  struct RecentText {
+    QString text;
+    QRgb colour = 0;
+    const Stamp* stamp = nullptr;  // in texts_
+  };
+  std::array<RecentText, 512> recent_texts_;
   QFont text_font_;
   quint64 last_circle_key_ = 0;  // consecutive circles are mostly alike
+  double last_circle_r_ = 0;
+  QRgb last_circle_colour_ = 0;
   const Stamp* last_circle_ = nullptr;
   QPainter* painter_ = nullptr;
   QImage* image_ = nullptr;  // where the compositor draws; none: the painter draws each mark
