@@ -13,7 +13,13 @@ namespace {
 // must not hold a picture of every one for the program's life.
 constexpr qsizetype kMaxTexts = 8192;
 
-QPoint rounded(QPointF at) { return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))}; }
+// The floor of a coordinate, without the library's call.
+int floor_int(double v) {
+  const int whole = static_cast<int>(v);
+  return whole - (whole > v);
+}
+
+QPoint rounded(QPointF at) { return {floor_int(at.x()), floor_int(at.y())}; }
 
 QImage clear_image(int w, int h) {
   QImage image(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);

@@ -279,6 +279,12 @@ void StampCompositor::draw(QImage& image, const QRect& clip) {
       const QRect band(area.left(), area.top() + b * kBandRows, area.width(),
                        std::min(kBandRows, area.height() - b * kBandRows));
       find_visible(image, band, in_band_.data() + band_start_[b], in_band_.data() + band_start_[b + 1]);
+      // The blends below reach the band's pixels in no order: its rows are
+      // fetched into the cache at once, as a walk along them fetches them.
+      for (int y = band.top(); y <= band.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const char*>(image.constScanLine(y));
+        for (int x = band.left() * 4; x < (band.right() + 1) * 4; x += 64) __builtin_prefetch(row + x, 1);
+      }
       // Latest first in the record: drawn from its end. Over an opaque pixel
       // gives the pixel itself: it is copied.
       std::size_t n = visible_count_;
