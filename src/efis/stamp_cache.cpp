@@ -13,14 +13,6 @@ namespace {
 // must not hold a picture of every one for the program's life.
 constexpr qsizetype kMaxTexts = 8192;
 
-// The floor of a coordinate, without the library's call.
-int floor_int(double v) {
-  const int whole = static_cast<int>(v);
-  return whole - (whole > v);
-}
-
-QPoint rounded(QPointF at) { return {floor_int(at.x()), floor_int(at.y())}; }
-
 QImage clear_image(int w, int h) {
   QImage image(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -53,7 +45,6 @@ StampCache::Stamp StampCache::cut_to_ink(QImage image, QPoint offset) {
 }
 
 const StampCache::Stamp& StampCache::circle_stamp(double r, QRgb colour) {
-  if (last_circle_ && r == last_circle_r_ && colour == last_circle_colour_) return *last_circle_;
   last_circle_r_ = r;
   last_circle_colour_ = colour;
   // Radii are kept to a quarter pixel; nothing on a display tells them finer.
@@ -125,18 +116,7 @@ void StampCache::begin(QPainter& p, const QRectF& clip, const QFont& font) {
   image_ = QRectF(clip_) == clip ? StampCompositor::target_of(p) : nullptr;
 }
 
-void StampCache::place(const Stamp& stamp, QPointF at) {
-  if (!stamp.mask.pixels) return;
-  const QPoint corner = rounded(at) + stamp.offset;
-  if (image_) compositor_.add(stamp.mask, corner);
-  else painter_->drawImage(corner, stamp.mask.image);
-}
-
-void StampCache::circle(QPointF centre, double r, QRgb colour) { place(circle_stamp(r, colour), centre); }
-
-void StampCache::text(QPointF top_left, const QString& text, QRgb colour) {
-  place(text_stamp(text, colour), top_left);
-}
+void StampCache::draw_alone(const Stamp& stamp, QPoint corner) { painter_->drawImage(corner, stamp.mask.image); }
 
 void StampCache::flush() {
   if (image_ && !compositor_.empty()) compositor_.draw(*image_, clip_);

@@ -22,10 +22,14 @@ class StampCache {
  public:
   // Marks from now on go onto `p`, inside `clip`; texts in `font`.
   void begin(QPainter& p, const QRectF& clip, const QFont& font = {});
-  // A one-pixel circle of radius `r` pixels around `centre`.
-  void circle(QPointF centre, double r, QRgb colour);
+  // A one-pixel circle of radius `r` pixels around `centre`. Consecutive
+  // circles are mostly alike: the last one's stamp is taken again.
+  void circle(QPointF centre, double r, QRgb colour) {
+    place(last_circle_ && r == last_circle_r_ && colour == last_circle_colour_ ? *last_circle_ : circle_stamp(r, colour),
+          centre);
+  }
   // `text` with its top-left corner at `top_left`.
-  void text(QPointF top_left, const QString& text, QRgb colour);
+  void text(QPointF top_left, const QString& text, QRgb colour) { place(text_stamp(text, colour), top_left); }
   // Draws the marks still waiting: before the painter draws anything else.
   void flush();
 
@@ -53,7 +57,19 @@ class StampCache {
   const Stamp& circle_stamp(double r, QRgb colour);
   const Stamp& text_stamp(const QString& text, QRgb colour);
   void forget_texts();
-  void place(const Stamp& stamp, QPointF at);
+  // Here, not in the source file: it runs for every mark.
+  void place(const Stamp& stamp, QPointF at) {
+    if (!stamp.mask.pixels) return;
+    const QPoint corner = QPoint(floor_int(at.x()), floor_int(at.y())) + stamp.offset;
+    if (image_) compositor_.add(stamp.mask, corner);
+    else draw_alone(stamp, corner);
+  }
+  void draw_alone(const Stamp& stamp, QPoint corner);
+  // The floor of a coordinate, without the library's call.
+  static int floor_int(double v) {
+    const int whole = static_cast<int>(v);
+    return whole - (whole > v);
+  }
 
   // Kept in maps whose entries stay put, as waiting marks point at them.
   std::unordered_map<quint64, Stamp> circles_;                              // by radius in quarter pixels and colour
@@ -65,7 +81,7 @@ class StampCache {
   };
   std::array<RecentText, 512> recent_texts_;
   QFont text_font_;
-  quint64 last_circle_key_ = 0;  // consecutive circles are mostly alike
+  quint64 last_circle_key_ = 0;
   double last_circle_r_ = 0;
   QRgb last_circle_colour_ = 0;
   const Stamp* last_circle_ = nullptr;
