@@ -19,8 +19,6 @@ QRgb over(QRgb src, QRgb dst) {
   return src + static_cast<QRgb>((t & 0x00ff00ffu) | ((t >> 24) & 0xff00ff00u));
 }
 
-bool same_place(const StampMask* a, QPoint at, const StampMask* b, QPoint bt) { return a == b && at == bt; }
-
 }  // namespace
 
 StampMask::StampMask(QImage premultiplied)
@@ -57,13 +55,12 @@ QImage* StampCompositor::target_of(QPainter& p) {
 // Runs are looked for from the end back; a stamp that ends none is laid as it
 // is. The search stops after a few comparisons a stamp and lays the rest.
 void StampCompositor::fold_repeats() {
-  std::vector<Run>& runs = runs_;
-  runs.clear();
+  runs_.clear();
   const Placed* p = pending_.data();
   std::size_t budget = 2 * pending_.size();
   const auto same = [p, &budget](std::size_t i, std::size_t j) {
     --budget;
-    return same_place(p[i].stamp, p[i].at, p[j].stamp, p[j].at);
+    return p[i].stamp == p[j].stamp && p[i].at == p[j].at;
   };
   std::size_t end = pending_.size();
   while (end > 0) {
@@ -78,17 +75,17 @@ void StampCompositor::fold_repeats() {
     while (length > 0 && budget > 0 && start > 0 && same(start - 1, start - 1 + length)) --start;
     const int copies = length > 0 ? static_cast<int>((end - start) / length) : 0;
     if (copies >= 3) {
-      runs.push_back({end - copies * length, length, copies});
+      runs_.push_back({end - copies * length, length, copies});
       end -= copies * length;
     } else {
       const std::size_t plain = budget > 0 ? 1 : end;
-      runs.push_back({end - plain, plain, 1});
+      runs_.push_back({end - plain, plain, 1});
       end -= plain;
     }
   }
   laid_.clear();
   repeats_.clear();
-  for (auto r = runs.rbegin(); r != runs.rend(); ++r) {
+  for (auto r = runs_.rbegin(); r != runs_.rend(); ++r) {
     const auto first = pending_.begin() + std::ptrdiff_t(r->start);
     if (r->copies > 1) {
       const int run = static_cast<int>(repeats_.size());

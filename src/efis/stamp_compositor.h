@@ -65,6 +65,15 @@ class StampCompositor {
     std::size_t begin, end;
     int times;
   };
+  // Stamps of pending_ from `start` on: a run laid `copies` times in a row.
+  struct Run {
+    std::size_t start, length;
+    int copies;  // 1: laid as they are
+  };
+  // A stamp pixel over a pixel below, and what its copies make of it.
+  struct Outcome {
+    QRgb src, below, after;
+  };
   static constexpr int kBandRows = 64;
   void fold_repeats();
   void find_visible(QImage& image, const QRect& band, const Placed* from, const Placed* to);
@@ -72,10 +81,6 @@ class StampCompositor {
   std::vector<Placed> pending_;
   std::vector<Placed> laid_;                    // pending_ with each repeated run kept twice: see fold_repeats
   std::vector<int> repeats_;                    // per repeated run, the times its first copy in laid_ stands for
-  struct Run {
-    std::size_t start, length;  // in pending_
-    int copies;                 // 1: laid as they are
-  };
   std::vector<Run> runs_;                       // latest first
   std::vector<Repeated> repeated_;              // of the band, in the order of visible_
   int widest_ = 0, tallest_ = 0;                // of the stamps waiting: words, rows
@@ -86,9 +91,6 @@ class StampCompositor {
   std::vector<Visible> visible_;                // latest stamp first
   std::size_t visible_count_ = 0;
   std::vector<uint64_t> changed_, changing_;    // per row of the band, the pixels a repeated blend changed
-  struct Outcome {
-    QRgb src, below, after;
-  };
   static constexpr int kKnownBits = 10;
   std::array<Outcome, 1 << kKnownBits> known_;  // a pixel alone in a repeated run: what its copies make of it
 };
