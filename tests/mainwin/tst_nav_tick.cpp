@@ -218,7 +218,7 @@ class TestNavTick : public QObject {
     f.t.state.parms.Minutes = 2;
     f.t.zaz.set_text(Zaz::AltHold, QStringLiteral("5000"));
     AtcDialogue& atc = f.t.state.atc;
-    atc = {8, 1, 1, 3};
+    atc = test::established_atc(8, 3);
     nav_tick(f.t.ctx);
     QCOMPARE(atc.AtcState, int16_t(8));
     QCOMPARE(atc.AtcVectorTicks, int16_t(3));
@@ -238,7 +238,7 @@ class TestNavTick : public QObject {
 
   void new_active_point_refreshes_the_position_unless_not_connected() {
     Flight f;
-    f.t.state.atc = {5, 1, 1, 0};
+    f.t.state.atc = test::established_atc(5);
     f.t.zaz.set_text(Zaz::Text1, QStringLiteral("39.0000"));
     f.t.zaz.set_text(Zaz::Text2, QStringLiteral("-79.0000"));
     f.t.zaz.set_text(Zaz::FWAYP, QStringLiteral("NEW"));

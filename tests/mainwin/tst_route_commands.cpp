@@ -169,7 +169,7 @@ class TestRouteCommands : public QObject {
     else e.t.state.wps.current->Lat = found_lat;
     e.t.zaz.select_row(selected);
     e.t.zaz.set_text(Zaz::AltHld, alt);
-    e.t.state.atc = {5, 1, 1, 0};
+    e.t.state.atc = test::established_atc(5);
     const QString active = e.active();
     command(e.t.ctx);
     QCOMPARE(e.rows(), (QStringList{kA, kB, kC}));
@@ -227,7 +227,7 @@ class TestRouteCommands : public QObject {
     QCOMPARE(e.t.zaz.text(Zaz::Speed), QStringLiteral("0"));
     e.t.zaz.set_text(Zaz::Speed, QStringLiteral("0.82"));
     e.t.zaz.set_text(Zaz::AltHld, QStringLiteral("31000"));
-    e.t.state.atc = {9, 1, 1, 0};
+    e.t.state.atc = test::established_atc(9);
     set_speed(e.t.ctx);
     set_altitude(e.t.ctx);
     QCOMPARE(e.active(), QStringLiteral("A 34 -84 31000 0.82 | 31000 0.82"));

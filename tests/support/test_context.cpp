@@ -32,6 +32,15 @@ QByteArray read_file(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
 }
 
+AtcDialogue established_atc(int16_t state, int16_t vector_ticks) {
+  AtcDialogue atc;
+  atc.AtcState = state;
+  atc.AtcEstablished = 1;
+  atc.AtcWasEstablished = 1;
+  atc.AtcVectorTicks = vector_ticks;
+  return atc;
+}
+
 QString fixture(const QString& relative) { return qEnvironmentVariable("SV_TEST_DATA") + u'/' + relative; }
 
 }  // namespace sv::test

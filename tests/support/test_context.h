@@ -48,6 +48,9 @@ struct TestContext {
   void put(const QString& name, const QByteArray& bytes) const;
 };
 
+// An ATC dialogue in `state` whose pilot holds the last vector.
+AtcDialogue established_atc(int16_t state, int16_t vector_ticks = 0);
+
 // A file under tests/data.
 QString fixture(const QString& relative);
 
