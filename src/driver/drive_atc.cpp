@@ -170,7 +170,7 @@ int drive_atc(Driven& d, const DriverArgs& args) {
     return wrong_command_line(d, "svdrive atc: the route is too small for a career flight");
   // The first navigation tick moves on from the point the aircraft stands on,
   // before the flight begins.
-  d.clock.advance(kTimer1Ms);
+  d.clock.advance(kNavTickMs);
   s.parms.ATCon = -1;
 
   // Begin Flight, with the voice off.

@@ -117,7 +117,7 @@ int drive_fly(Driven& d, const DriverArgs& args) {
       return 1;
     }
   }
-  const qint64 step = gauge ? GaugeFlight::kStepMs : kTimer1Ms;
+  const qint64 step = gauge ? GaugeFlight::kStepMs : kNavTickMs;
 
   // The user chooses the file with "Load METAR", presses "Update Weather" and answers Yes.
   const std::unique_ptr<Timer> import_timer = ctx.clock.make_timer();

@@ -34,7 +34,7 @@ int drive_gps(Driven& d, const DriverArgs& args) {
   if (ctx.zaz.text(Zaz::FWAYP).isEmpty()) send_route(ctx);
   if (ctx.zaz.check(Zaz::UPDHDG) == 0) toggle_ap_update(ctx);
   // The window opens on the read-outs of the first navigation tick.
-  d.clock.advance(kTimer1Ms);
+  d.clock.advance(kNavTickMs);
 
   const auto elapsed = flight_elapsed(d);
   GpsAtc& gps = d.program.gps_atc();

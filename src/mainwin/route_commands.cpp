@@ -41,7 +41,7 @@ std::optional<PointEntry> point_entry(const Context& ctx) {
 }
 
 void start_nav_timer(Context& ctx) {
-  ctx.hooks.set_Timer1_interval(kTimer1Ms);
+  ctx.hooks.set_Timer1_interval(kNavTickMs);
   ctx.state.leg.FirstFix = 1;
 }
 

@@ -107,7 +107,7 @@ bool WaypointLoad::load_once() {
   if (custom) hooks.Load_Region_File();
   hooks.hourglass(true);
   s.leg.FirstFix = 0;
-  hooks.set_Timer1_interval(kTimer1Ms);
+  hooks.set_Timer1_interval(kNavTickMs);
   hooks.set_Closest_interval(kClosestMs);
   store.WaypReady = 0;
 

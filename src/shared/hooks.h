@@ -8,7 +8,7 @@ namespace sv {
 
 // The intervals of the main window's navigation tick (Timer1) and
 // closest-station check (Closest) once a waypoint store load or a send arms them.
-inline constexpr int kTimer1Ms = 5000;
+inline constexpr int kNavTickMs = 5000;
 inline constexpr int kClosestMs = 60000;
 
 struct Hooks {

@@ -126,8 +126,9 @@ WxBuilderForm WxBuilderGroup::form() const {
   f.Cld2Cmb = cld2_->currentIndex();
   for (const WxBuilderBox& box : kWxBuilderBoxes) {
     const QObject* control = parent()->findChild<QObject*>(QLatin1String(box.name), Qt::FindDirectChildrenOnly);
-    const auto* list = qobject_cast<const QComboBox*>(control);
-    f.*box.text = list ? list->currentText() : qobject_cast<const QLineEdit*>(control)->text();
+    Q_ASSERT(control);  // every box of the table is made by the constructor
+    if (const auto* list = qobject_cast<const QComboBox*>(control)) f.*box.text = list->currentText();
+    else if (const auto* line = qobject_cast<const QLineEdit*>(control)) f.*box.text = line->text();
   }
   return f;
 }
