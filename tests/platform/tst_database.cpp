@@ -1,4 +1,5 @@
 #include "db_column.h"
+#include "platform/background_checkpoint.h"
 #include "platform/bound_statement.h"
 #include "platform/database.h"
 #include "write_limit.h"
@@ -77,6 +78,23 @@ class TestDatabase : public QObject {
     }
     QVERIFY(!read.next_row());
     QVERIFY(read.error().isEmpty());
+  }
+
+  // The copy after an import happens beside the program: the rows it copies
+  // reach the file itself while a connection stays open on the log.
+  void the_background_checkpoint_copies_the_log_into_the_file() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.db"));
+    Database db(path);
+    QVERIFY(db.exec(QStringLiteral("CREATE TABLE T (v TEXT)")));
+    QVERIFY(db.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0")));
+    QVERIFY(db.exec(QStringLiteral("INSERT INTO T VALUES ('%1')").arg(QString(200000, u'x'))));
+    const qint64 before = QFileInfo(path).size();
+    QVERIFY(QFileInfo(path + QStringLiteral("-wal")).size() > 200000);
+    checkpoint_in_background(path);
+    wait_for_background_checkpoint();
+    QVERIFY2(QFileInfo(path).size() > before + 200000, qPrintable(QString::number(QFileInfo(path).size())));
+    QCOMPARE(values(path).value(0).size(), 200000);
   }
 
   void a_refused_statement_says_why() {
