@@ -5,6 +5,7 @@
 #include <QSqlDriver>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace sv {
@@ -36,24 +37,63 @@ BoundStatement::BoundStatement(Database& db, const QString& statement) {
 
 BoundStatement::~BoundStatement() { sqlite3_finalize(stmt_); }
 
+BoundStatement::Bound* BoundStatement::slot(int pos) {
+  if (!stmt_ || pos < 1) return nullptr;
+  if (bound_.empty()) bound_.resize(static_cast<size_t>(sqlite3_bind_parameter_count(stmt_)));
+  return static_cast<size_t>(pos) <= bound_.size() ? &bound_[static_cast<size_t>(pos) - 1] : nullptr;
+}
+
 void BoundStatement::bind(int pos, const QString& text) {
   if (text.isNull()) return bind_null(pos);
   // The file keeps UTF-8: plain ASCII, most texts, is copied as it stands.
   const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
   if (ascii) {
     utf8_.resize(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) utf8_[i] = static_cast<char>(text[i].unicode());
+    char* out = utf8_.data();
+    for (qsizetype i = 0; i < text.size(); ++i) out[i] = static_cast<char>(text[i].unicode());
   } else {
     utf8_ = text.toUtf8();
   }
-  sqlite3_bind_text(stmt_, pos, utf8_.constData(), int(utf8_.size()), SQLITE_TRANSIENT);
+  Bound* b = slot(pos);
+  if (!b) {
+    sqlite3_bind_text(stmt_, pos, utf8_.constData(), int(utf8_.size()), SQLITE_TRANSIENT);
+    return;
+  }
+  if (b->kind == Bound::Kind::Text && b->text == utf8_) return;
+  b->kind = Bound::Kind::Text;
+  std::swap(b->text, utf8_);
+  sqlite3_bind_text(stmt_, pos, b->text.constData(), int(b->text.size()), SQLITE_STATIC);
 }
 
-void BoundStatement::bind(int pos, double value) { sqlite3_bind_double(stmt_, pos, value); }
+void BoundStatement::bind(int pos, double value) {
+  Bound* b = slot(pos);
+  if (b) {
+    // Compared bit for bit: 0.0 and -0.0 are different values to store.
+    if (b->kind == Bound::Kind::Real && std::memcmp(&b->real, &value, sizeof value) == 0) return;
+    b->kind = Bound::Kind::Real;
+    b->real = value;
+  }
+  sqlite3_bind_double(stmt_, pos, value);
+}
 
-void BoundStatement::bind(int pos, int32_t value) { sqlite3_bind_int(stmt_, pos, value); }
+void BoundStatement::bind(int pos, int32_t value) {
+  Bound* b = slot(pos);
+  if (b) {
+    if (b->kind == Bound::Kind::Integer && b->integer == value) return;
+    b->kind = Bound::Kind::Integer;
+    b->integer = value;
+  }
+  sqlite3_bind_int(stmt_, pos, value);
+}
 
-void BoundStatement::bind_null(int pos) { sqlite3_bind_null(stmt_, pos); }
+void BoundStatement::bind_null(int pos) {
+  Bound* b = slot(pos);
+  if (b) {
+    if (b->kind == Bound::Kind::Null) return;
+    b->kind = Bound::Kind::Null;
+  }
+  sqlite3_bind_null(stmt_, pos);
+}
 
 bool BoundStatement::run() {
   if (!stmt_) return false;

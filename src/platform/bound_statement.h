@@ -7,6 +7,7 @@
 #include <QStringView>
 #include <QVarLengthArray>
 #include <cstdint>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -27,6 +28,8 @@ class BoundStatement {
   const QString& error() const { return error_; }
 
   // Positions count from 1. A null text is stored as NULL, an empty one as "".
+  // A value stays bound from one run to the next: binding the same value
+  // again costs nothing.
   void bind(int pos, const QString& text);
   void bind(int pos, double value);
   void bind(int pos, int32_t value);
@@ -48,8 +51,19 @@ class BoundStatement {
   QStringView text(int col, TextBuffer& buffer) const;
 
  private:
+  // What a position holds, so that the same value is not bound again; a
+  // text's bytes live here while the engine refers to them.
+  struct Bound {
+    enum class Kind { None, Null, Integer, Real, Text } kind = Kind::None;
+    int64_t integer = 0;
+    double real = 0;
+    QByteArray text;
+  };
+  Bound* slot(int pos);
+
   sqlite3_stmt* stmt_ = nullptr;
-  QByteArray utf8_;  // the text being bound
+  std::vector<Bound> bound_;
+  QByteArray utf8_;  // a text being converted
   QString error_;
 };
 

@@ -45,7 +45,7 @@ std::optional<int32_t> plain_digits(QStringView text) {
   return v;
 }
 
-std::optional<double> parse(const QString& text) {
+std::optional<double> parse(QStringView text) {
   if (const auto digits = plain_digits(text)) return *digits;
   // Most texts hold no blank: they are read as they stand, without a copy
   // (the displays parse read-outs on every drawing).
@@ -56,7 +56,7 @@ std::optional<double> parse(const QString& text) {
     for (QChar c : text)
       if (!is_blank(c)) compact.append(c);
   }
-  const QString& digits = blanks ? compact : text;
+  const QStringView digits = blanks ? QStringView(compact) : text;
   if (digits.isEmpty()) return std::nullopt;
   bool ok = false;
   const double v = digits.toDouble(&ok);

@@ -38,7 +38,7 @@ std::optional<int32_t> plain_digits(QStringView text);
 
 // A decimal number with blanks allowed around it and between sign and digits;
 // nothing when the text is not a number ("abc", "", "1x").
-std::optional<double> parse(const QString& text);
+std::optional<double> parse(QStringView text);
 
 // The leading number of a text, 0 when there is none; blanks inside are skipped ("1 2.5x" gives 12.5).
 double val(const QString& text);

@@ -83,12 +83,19 @@ class LineReader {
  private:
   // Every line's groups from the station on, the remarks marker ending the list
   // with one empty group.
-  void split(QStringView rest) {
-    while (!rest.isEmpty() && count_ < kMaxMetarGroups) {
-      if (rest.startsWith(u"RMK")) rest = {};
-      const qsizetype blank = rest.indexOf(u' ');
-      groups_[count_++] = blank >= 0 ? rest.left(blank) : rest;
-      rest = blank >= 0 ? rest.mid(blank + 1) : QStringView();
+  // One walk over the characters: groups are short, a search per group costs more.
+  void split(QStringView line) {
+    const QChar* at = line.begin();
+    const QChar* const end = line.end();
+    while (at != end && count_ < kMaxMetarGroups) {
+      if (end - at >= 3 && at[0] == u'R' && at[1] == u'M' && at[2] == u'K') {
+        groups_[count_++] = QStringView();
+        return;
+      }
+      const QChar* const group = at;
+      while (at != end && *at != u' ') ++at;
+      groups_[count_++] = QStringView(group, at);
+      if (at != end) ++at;  // the blank
     }
   }
 

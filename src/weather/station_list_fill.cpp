@@ -10,30 +10,30 @@
 
 namespace sv {
 
-double PositionReader::read(const QString& text, int degree_digits, QChar negative, double& degrees,
-                            double& minutes) {
+double PositionReader::read(QStringView text, int degree_digits, QChar negative, double& degrees, double& minutes) {
   if (const auto d = num::parse(text.left(degree_digits))) degrees = *d;
   if (const auto m = num::parse(text.mid(degree_digits, 2))) minutes = *m;
   const double value = degrees + (minutes / 0.6) / 100;
   return text.endsWith(negative) ? -value : value;
 }
 
-double PositionReader::lat(const QString& text) { return read(text, 2, u'S', lat_degrees_, lat_minutes_); }
+double PositionReader::lat(QStringView text) { return read(text, 2, u'S', lat_degrees_, lat_minutes_); }
 
-double PositionReader::lon(const QString& text) { return read(text, 3, u'W', lon_degrees_, lon_minutes_); }
+double PositionReader::lon(QStringView text) { return read(text, 3, u'W', lon_degrees_, lon_minutes_); }
 
 std::optional<QList<StationRec>> read_select_stations(Database& db, const std::function<void()>& yield) {
   BoundStatement q(db, QStringLiteral(
       "SELECT ID, Latitude, Longitude, Name, \"State Code\", Country FROM SelectStations"));
   QList<StationRec> stations;
   PositionReader position;
+  BoundStatement::TextBuffer lat, lon;
   int read = 0;
   while (q.next_row()) {
     if (++read % 1000 == 0) yield();
     StationRec s;
     s.ID = q.text(0);
-    s.Lat = position.lat(q.text(1));
-    s.Lon = position.lon(q.text(2));
+    s.Lat = position.lat(q.text(1, lat));
+    s.Lon = position.lon(q.text(2, lon));
     s.Name = q.text(3);
     s.StateCode = q.text(4);
     s.Country = q.text(5);

@@ -20,11 +20,11 @@ std::optional<QList<StationRec>> read_select_stations(Database& db, const std::f
 // "DDMMH" and "DDDMMH" in signed degrees (south and west negative). A text
 // that does not read as a number keeps the previous working value.
 struct PositionReader {
-  double lat(const QString& text);
-  double lon(const QString& text);
+  double lat(QStringView text);
+  double lon(QStringView text);
 
  private:
-  double read(const QString& text, int degree_digits, QChar negative, double& degrees, double& minutes);
+  double read(QStringView text, int degree_digits, QChar negative, double& degrees, double& minutes);
   double lat_degrees_ = 0, lat_minutes_ = 0, lon_degrees_ = 0, lon_minutes_ = 0;
 };
 

@@ -46,35 +46,48 @@ class TestDatabase : public QObject {
   }
 
   // Values bound by position are stored as the general query class stores
-  // them (a null text as NULL, an empty one as ""), and read back whole.
+  // them (a null text as NULL, an empty one as ""), and read back whole. A
+  // value stays bound from row to row: the rows repeat some values and change
+  // others, a text to one of the same length among them.
   void bound_values_round_trip() {
     QTemporaryDir dir;
     Database db(dir.filePath(QStringLiteral("t.db")));
     QVERIFY(db.exec(QStringLiteral("CREATE TABLE T (t TEXT, r REAL, i INTEGER)")));
-    const QStringList texts{QStringLiteral("KATL"), QString::fromUtf8("Z\u00fcrich \u65e5"), QString(""), QString()};
+    struct Row {
+      QString t;
+      double r;
+      int32_t i;
+    };
+    const std::vector<Row> rows{{QStringLiteral("KATL"), 1013.25, -1},
+                                {QStringLiteral("KATL"), 1013.25, -1},
+                                {QStringLiteral("KORD"), 0, -1},
+                                {QString::fromUtf8("Z\u00fcrich \u65e5"), 0, 7},
+                                {QString(""), 0, 7},
+                                {QString(), 1013.25, 0},
+                                {QString(""), 1013.25, 0},
+                                {QStringLiteral("KATL"), 1013.25, 0}};
     {
       BoundStatement insert(db, QStringLiteral("INSERT INTO T VALUES (?, ?, ?)"));
       QVERIFY2(insert.ok(), qPrintable(insert.error()));
-      for (const QString& t : texts) {
-        insert.bind(1, t);
-        insert.bind(2, 1013.25);
-        insert.bind(3, int32_t{-1});
+      for (const Row& row : rows) {
+        insert.bind(1, row.t);
+        insert.bind(2, row.r);
+        insert.bind(3, row.i);
         QVERIFY(insert.run());
       }
     }
     QCOMPARE(test::column_texts(db, QStringLiteral("SELECT typeof(t) FROM T ORDER BY rowid")),
-             (QStringList{"text", "text", "text", "null"}));
+             (QStringList{"text", "text", "text", "text", "text", "null", "text", "text"}));
     BoundStatement read(db, QStringLiteral("SELECT t, r, i FROM T ORDER BY rowid"));
     BoundStatement::TextBuffer buffer;  // kept from row to row, as a reader keeps it
-    for (const QString& t : texts) {
+    for (const Row& row : rows) {
       QVERIFY(read.next_row());
-      QCOMPARE(read.text(0), t);
-      QCOMPARE(read.text(0).isNull(), t.isNull());
-      QCOMPARE(read.text(0, buffer), QStringView(t));
-      QCOMPARE(read.is_null(0), t.isNull());
-      QCOMPARE(read.real(1), 1013.25);
-      QCOMPARE(read.real(2), -1.0);
-      QCOMPARE(read.integer(2), -1);
+      QCOMPARE(read.text(0), row.t);
+      QCOMPARE(read.text(0).isNull(), row.t.isNull());
+      QCOMPARE(read.text(0, buffer), QStringView(row.t));
+      QCOMPARE(read.is_null(0), row.t.isNull());
+      QCOMPARE(read.real(1), row.r);
+      QCOMPARE(read.integer(2), row.i);
     }
     QVERIFY(!read.next_row());
     QVERIFY(read.error().isEmpty());
