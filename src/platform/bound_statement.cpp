@@ -37,10 +37,8 @@ BoundStatement::BoundStatement(Database& db, const QString& statement) {
 
 BoundStatement::~BoundStatement() { sqlite3_finalize(stmt_); }
 
-BoundStatement::Bound* BoundStatement::slot(int pos) {
-  if (!stmt_ || pos < 1) return nullptr;
-  if (bound_.empty()) bound_.resize(static_cast<size_t>(sqlite3_bind_parameter_count(stmt_)));
-  return static_cast<size_t>(pos) <= bound_.size() ? &bound_[static_cast<size_t>(pos) - 1] : nullptr;
+void BoundStatement::count_positions() {
+  if (stmt_) bound_.resize(static_cast<size_t>(sqlite3_bind_parameter_count(stmt_)));
 }
 
 void BoundStatement::bind(int pos, const QString& text) {

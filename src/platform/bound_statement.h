@@ -59,7 +59,11 @@ class BoundStatement {
     double real = 0;
     QByteArray text;
   };
-  Bound* slot(int pos);
+  Bound* slot(int pos) {
+    if (bound_.empty()) count_positions();
+    return pos >= 1 && static_cast<size_t>(pos) <= bound_.size() ? &bound_[static_cast<size_t>(pos) - 1] : nullptr;
+  }
+  void count_positions();
 
   sqlite3_stmt* stmt_ = nullptr;
   std::vector<Bound> bound_;

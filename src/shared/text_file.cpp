@@ -32,15 +32,19 @@ std::optional<char> byte_1252(char16_t c) {
 
 QString decode_1252(QByteArrayView bytes) {
   QString out;
-  out.resize(bytes.size());
-  QChar* d = out.data();
+  decode_1252(bytes, out);
+  return out;
+}
+
+void decode_1252(QByteArrayView bytes, QString& into) {
+  into.resize(bytes.size());
+  QChar* d = into.data();
   for (qsizetype i = 0; i < bytes.size(); ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
     char16_t c = b;
     if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0) c = kHigh[b - 0x80];
     d[i] = QChar(c);
   }
-  return out;
 }
 
 QByteArray encode_1252(const QString& text) {

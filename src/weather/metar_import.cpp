@@ -44,9 +44,11 @@ struct ReportScan {
 ReportScan scan_reports(Context& ctx, text::FileLineCursor& lines) {
   ReportScan scan;
   QHash<QString, qsizetype> last_line;  // station key -> line
+  QString text;
   while (const auto line = lines.next()) {
     const qsizetype at = static_cast<qsizetype>(scan.kept.size());
-    const std::optional<MetarReport> report = parse_metar_line(text::decode_1252(*line), ctx.random);
+    text::decode_1252(*line, text);
+    const std::optional<MetarReport> report = parse_metar_line(text, ctx.random);
     scan.last_precip = report ? static_cast<int16_t>(report->precip) : 0;
     scan.kept.push_back(report.has_value());
     if (!report) continue;
@@ -79,7 +81,8 @@ class KeptRows {
     while (at_ < scan_.kept.size()) {
       const auto line = lines_.next();
       if (!line) break;
-      const std::optional<MetarReport> report = parse_metar_line(text::decode_1252(*line), *reread_);
+      text::decode_1252(*line, text_);
+      const std::optional<MetarReport> report = parse_metar_line(text_, *reread_);
       if (!scan_.kept[at_++] || !report) continue;
       if (made_++ % 100 == 0) now_ = ctx_.clock.now();  // the rows of a stretch share the time
       row_ = metar_row(*report, now_);
@@ -100,6 +103,7 @@ class KeptRows {
   size_t at_ = 0;
   int made_ = 0;
   QDateTime now_;
+  QString text_;  // the line being read
   WeatherRow row_;
 };
 

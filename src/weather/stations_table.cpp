@@ -5,9 +5,13 @@
 #include "shared/num.h"
 #include "weather/weather_schema.h"
 
+#include <algorithm>
+
 namespace sv {
 
 QString station_key(const QString& id) {
+  // Most identifiers are capitals already: the same text, no copy.
+  if (std::none_of(id.begin(), id.end(), [](QChar c) { return c >= u'a' && c <= u'z'; })) return id;
   QString key = id;
   for (QChar& c : key)
     if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
