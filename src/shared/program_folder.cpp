@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <memory>
+#include <vector>
 
 namespace sv {
 
@@ -73,6 +75,16 @@ bool ProgramFolder::prepare(QString* error) const {
   }
   // A folder that takes no new file (a shared install) is used as it stands.
   if (!writable()) return true;
+  // Every missing file is written beside its place first (readable by all,
+  // writable by the user), then all are flushed together, and each takes its
+  // name: flushed one after the other, a new folder's files waited on the
+  // disk once each.
+  struct Copy {
+    QString relative;
+    std::unique_ptr<text::StagedFile> file;
+  };
+  std::vector<Copy> copies;
+  std::unique_ptr<text::StagedFile> digest;  // the checklist as shipped
   QDirIterator it(kShippedHome, QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString from = it.next();
@@ -80,12 +92,21 @@ bool ProgramFolder::prepare(QString* error) const {
     const QString to = path(relative);
     if (QFileInfo::exists(to)) continue;
     QDir().mkpath(QFileInfo(to).absolutePath());
-    // Resource copies come out read-only; a user's folder must stay writable.
-    if (!QFile::copy(from, to)) continue;
-    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile shipped(from);
+    if (!shipped.open(QIODevice::ReadOnly)) continue;
+    const QByteArray bytes = shipped.readAll();
+    copies.push_back({relative, std::make_unique<text::StagedFile>(to, bytes, text::StagedFile::Unflushed)});
     if (relative == QLatin1String(kChecklistFile))
-      text::write_bytes(path(QLatin1String(kGivenChecklistFile)), checklist_digest(file_bytes(to)));
+      digest = std::make_unique<text::StagedFile>(path(QLatin1String(kGivenChecklistFile)), checklist_digest(bytes),
+                                                  text::StagedFile::Unflushed);
   }
+  std::vector<text::StagedFile*> staged;
+  for (const Copy& c : copies)
+    if (c.file->ready()) staged.push_back(c.file.get());
+  if (digest && digest->ready()) staged.push_back(digest.get());
+  text::flush_together(staged);
+  for (const Copy& c : copies)
+    if (c.file->commit_new() && c.relative == QLatin1String(kChecklistFile) && digest) digest->commit();
   return true;
 }
 

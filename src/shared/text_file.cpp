@@ -4,11 +4,13 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace sv::text {
@@ -271,6 +273,29 @@ bool StagedFile::commit_new() {
   ::unlink(temp_.constData());
   ready_ = false;
   return true;
+}
+
+bool StagedFile::flush() {
+  if (!ready_) return false;
+  const int fd = ::open(temp_.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0 && ::fsync(fd) == 0 && ::close(fd) == 0) return true;
+  error_ = QStringLiteral("%1 cannot be written: %2").arg(path_, QString::fromLocal8Bit(strerror(errno)));
+  if (fd >= 0) ::close(fd);
+  ::unlink(temp_.constData());
+  ready_ = false;
+  return false;
+}
+
+bool flush_together(const std::vector<StagedFile*>& files) {
+  std::atomic<bool> all{true};
+  std::vector<std::thread> flushes;
+  flushes.reserve(files.size());
+  for (StagedFile* file : files)
+    flushes.emplace_back([file, &all] {
+      if (!file->flush()) all = false;
+    });
+  for (std::thread& t : flushes) t.join();
+  return all;
 }
 
 bool write_bytes(const QString& path, const QByteArray& bytes, QString* error) {

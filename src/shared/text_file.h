@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace sv::text {
 
@@ -93,7 +94,8 @@ bool write_bytes(const QString& path, const QByteArray& bytes, QString* error = 
 // flushed to disk, but not yet in place: commit() renames it over `path`.
 // Dropped uncommitted, the temporary file goes. Lets several files be saved
 // together: stage them all, and commit only when every one is ready. A file
-// that a crash may lose (a spare copy) can skip the flush, which is slow.
+// that a crash may lose (a spare copy) can skip the flush, which is slow; so
+// can files flushed afterwards all at once (flush_together).
 class StagedFile {
  public:
   enum Flush { Flushed, Unflushed };
@@ -109,6 +111,9 @@ class StagedFile {
   // programs making the same new file at once, one wins and the other's
   // content goes. False with the reason when something is there.
   bool commit_new();
+  // Flushes a file staged Unflushed; false with the reason when it cannot,
+  // and the file is then no longer ready.
+  bool flush();
 
  private:
   bool stage(const QByteArray& bytes, Flush flush);
@@ -118,5 +123,10 @@ class StagedFile {
   bool ready_ = false;
   QString error_;
 };
+
+// Flushes the staged files side by side, each on a thread of its own: the
+// disk takes them together, where one after the other each would wait its
+// turn. False when any cannot be flushed (that one is no longer ready).
+bool flush_together(const std::vector<StagedFile*>& files);
 
 }  // namespace sv::text

@@ -1,5 +1,6 @@
 #include "shared/text_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +67,30 @@ class TestTextFile : public QObject {
     QCOMPARE(f.readAll(), QByteArray("one\r\ntwo\r\n"));
     QCOMPARE(text::read_lines(path).value(), (QStringList{"one", "two"}));
     QVERIFY(!text::read_lines(dir.filePath(QStringLiteral("missing"))).has_value());
+  }
+
+  // Files staged without a flush and flushed together each take their name
+  // whole; one whose staged copy is gone by then says so and takes none.
+  void files_flushed_together_take_their_names() {
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.txt")), b = dir.filePath(QStringLiteral("b.txt"));
+    text::StagedFile first(a, "first", text::StagedFile::Unflushed);
+    text::StagedFile second(b, "second", text::StagedFile::Unflushed);
+    QVERIFY(first.ready() && second.ready());
+    QVERIFY(text::flush_together({&first, &second}));
+    QVERIFY(first.commit_new() && second.commit_new());
+    QCOMPARE(text::read_file(a).value(), QByteArray("first"));
+    QCOMPARE(text::read_file(b).value(), QByteArray("second"));
+
+    const QString c = dir.filePath(QStringLiteral("c.txt"));
+    text::StagedFile lost(c, "lost", text::StagedFile::Unflushed);
+    for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("c.txt.*")}, QDir::Files | QDir::Hidden))
+      QVERIFY(QFile::remove(dir.filePath(name)));
+    QVERIFY(!text::flush_together({&lost}));
+    QVERIFY(!lost.ready());
+    QVERIFY(!lost.error().isEmpty());
+    QVERIFY(!lost.commit_new());
+    QVERIFY(!QFile::exists(c));
   }
 };
 
