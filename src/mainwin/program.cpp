@@ -26,6 +26,7 @@
 #include "wxfetch/weather_tickers.h"
 
 #include <QCoreApplication>
+#include <thread>
 
 namespace sv {
 
@@ -109,10 +110,15 @@ void Program::set_voice(std::unique_ptr<SpeechEngine> speech, std::unique_ptr<So
 
 bool Program::prepare(QString* error) {
   if (!folder_.prepare(error)) return false;
+  // The panel gauge comes with the program, not with the shipped data. It is
+  // copied while the database is made ready: a new folder's two largest files
+  // wait on the disk together.
+  std::thread gauge;
+  if (QCoreApplication::instance())
+    gauge = std::thread([this, beside = QCoreApplication::applicationDirPath()] { place_built_gauge(folder_, beside); });
   // A database that cannot take the navigation table yet is no reason not to start.
   ensure_navigation_table(folder_);
-  // The panel gauge comes with the program, not with the shipped data.
-  if (QCoreApplication::instance()) place_built_gauge(folder_, QCoreApplication::applicationDirPath());
+  if (gauge.joinable()) gauge.join();
   keeper_ = std::make_unique<Database>(folder_);
   if (!keeper_->ok()) keeper_.reset();
   return true;
