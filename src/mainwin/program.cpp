@@ -26,6 +26,7 @@
 #include "wxfetch/weather_tickers.h"
 
 #include <QCoreApplication>
+#include <system_error>
 #include <thread>
 
 namespace sv {
@@ -114,8 +115,14 @@ bool Program::prepare(QString* error) {
   // copied while the database is made ready: a new folder's two largest files
   // wait on the disk together.
   std::thread gauge;
-  if (QCoreApplication::instance())
-    gauge = std::thread([this, beside = QCoreApplication::applicationDirPath()] { place_built_gauge(folder_, beside); });
+  if (QCoreApplication::instance()) {
+    const auto place = [this, beside = QCoreApplication::applicationDirPath()] { place_built_gauge(folder_, beside); };
+    try {
+      gauge = std::thread(place);
+    } catch (const std::system_error&) {
+      place();  // no thread to spare: copied here
+    }
+  }
   // A database that cannot take the navigation table yet is no reason not to start.
   ensure_navigation_table(folder_);
   if (gauge.joinable()) gauge.join();

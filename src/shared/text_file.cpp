@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -278,9 +279,16 @@ bool StagedFile::commit_new() {
 bool StagedFile::flush() {
   if (!ready_) return false;
   const int fd = ::open(temp_.constData(), O_RDONLY | O_CLOEXEC);
-  if (fd >= 0 && ::fsync(fd) == 0 && ::close(fd) == 0) return true;
-  error_ = QStringLiteral("%1 cannot be written: %2").arg(path_, QString::fromLocal8Bit(strerror(errno)));
-  if (fd >= 0) ::close(fd);
+  bool flushed = fd >= 0 && ::fsync(fd) == 0;
+  int cause = errno;
+  // A descriptor is closed once, even when closing fails: another thread may
+  // already have its number.
+  if (fd >= 0 && ::close(fd) != 0 && flushed) {
+    flushed = false;
+    cause = errno;
+  }
+  if (flushed) return true;
+  error_ = QStringLiteral("%1 cannot be written: %2").arg(path_, QString::fromLocal8Bit(strerror(cause)));
   ::unlink(temp_.constData());
   ready_ = false;
   return false;
@@ -290,10 +298,17 @@ bool flush_together(const std::vector<StagedFile*>& files) {
   std::atomic<bool> all{true};
   std::vector<std::thread> flushes;
   flushes.reserve(files.size());
-  for (StagedFile* file : files)
-    flushes.emplace_back([file, &all] {
+  for (StagedFile* file : files) {
+    const auto flush = [file, &all] {
       if (!file->flush()) all = false;
-    });
+    };
+    // Without a thread to spare, the file is flushed here.
+    try {
+      flushes.emplace_back(flush);
+    } catch (const std::system_error&) {
+      flush();
+    }
+  }
   for (std::thread& t : flushes) t.join();
   return all;
 }
