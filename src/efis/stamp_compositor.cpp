@@ -52,9 +52,11 @@ QImage* StampCompositor::target_of(QPainter& p) {
 // row. Every copy but the last lies under all of the run, so each of those
 // shows the same pixels, those no stamp of the run covers: laid_ keeps one
 // of them, standing for the n - 1, then the last copy, walked as any stamps.
-// Runs are looked for from the end back; a stamp that ends none is laid as it
-// is. The search stops after a few comparisons a stamp and lays the rest.
-void StampCompositor::fold_repeats() {
+// Runs are looked for from the end back; a stamp that ends none, or a run too
+// short to be worth it, is laid as it is. The search stops after a few
+// comparisons a stamp and lays the rest. False when nothing is folded: the
+// stamps are laid from pending_ as they are.
+bool StampCompositor::fold_repeats() {
   runs_.clear();
   const Placed* p = pending_.data();
   std::size_t budget = 2 * pending_.size();
@@ -62,6 +64,7 @@ void StampCompositor::fold_repeats() {
     --budget;
     return p[i].stamp == p[j].stamp && p[i].at == p[j].at;
   };
+  bool folded = false;
   std::size_t end = pending_.size();
   while (end > 0) {
     std::size_t length = 0, start = end;
@@ -73,16 +76,24 @@ void StampCompositor::fold_repeats() {
         break;
       }
     while (length > 0 && budget > 0 && start > 0 && same(start - 1, start - 1 + length)) --start;
-    const int copies = length > 0 ? static_cast<int>((end - start) / length) : 0;
-    if (copies >= 3) {
-      runs_.push_back({end - copies * length, length, copies});
-      end -= copies * length;
+    const std::size_t copies = length > 0 ? (end - start) / length : 0;
+    std::size_t taken;  // stamps from the end this step lays
+    if (copies >= 3 && copies * length >= kFoldAtLeast) {
+      taken = copies * length;
+      runs_.push_back({end - taken, length, static_cast<int>(copies)});
+      folded = true;
     } else {
-      const std::size_t plain = budget > 0 ? 1 : end;
-      runs_.push_back({end - plain, plain, 1});
-      end -= plain;
+      taken = budget == 0 ? end : copies >= 3 ? copies * length : 1;
+      if (!runs_.empty() && runs_.back().copies == 1) {
+        runs_.back().start -= taken;
+        runs_.back().length += taken;
+      } else {
+        runs_.push_back({end - taken, taken, 1});
+      }
     }
+    end -= taken;
   }
+  if (!folded) return false;
   laid_.clear();
   repeats_.clear();
   for (auto r = runs_.rbegin(); r != runs_.rend(); ++r) {
@@ -94,13 +105,14 @@ void StampCompositor::fold_repeats() {
     }
     laid_.insert(laid_.end(), first, first + std::ptrdiff_t(r->length));
   }
+  return true;
 }
 
 // Walks the band's stamps from the latest back, keeping of each the pixels no
 // later stamp covers; pixels outside the band count as covered from the start.
 // What covers the band is kept a column of 64 pixels at a time, each column's
 // rows one after the other, as the stamps' masks are.
-void StampCompositor::find_visible(QImage& image, const QRect& band, const Placed* from, const Placed* to) {
+void StampCompositor::find_visible(const QRect& band, const Placed* from, const Placed* to) {
   const int margin = widest_ + 1;  // columns either side of the band's own
   const int columns = margin + (band.width() + 63) / 64 + margin;
   const int rows = band.height();
@@ -112,8 +124,6 @@ void StampCompositor::find_visible(QImage& image, const QRect& band, const Place
                 ~uint64_t{0} << (band.width() % 64));
   // The walk writes a record for every row word and keeps those that show.
   Visible* out = visible_.data();
-  QRgb* const bits = reinterpret_cast<QRgb*>(image.bits());
-  const qsizetype line = image.bytesPerLine() / 4;
   repeated_.clear();
   int run = -1;
   for (const Placed* i = to; i-- != from;) {
@@ -149,10 +159,9 @@ void StampCompositor::find_visible(QImage& image, const QRect& band, const Place
         next[r] |= (opaque[r] >> up) & has_next;
       }
       const QRgb* src = s.pixels + std::size_t(first) * s.width + 64 * k;
-      QRgb* dst = bits + (at.y() + first) * line + at.x() + 64 * k;
       const int x = at.x() + 64 * k;
-      for (int r = 0; r < count; ++r, src += s.width, dst += line) {
-        *out = {src, dst, shown[r] & ~opaque[r], shown[r] & opaque[r], x, top + first + r};
+      for (int r = 0; r < count; ++r, src += s.width) {
+        *out = {src, shown[r] & ~opaque[r], shown[r] & opaque[r], x, top + first + r};
         out += shown[r] != 0;
       }
     }
@@ -161,90 +170,93 @@ void StampCompositor::find_visible(QImage& image, const QRect& band, const Place
   visible_count_ = std::size_t(out - visible_.data());
 }
 
+void StampCompositor::BandMap::mark(std::size_t word, int shift, uint64_t marks) {
+  if (!marks) return;
+  bits[word] |= marks << shift;
+  if (shift) bits[word + 1] |= marks >> (64 - shift);
+  set.push_back(word);
+}
+
+void StampCompositor::BandMap::clear() {
+  for (const std::size_t word : set) bits[word] = bits[word + 1] = 0;
+  set.clear();
+}
+
 // Blends the run's records `times` times over. A pixel only one record
 // reaches takes its copies at once; the others go round by round. A pixel no
 // blend of a round changed is where that round leaves it: it is left out of
 // the rounds after. No opaque pixel shows here: the run's last copy covers
 // them all.
-void StampCompositor::blend_repeated(const Repeated& run, int image_width) {
-  // Maps of the band's pixels: per row, a bit for each from x = -64 on.
-  const std::size_t words = std::size_t(image_width + 63) / 64 + 2;
-  const auto word_of = [words](const Visible& v) { return std::size_t(v.row) * words + std::size_t(v.x + 64) / 64; };
-  const auto read = [](const std::vector<uint64_t>& map, std::size_t word, int shift) {
-    return shift ? (map[word] >> shift) | (map[word + 1] << (64 - shift)) : map[word];
-  };
-  const auto mark = [](std::vector<uint64_t>& map, std::size_t word, int shift, uint64_t bits) {
-    map[word] |= bits << shift;
-    if (shift) map[word + 1] |= bits >> (64 - shift);
-  };
-  std::vector<uint64_t>& once = changing_;
-  std::vector<uint64_t>& more = changed_;
-  once.assign(words * kBandRows, 0);
-  more.assign(once.size(), 0);
+void StampCompositor::blend_repeated(const Repeated& run) {
+  if (run.begin == run.end) return;
   for (std::size_t n = run.begin; n < run.end; ++n) {
     const Visible& v = visible_[n];
     const std::size_t word = word_of(v);
     const int shift = (v.x + 64) % 64;
-    mark(more, word, shift, read(once, word, shift) & v.bits);
-    mark(once, word, shift, v.bits);
+    more_.mark(word, shift, once_.read(word, shift) & v.bits);
+    once_.mark(word, shift, v.bits);
   }
   // The same stamp pixel over the same pixel recurs wherever a label or
-  // symbol does: its outcome is kept. An empty entry holds a true outcome.
-  known_.fill({});
+  // symbol does: its outcome is kept, for as many copies.
   const int times = run.times;
   for (std::size_t n = run.begin; n < run.end; ++n) {
     Visible& v = visible_[n];
-    const uint64_t alone = v.bits & ~read(more, word_of(v), (v.x + 64) % 64);
+    QRgb* const row = row_of(v);
+    const uint64_t alone = v.bits & ~more_.read(word_of(v), (v.x + 64) % 64);
     for (uint64_t bit = alone; bit; bit &= bit - 1) {
       const int j = std::countr_zero(bit);
-      const QRgb src = v.src[j], below = v.dst[j];
+      const QRgb src = v.src[j], below = row[v.x + j];
       Outcome& known = known_[((src * 0x9e3779b1u) ^ (below * 0x85ebca77u)) >> (32 - kKnownBits)];
-      if (known.src != src || known.below != below) {
+      if (known.src != src || known.below != below || known.times != times) {
         QRgb pixel = below;
         for (int copy = 0; copy < times; ++copy) {
           const QRgb next = over(src, pixel);
           if (next == pixel) break;
           pixel = next;
         }
-        known = {src, below, pixel};
+        known = {src, below, pixel, times};
       }
-      v.dst[j] = known.after;
+      row[v.x + j] = known.after;
     }
     v.bits &= ~alone;
   }
-  std::fill(changed_.begin(), changed_.end(), ~uint64_t{0});
+  once_.clear();
+  more_.clear();
+  // Every pixel takes the first round; after it, those the round before changed.
   std::size_t low = run.begin;
   for (int round = 0; round < run.times && low < run.end; ++round) {
-    std::fill(changing_.begin(), changing_.end(), 0);
     std::size_t kept = run.end;
     for (std::size_t n = run.end; n-- > low;) {
       Visible v = visible_[n];
       const std::size_t word = word_of(v);
       const int shift = (v.x + 64) % 64;
-      v.bits &= read(changed_, word, shift);
+      if (round > 0) v.bits &= changed_.read(word, shift);
       if (!v.bits) continue;
+      QRgb* const row = row_of(v);
       uint64_t changed = 0;
       for (uint64_t bit = v.bits; bit; bit &= bit - 1) {
         const int j = std::countr_zero(bit);
-        const QRgb before = v.dst[j];
-        v.dst[j] = over(v.src[j], before);
-        changed |= uint64_t{v.dst[j] != before} << j;
+        const QRgb before = row[v.x + j];
+        row[v.x + j] = over(v.src[j], before);
+        changed |= uint64_t{row[v.x + j] != before} << j;
       }
-      mark(changing_, word, shift, changed);
+      changing_.mark(word, shift, changed);
       visible_[--kept] = v;
     }
     low = kept;
-    changed_.swap(changing_);
+    changed_.clear();
+    std::swap(changed_, changing_);
   }
+  changed_.clear();
 }
 
 void StampCompositor::draw(QImage& image, const QRect& clip) {
   if (pending_.empty()) return;
-  fold_repeats();
+  const std::vector<Placed>& laid = fold_repeats() ? laid_ : pending_;
   // Only the rows and columns the stamps reach need a record of what covers them.
   int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
   widest_ = tallest_ = 0;
-  for (const Placed& s : laid_) {
+  for (const Placed& s : laid) {
     widest_ = std::max(widest_, s.stamp->words);
     tallest_ = std::max(tallest_, s.stamp->height);
     left = std::min(left, s.at.x());
@@ -255,6 +267,11 @@ void StampCompositor::draw(QImage& image, const QRect& clip) {
   const QRect area = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & clip & image.rect();
   if (!area.isEmpty()) {
     if (shown_.size() < std::size_t(tallest_)) shown_.resize(tallest_);
+    line_ = image.bytesPerLine() / 4;
+    map_words_ = std::size_t(image.width() + 63) / 64 + 2;
+    for (BandMap* map : {&once_, &more_, &changed_, &changing_})
+      if (map->bits.size() != map_words_ * kBandRows) map->bits.assign(map_words_ * kBandRows, 0);
+    QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
     // Band by band, so that what covers a band and the band's own pixels stay
     // in the processor's cache: each band's stamps in drawing order.
     const int bands = (area.height() + kBandRows - 1) / kBandRows;
@@ -263,19 +280,20 @@ void StampCompositor::draw(QImage& image, const QRect& clip) {
     const auto reaches = [&](const Placed& s) {
       return s.at.y() < area.bottom() + 1 && s.at.y() + s.stamp->height > area.top();
     };
-    for (const Placed& s : laid_)
+    for (const Placed& s : laid)
       if (reaches(s))
         for (int b = band_of(s.at.y()); b <= band_of(s.at.y() + s.stamp->height - 1); ++b) ++band_start_[b + 1];
     for (int b = 0; b < bands; ++b) band_start_[b + 1] += band_start_[b];
     in_band_.resize(band_start_[bands]);
     std::vector<uint32_t> next(band_start_.begin(), band_start_.end() - 1);
-    for (const Placed& s : laid_)
+    for (const Placed& s : laid)
       if (reaches(s))
         for (int b = band_of(s.at.y()); b <= band_of(s.at.y() + s.stamp->height - 1); ++b) in_band_[next[b]++] = s;
     for (int b = 0; b < bands; ++b) {
       const QRect band(area.left(), area.top() + b * kBandRows, area.width(),
                        std::min(kBandRows, area.height() - b * kBandRows));
-      find_visible(image, band, in_band_.data() + band_start_[b], in_band_.data() + band_start_[b + 1]);
+      band_pixels_ = pixels + band.top() * line_;
+      find_visible(band, in_band_.data() + band_start_[b], in_band_.data() + band_start_[b + 1]);
       // The blends below reach the band's pixels in no order: its rows are
       // fetched into the cache at once, as a walk along them fetches them.
       for (int y = band.top(); y <= band.bottom(); ++y) {
@@ -288,17 +306,18 @@ void StampCompositor::draw(QImage& image, const QRect& clip) {
       for (std::size_t g = repeated_.size();;) {
         for (const std::size_t stop = g ? repeated_[g - 1].end : 0; n > stop;) {
           const Visible& v = visible_[--n];
+          QRgb* const dst = row_of(v);
           for (uint64_t bit = v.bits; bit; bit &= bit - 1) {
             const int j = std::countr_zero(bit);
-            v.dst[j] = over(v.src[j], v.dst[j]);
+            dst[v.x + j] = over(v.src[j], dst[v.x + j]);
           }
           for (uint64_t bit = v.solid; bit; bit &= bit - 1) {
             const int j = std::countr_zero(bit);
-            v.dst[j] = v.src[j];
+            dst[v.x + j] = v.src[j];
           }
         }
         if (g == 0) break;
-        blend_repeated(repeated_[--g], image.width());
+        blend_repeated(repeated_[--g]);
         n = repeated_[g].begin;
       }
     }

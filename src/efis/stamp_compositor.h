@@ -51,11 +51,10 @@ class StampCompositor {
     int run;  // the repeated run it stands in, an index into repeats_; -1: laid once
   };
   // Pixels of one row of a stamp still to be drawn: bit j for src[j] onto
-  // dst[j], which is pixel x + j of the band's row `row`; see-through ones
-  // in `bits`, opaque ones in `solid`.
+  // pixel x + j of the band's row `row`; see-through ones in `bits`, opaque
+  // ones in `solid`. Set bits always lie inside the image.
   struct Visible {
     const QRgb* src;
-    QRgb* dst;
     uint64_t bits, solid;
     int x, row;
   };
@@ -70,14 +69,31 @@ class StampCompositor {
     std::size_t start, length;
     int copies;  // 1: laid as they are
   };
-  // A stamp pixel over a pixel below, and what its copies make of it.
+  // A stamp pixel over a pixel below, and what `times` copies make of it.
   struct Outcome {
     QRgb src, below, after;
+    int times;
+  };
+  // A bit for each pixel of the band, per row from x = -64 on. It is clear
+  // between uses: it clears only the words it set, not the whole band.
+  struct BandMap {
+    std::vector<uint64_t> bits;
+    std::vector<std::size_t> set;  // words marked since the last clear
+    uint64_t read(std::size_t word, int shift) const {
+      return shift ? (bits[word] >> shift) | (bits[word + 1] << (64 - shift)) : bits[word];
+    }
+    void mark(std::size_t word, int shift, uint64_t marks);
+    void clear();
   };
   static constexpr int kBandRows = 64;
-  void fold_repeats();
-  void find_visible(QImage& image, const QRect& band, const Placed* from, const Placed* to);
-  void blend_repeated(const Repeated& run, int image_width);
+  // Fewer stamps than this in all copies of a run are laid as they are: the
+  // run's own bookkeeping would cost more than it saves.
+  static constexpr std::size_t kFoldAtLeast = 64;
+  bool fold_repeats();
+  void find_visible(const QRect& band, const Placed* from, const Placed* to);
+  void blend_repeated(const Repeated& run);
+  QRgb* row_of(const Visible& v) const { return band_pixels_ + v.row * line_; }
+  std::size_t word_of(const Visible& v) const { return std::size_t(v.row) * map_words_ + std::size_t(v.x + 64) / 64; }
   std::vector<Placed> pending_;
   std::vector<Placed> laid_;                    // pending_ with each repeated run kept twice: see fold_repeats
   std::vector<int> repeats_;                    // per repeated run, the times its first copy in laid_ stands for
@@ -90,9 +106,13 @@ class StampCompositor {
   std::vector<uint64_t> shown_;                 // one stamp column's rows that show
   std::vector<Visible> visible_;                // latest stamp first
   std::size_t visible_count_ = 0;
-  std::vector<uint64_t> changed_, changing_;    // per row of the band, the pixels a repeated blend changed
+  QRgb* band_pixels_ = nullptr;                 // the band's top row in the image
+  qsizetype line_ = 0;                          // pixels from one row of the image to the next
+  std::size_t map_words_ = 0;                   // per row of a BandMap
+  BandMap once_, more_;                         // pixels a run's records reach once, more than once
+  BandMap changed_, changing_;                  // pixels the last round of a repeated blend changed, this round
   static constexpr int kKnownBits = 10;
-  std::array<Outcome, 1 << kKnownBits> known_;  // a pixel alone in a repeated run: what its copies make of it
+  std::array<Outcome, 1 << kKnownBits> known_{};  // a pixel alone in a repeated run: what its copies make of it
 };
 
 }  // namespace sv

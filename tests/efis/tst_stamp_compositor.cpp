@@ -141,9 +141,14 @@ class TestStampCompositor : public QObject {
     QTest::addColumn<QList<int>>("runs");  // pairs: stamps in the run, copies
     QTest::newRow("one run, 60 copies") << QRect(0, 0, 120, 90) << QList<int>{25, 60};
     QTest::newRow("one stamp, 40 copies") << QRect(0, 0, 120, 90) << QList<int>{1, 40};
+    QTest::newRow("one stamp, 100 copies") << QRect(0, 0, 120, 90) << QList<int>{1, 100};
+    QTest::newRow("three copies of a longer run") << QRect(0, 0, 120, 90) << QList<int>{22, 3};
     QTest::newRow("runs among single stamps") << QRect(0, 0, 120, 90) << QList<int>{7, 1, 12, 5, 1, 1, 6, 30, 3, 1};
     QTest::newRow("two and three copies") << QRect(0, 0, 120, 90) << QList<int>{9, 2, 9, 3};
     QTest::newRow("inner clip") << QRect(11, 7, 80, 61) << QList<int>{30, 25};
+    QList<int> threes;
+    for (int i = 0; i < 40; ++i) threes << 1 << 3;
+    QTest::newRow("each stamp three times") << QRect(0, 0, 120, 90) << threes;
   }
   void runs_laid_many_times() {
     QFETCH(QRect, clip);
