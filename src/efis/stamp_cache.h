@@ -5,6 +5,7 @@
 // fraction of laying out a text or tracing an ellipse each time, and laying
 // them all at once skips the pixels later marks cover.
 #include "efis/stamp_compositor.h"
+#include "shared/num.h"
 
 #include <QColor>
 #include <QFont>
@@ -60,16 +61,11 @@ class StampCache {
   // Here, not in the source file: it runs for every mark.
   void place(const Stamp& stamp, QPointF at) {
     if (!stamp.mask.pixels) return;
-    const QPoint corner = QPoint(floor_int(at.x()), floor_int(at.y())) + stamp.offset;
+    const QPoint corner = QPoint(num::int_floor(at.x()), num::int_floor(at.y())) + stamp.offset;
     if (image_) compositor_.add(stamp.mask, corner);
     else draw_alone(stamp, corner);
   }
   void draw_alone(const Stamp& stamp, QPoint corner);
-  // The floor of a coordinate, without the library's call.
-  static int floor_int(double v) {
-    const int whole = static_cast<int>(v);
-    return whole - (whole > v);
-  }
 
   // Kept in maps whose entries stay put, as waiting marks point at them.
   std::unordered_map<quint64, Stamp> circles_;                              // by radius in quarter pixels and colour

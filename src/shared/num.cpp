@@ -30,7 +30,6 @@ bool is_blank(QChar c) { return c == u' ' || c == u'\t'; }
 std::optional<int16_t> to_int16(double x) { return to_int<int16_t>(x); }
 std::optional<int32_t> to_int32(double x) { return to_int<int32_t>(x); }
 int32_t cint(double x) { return saturate(round_even(x)); }
-int32_t int_floor(double x) { return saturate(std::floor(x)); }
 
 int32_t celsius(double fahrenheit) { return int_floor((fahrenheit - 32.0) * 5.0 / 9.0); }
 int16_t low16(int32_t x) { return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(x) & 0xFFFFu)); }

@@ -22,8 +22,15 @@ std::optional<int32_t> to_int32(double x);
 // round_even into 32 bits, saturating outside the range (0 for NaN); for values the caller knows are in range.
 int32_t cint(double x);
 
-// Floor as a 32-bit number, saturating outside the range (0 for NaN).
-int32_t int_floor(double x);
+// Floor as a 32-bit number, saturating outside the range (0 for NaN). Here,
+// not in the source file: drawing calls it for every mark it places.
+inline int32_t int_floor(double x) {
+  if (x >= -2147483648.0 && x < 2147483647.0) {  // false for NaN
+    const auto whole = static_cast<int32_t>(x);  // toward zero
+    return whole - (whole > x);
+  }
+  return x != x ? 0 : x < 0 ? INT32_MIN : INT32_MAX;
+}
 
 // Whole degrees Celsius of a Fahrenheit temperature: the floor of the exact
 // (f - 32) x 5 / 9, so 23 F gives -5 and 31 F gives -1.

@@ -37,6 +37,11 @@ class TestNum : public QObject {
     QVERIFY(!num::to_int32(3e9).has_value());
     QVERIFY(!num::to_int32(std::nan("")).has_value());
     QCOMPARE(num::cint(1e12), std::numeric_limits<int32_t>::max());
+    QCOMPARE(num::int_floor(1e12), std::numeric_limits<int32_t>::max());
+    QCOMPARE(num::int_floor(2147483647.5), std::numeric_limits<int32_t>::max());
+    QCOMPARE(num::int_floor(-2147483647.5), std::numeric_limits<int32_t>::min());
+    QCOMPARE(num::int_floor(-1e12), std::numeric_limits<int32_t>::min());
+    QCOMPARE(num::int_floor(std::nan("")), 0);
   }
 
   void low16_data() {
