@@ -50,8 +50,6 @@ const StampCache::Stamp& StampCache::circle_stamp(double r, QRgb colour) {
   // Radii are kept to a quarter pixel; nothing on a display tells them finer.
   const quint64 quarters = static_cast<quint64>(std::lround(r * 4));
   const quint64 key = (quarters << 32) | colour;
-  if (last_circle_ && key == last_circle_key_) return *last_circle_;
-  last_circle_key_ = key;
   auto it = circles_.find(key);
   if (it != circles_.end()) return *(last_circle_ = &it->second);
   const int half = static_cast<int>(std::ceil(quarters / 4.0)) + 2;
@@ -69,39 +67,32 @@ const StampCache::Stamp& StampCache::circle_stamp(double r, QRgb colour) {
 void StampCache::forget_texts() {
   flush();  // the waiting marks may be among those forgotten
   texts_.clear();
-  recent_texts_.fill({});
+  recent_texts_.fill(nullptr);
 }
 
 const StampCache::Stamp& StampCache::text_stamp(const QString& text, QRgb colour) {
-  // A display repeats a few labels many times: the last stamp of each of a
-  // few hundred slots is found without the table's hashing.
-  std::size_t slot = text.size();
-  for (QChar c : text) slot = slot * 31 + c.unicode();
-  RecentText& recent = recent_texts_[(slot ^ colour) % recent_texts_.size()];
-  if (recent.stamp && recent.colour == colour && recent.text.size() == text.size() &&
-      std::equal(text.begin(), text.end(), recent.text.begin()))
-    return *recent.stamp;
-  auto it = texts_.find(TextView{text, colour});
-  if (it != texts_.end()) {
-    recent = {text, colour, &it->second};
-    return it->second;
+  std::size_t hash = std::size_t(text.size());
+  for (QChar c : text) hash = hash * 31 + c.unicode();
+  const TextView view{text, colour, hash ^ colour};
+  const TextTable::value_type*& recent = recent_texts_[view.hash % recent_texts_.size()];
+  if (recent && TextKeyEqual{}(recent->first, view)) return recent->second;
+  auto it = texts_.find(view);
+  if (it == texts_.end()) {
+    if (texts_.size() >= kMaxTexts) forget_texts();
+    const QFontMetricsF metrics(text_font_);
+    // Room for a bold face's overhang on either side.
+    const int pad = 2;
+    QImage image = clear_image(static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + 2 * pad,
+                               static_cast<int>(std::ceil(metrics.height())) + 1);
+    QPainter sp(&image);
+    sp.setFont(text_font_);
+    sp.setPen(QColor(colour));
+    sp.drawText(QPointF(pad, metrics.ascent()), text);
+    sp.end();
+    it = texts_.emplace(TextKey{text, colour, view.hash}, cut_to_ink(std::move(image), QPoint(-pad, 0))).first;
   }
-  if (texts_.size() >= kMaxTexts) forget_texts();
-  const QFont& font = text_font_;
-  TextKey key{text, colour};
-  const QFontMetricsF metrics(font);
-  // Room for a bold face's overhang on either side.
-  const int pad = 2;
-  QImage image = clear_image(static_cast<int>(std::ceil(metrics.horizontalAdvance(key.first))) + 2 * pad,
-                             static_cast<int>(std::ceil(metrics.height())) + 1);
-  QPainter sp(&image);
-  sp.setFont(font);
-  sp.setPen(QColor(colour));
-  sp.drawText(QPointF(pad, metrics.ascent()), key.first);
-  sp.end();
-  const Stamp& stamp = texts_.emplace(std::move(key), cut_to_ink(std::move(image), QPoint(-pad, 0))).first->second;
-  recent = {text, colour, &stamp};
-  return stamp;
+  recent = &*it;
+  return it->second;
 }
 
 void StampCache::begin(QPainter& p, const QRectF& clip, const QFont& font) {

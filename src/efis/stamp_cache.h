@@ -39,21 +39,33 @@ class StampCache {
     StampMask mask;  // no pixels: the mark draws nothing
     QPoint offset;   // from the rounded anchor point to the picture's corner
   };
-  // Looked up by a view of the text: no copy of it for each label drawn.
-  using TextKey = std::pair<QString, QRgb>;
-  using TextView = std::pair<QStringView, QRgb>;
+  // Looked up by a view of the text, no copy of it for each label drawn, and
+  // its hash worked out once for the table and the recent labels.
+  struct TextKey {
+    QString text;
+    QRgb colour;
+    std::size_t hash;
+  };
+  struct TextView {
+    QStringView text;
+    QRgb colour;
+    std::size_t hash;
+  };
   struct TextKeyHash {
     using is_transparent = void;
-    std::size_t operator()(const TextKey& key) const { return qHash(key.first) ^ key.second; }
-    std::size_t operator()(const TextView& key) const { return qHash(key.first) ^ key.second; }
+    template <class Key>
+    std::size_t operator()(const Key& key) const {
+      return key.hash;
+    }
   };
   struct TextKeyEqual {
     using is_transparent = void;
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-      return a.second == b.second && QStringView(a.first) == QStringView(b.first);
+      return a.colour == b.colour && QStringView(a.text) == QStringView(b.text);
     }
   };
+  using TextTable = std::unordered_map<TextKey, Stamp, TextKeyHash, TextKeyEqual>;
   static Stamp cut_to_ink(QImage image, QPoint offset);
   const Stamp& circle_stamp(double r, QRgb colour);
   const Stamp& text_stamp(const QString& text, QRgb colour);
@@ -68,16 +80,12 @@ class StampCache {
   void draw_alone(const Stamp& stamp, QPoint corner);
 
   // Kept in maps whose entries stay put, as waiting marks point at them.
-  std::unordered_map<quint64, Stamp> circles_;                              // by radius in quarter pixels and colour
-  std::unordered_map<TextKey, Stamp, TextKeyHash, TextKeyEqual> texts_;  // by text and colour, in `text_font_`
-  struct RecentText {
-    QString text;
-    QRgb colour = 0;
-    const Stamp* stamp = nullptr;  // in texts_
-  };
-  std::array<RecentText, 512> recent_texts_;
+  std::unordered_map<quint64, Stamp> circles_;  // by radius in quarter pixels and colour
+  TextTable texts_;  // by text and colour, in `text_font_`
+  // A display repeats a few labels many times: the last entry of texts_ of
+  // each of a few hundred slots, found without the table's search.
+  std::array<const TextTable::value_type*, 512> recent_texts_{};
   QFont text_font_;
-  quint64 last_circle_key_ = 0;
   double last_circle_r_ = 0;
   QRgb last_circle_colour_ = 0;
   const Stamp* last_circle_ = nullptr;
