@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QHash>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 #include <utility>
@@ -62,7 +63,8 @@ class StampCache {
     using is_transparent = void;
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-      return a.colour == b.colour && QStringView(a.text) == QStringView(b.text);
+      return a.colour == b.colour && a.text.size() == b.text.size() &&
+             std::equal(a.text.begin(), a.text.end(), b.text.begin());
     }
   };
   using TextTable = std::unordered_map<TextKey, Stamp, TextKeyHash, TextKeyEqual>;

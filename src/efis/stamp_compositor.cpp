@@ -170,13 +170,6 @@ void StampCompositor::find_visible(const QRect& band, const Placed* from, const 
   visible_count_ = std::size_t(out - visible_.data());
 }
 
-void StampCompositor::BandMap::mark(std::size_t word, int shift, uint64_t marks) {
-  if (!marks) return;
-  bits[word] |= marks << shift;
-  if (shift) bits[word + 1] |= marks >> (64 - shift);
-  set.push_back(word);
-}
-
 void StampCompositor::BandMap::clear() {
   for (const std::size_t word : set) bits[word] = bits[word + 1] = 0;
   set.clear();

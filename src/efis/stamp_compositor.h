@@ -82,7 +82,12 @@ class StampCompositor {
     uint64_t read(std::size_t word, int shift) const {
       return shift ? (bits[word] >> shift) | (bits[word + 1] << (64 - shift)) : bits[word];
     }
-    void mark(std::size_t word, int shift, uint64_t marks);
+    void mark(std::size_t word, int shift, uint64_t marks) {
+      if (!marks) return;
+      bits[word] |= marks << shift;
+      if (shift) bits[word + 1] |= marks >> (64 - shift);
+      set.push_back(word);
+    }
     void clear();
   };
   static constexpr int kBandRows = 64;
