@@ -9,7 +9,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QHash>
 #include <QString>
 #include <algorithm>
 #include <array>

@@ -170,11 +170,6 @@ void StampCompositor::find_visible(const QRect& band, const Placed* from, const 
   visible_count_ = std::size_t(out - visible_.data());
 }
 
-void StampCompositor::BandMap::clear() {
-  for (const std::size_t word : set) bits[word] = bits[word + 1] = 0;
-  set.clear();
-}
-
 // Blends the run's records `times` times over. A pixel only one record
 // reaches takes its copies at once; the others go round by round. A pixel no
 // blend of a round changed is where that round leaves it: it is left out of
@@ -299,14 +294,14 @@ void StampCompositor::draw(QImage& image, const QRect& clip) {
       for (std::size_t g = repeated_.size();;) {
         for (const std::size_t stop = g ? repeated_[g - 1].end : 0; n > stop;) {
           const Visible& v = visible_[--n];
-          QRgb* const dst = row_of(v);
+          QRgb* const row = row_of(v);
           for (uint64_t bit = v.bits; bit; bit &= bit - 1) {
             const int j = std::countr_zero(bit);
-            dst[v.x + j] = over(v.src[j], dst[v.x + j]);
+            row[v.x + j] = over(v.src[j], row[v.x + j]);
           }
           for (uint64_t bit = v.solid; bit; bit &= bit - 1) {
             const int j = std::countr_zero(bit);
-            dst[v.x + j] = v.src[j];
+            row[v.x + j] = v.src[j];
           }
         }
         if (g == 0) break;

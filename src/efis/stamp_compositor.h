@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -75,10 +76,11 @@ class StampCompositor {
     int times;
   };
   // A bit for each pixel of the band, per row from x = -64 on. It is clear
-  // between uses: it clears only the words it set, not the whole band.
+  // between uses: it clears only the words from the first to the last it
+  // set, not the whole band.
   struct BandMap {
     std::vector<uint64_t> bits;
-    std::vector<std::size_t> set;  // words marked since the last clear
+    std::size_t low = SIZE_MAX, high = 0;  // the words marked since the last clear lie in [low, high]
     uint64_t read(std::size_t word, int shift) const {
       return shift ? (bits[word] >> shift) | (bits[word + 1] << (64 - shift)) : bits[word];
     }
@@ -86,9 +88,14 @@ class StampCompositor {
       if (!marks) return;
       bits[word] |= marks << shift;
       if (shift) bits[word + 1] |= marks >> (64 - shift);
-      set.push_back(word);
+      low = std::min(low, word);
+      high = std::max(high, word + 1);
     }
-    void clear();
+    void clear() {
+      if (low <= high) std::fill(bits.begin() + std::ptrdiff_t(low), bits.begin() + std::ptrdiff_t(high) + 1, 0);
+      low = SIZE_MAX;
+      high = 0;
+    }
   };
   static constexpr int kBandRows = 64;
   // Fewer stamps than this in all copies of a run are laid as they are: the
