@@ -8,6 +8,8 @@
 
 #include <QTest>
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 using namespace sv;
 
@@ -223,8 +225,9 @@ class TestWaypointLoad : public QObject {
   // before a load reaches them: an entry past the count reads as empty.
   void entries_no_load_reached_read_empty() {
     const QString empty;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&empty);
-    QVERIFY(std::all_of(bytes, bytes + sizeof empty, [](unsigned char b) { return b == 0; }));
+    std::array<unsigned char, sizeof empty> bytes;
+    std::memcpy(bytes.data(), &empty, sizeof empty);
+    QVERIFY(std::all_of(bytes.begin(), bytes.end(), [](unsigned char b) { return b == 0; }));
     WaypointStore store;
     QVERIFY(store.WaypText[kWaypCapacity][1].isNull());
     QCOMPARE(store.WaypPos[kWaypCapacity][1], 0.0);
