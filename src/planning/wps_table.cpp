@@ -19,17 +19,17 @@ QSqlQuery prepare_wps_insert(Database& db) {
 namespace {
 // An empty text is stored as an empty text: a null one would be a field
 // without a value, which no load could read back.
-QString text(const QString& value) { return value.isNull() ? QStringLiteral("") : value; }
+QString stored_text(const QString& value) { return value.isNull() ? QStringLiteral("") : value; }
 }  // namespace
 
 bool insert_wps_row(QSqlQuery& insert, const WpsRow& row) {
-  insert.bindValue(0, text(row.Name));
-  insert.bindValue(1, text(row.Group));
+  insert.bindValue(0, stored_text(row.Name));
+  insert.bindValue(1, stored_text(row.Group));
   insert.bindValue(2, row.NS);
-  insert.bindValue(3, text(row.Lat));
+  insert.bindValue(3, stored_text(row.Lat));
   insert.bindValue(4, row.WE);
-  insert.bindValue(5, text(row.Lon));
-  insert.bindValue(6, text(row.Type));
+  insert.bindValue(5, stored_text(row.Lon));
+  insert.bindValue(6, stored_text(row.Type));
   insert.bindValue(7, row.Frequency ? QVariant(*row.Frequency) : QVariant(QMetaType(QMetaType::Double)));
   return insert.exec();
 }

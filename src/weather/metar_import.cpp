@@ -25,7 +25,7 @@ namespace sv {
 
 namespace {
 
-bool asks_first(const Context& ctx) {
+bool metar_asks_first(const Context& ctx) {
   const QString& line = ctx.state.CommandLine;
   const bool quiet_line = line == QLatin1String("W") || line == QLatin1String("w") || line == QLatin1String("WPF");
   return ctx.state.wx.AutoWx != -1 && !quiet_line;
@@ -140,7 +140,7 @@ ImportOutcome import_metar(Context& ctx) {
   // The last weather is only read: it works in a program folder that cannot be written.
   if (!begin_import(ctx, db, wx.UseLastWx != 1)) return {ImportEnd::DatabaseError};
 
-  if (asks_first(ctx)) {
+  if (metar_asks_first(ctx)) {
     const QString question = wx.UseLastWx == 1 ? QStringLiteral("Are you sure you want to use the last weather loaded?")
                                                : QStringLiteral("Are you sure you want to modify the Weather Database?");
     wx.MsgAnswer = static_cast<int16_t>(

@@ -64,9 +64,9 @@ bool pressure_group(QStringView g) {
 // Where the walk over the groups goes next.
 enum class Next { Temperature, Pressure, Complete };
 
-class LineReader {
+class MetarLineReader {
  public:
-  LineReader(QStringView line, Random& random) : random_(random) {
+  MetarLineReader(QStringView line, Random& random) : random_(random) {
     r_.station = line.left(4).toString();
     split(line);
   }
@@ -276,7 +276,7 @@ std::optional<MetarReport> parse_metar_line(QStringView line, Random& random) {
   if (line.isEmpty() || (line.front() >= u'0' && line.front() <= u'9')) return std::nullopt;
   if (!holds(line, "/") && !holds(line, "KT")) return std::nullopt;
   if (line.indexOf(u' ') != 4) return std::nullopt;
-  return LineReader(line, random).read();
+  return MetarLineReader(line, random).read();
 }
 
 }  // namespace sv

@@ -19,7 +19,7 @@ namespace sv {
 
 namespace {
 
-bool asks_first(const Context& ctx) {
+bool sa_asks_first(const Context& ctx) {
   const QString& line = ctx.state.CommandLine;
   return line != QLatin1String("W") && line != QLatin1String("w");
 }
@@ -86,7 +86,7 @@ SaImport import_sa(Context& ctx) {
     return result;
   }
 
-  if (asks_first(ctx)) {
+  if (sa_asks_first(ctx)) {
     wx.MsgAnswer = static_cast<int16_t>(ctx.box.show(QStringLiteral("Are you sure want to modify the Weather Database?"),
                                                      QStringLiteral("Proceed?"), Buttons::YesNo,
                                                      {Icon::Information, kNo}));

@@ -30,9 +30,9 @@ bool weather_group(const QString& g, bool& varies, bool& thunder) {
 // A group "begins with a letter" from code 65 ("A") up; the caller makes sure it is not empty.
 bool starts_with_letter(const QString& g) { return g.at(0).unicode() >= 65; }
 
-class LineReader {
+class SaLineReader {
  public:
-  LineReader(SaLine& out, Random& random) : out_(out), r_(out.report), random_(random) {}
+  SaLineReader(SaLine& out, Random& random) : out_(out), r_(out.report), random_(random) {}
 
   void read(const QString& line);
 
@@ -81,7 +81,7 @@ class LineReader {
   Random& random_;
 };
 
-std::optional<QString> LineReader::sky(const QString& s) {
+std::optional<QString> SaLineReader::sky(const QString& s) {
   QString first;
   if (!s.contains(kBlank)) fail();
   else first = s.left(s.indexOf(kBlank));
@@ -162,7 +162,7 @@ std::optional<QString> LineReader::sky(const QString& s) {
 
 // The first group holding "/" and all after it. A group passed over after the
 // first one is taken for the visibility when it is a number.
-std::optional<QString> LineReader::find_slash_group(QString u) {
+std::optional<QString> SaLineReader::find_slash_group(QString u) {
   const qsizetype first_blank = u.indexOf(kBlank);
   QString current = first_blank < 0 ? u : u.left(first_blank + 1);
   int removed = 0;
@@ -183,7 +183,7 @@ std::optional<QString> LineReader::find_slash_group(QString u) {
   return u;
 }
 
-void LineReader::slash_group(QString x) {
+void SaLineReader::slash_group(QString x) {
   if (x.count(u'/') >= 4) {
     r_.pressure_code = x.left(x.indexOf(u'/'));
     x = x.mid(x.indexOf(u'/') + 1);
@@ -213,7 +213,7 @@ void LineReader::slash_group(QString x) {
   r_.altimeter = (altimeter < 900 ? altimeter + 3000 : altimeter + 2000) / 100;
 }
 
-void LineReader::read(const QString& line) {
+void SaLineReader::read(const QString& line) {
   QString s = filter_sa_groups(line, r_.visibility_varies, r_.thunder);
   take(s, r_.id);
   take(s, r_.type);
@@ -242,7 +242,7 @@ QString filter_sa_groups(const QString& line, bool& visibility_varies, bool& thu
 
 SaLine read_sa_line(const QString& line, Random& random) {
   SaLine out;
-  LineReader(out, random).read(line);
+  SaLineReader(out, random).read(line);
   return out;
 }
 

@@ -8,7 +8,7 @@
 #include "test_context.h"
 #include "weather_rows.h"
 
-#include <QtTest>
+#include <QTest>
 
 using sv::GaugeFeed;
 using sv::Zaz;

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using sv::test::FeedName;
 

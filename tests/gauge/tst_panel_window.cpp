@@ -5,7 +5,7 @@
 #include "gauge/host/panel_host.h"
 #include "gauge/host/ui/panel_window.h"
 
-#include <QtTest>
+#include <QTest>
 
 class PanelWindowTest : public QObject {
   Q_OBJECT

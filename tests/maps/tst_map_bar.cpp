@@ -4,7 +4,7 @@
 #include "shared/hooks.h"
 #include "test_context.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace sv;
 

@@ -4,7 +4,7 @@
 #include "shared/sim_link.h"
 #include "test_context.h"
 
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 using namespace sv;

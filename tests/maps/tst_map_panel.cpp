@@ -6,7 +6,7 @@
 #include "pick_panel_fixture.h"
 #include "weather_rows.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace sv;
 

@@ -5,7 +5,7 @@
 
 #include "efis/palette.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace sv;
 

@@ -4,7 +4,7 @@
 // dragged.
 #include "planner_fixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace sv;
 

@@ -1,5 +1,6 @@
 #include "planning/proflight/pfp_plan.h"
 
+#include "shared/failure.h"
 #include "shared/num.h"
 
 namespace sv {
@@ -7,11 +8,6 @@ namespace sv {
 namespace {
 
 constexpr int kNameLength = 24;
-
-bool fail(QString* error, const QString& why) {
-  if (error) *error = why;
-  return false;
-}
 
 std::nullopt_t refuse(QString* error, const QString& why) {
   fail(error, why);

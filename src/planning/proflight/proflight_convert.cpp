@@ -8,6 +8,7 @@
 #include "platform/database.h"
 #include "platform/message_box.h"
 #include "shared/context.h"
+#include "shared/failure.h"
 #include "shared/program_state.h"
 #include "shared/text_file.h"
 #include "shared/zaz.h"
@@ -20,11 +21,6 @@
 namespace sv {
 
 namespace {
-
-bool fail(QString* error, const QString& why) {
-  if (error) *error = why;
-  return false;
-}
 
 std::optional<double> speed_value(const QVariant& v) {
   bool ok = false;

@@ -6,6 +6,7 @@
 #include "platform/database.h"
 #include "platform/message_box.h"
 #include "shared/context.h"
+#include "shared/failure.h"
 #include "shared/find_closest.h"
 #include "shared/num.h"
 #include "shared/program_state.h"
@@ -19,15 +20,6 @@
 #include <QFileInfo>
 
 namespace sv {
-
-namespace {
-
-bool fail(QString* error, const QString& why) {
-  if (error) *error = why;
-  return false;
-}
-
-}  // namespace
 
 bool ProFlight_Alternates(Context& ctx, QString* error) {
   ProFlightLink& link = ctx.state.proflight;

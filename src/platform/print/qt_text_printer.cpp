@@ -1,6 +1,7 @@
 #include "platform/print/qt_text_printer.h"
 
 #include "platform/fonts/shipped_fonts.h"
+#include "shared/failure.h"
 #include "shared/text_file.h"
 
 #include <QDir>
@@ -22,11 +23,6 @@ namespace {
 
 constexpr int kColumns = 80;  // a line of this many characters always fits across the page
 constexpr double kPointSize = 12;
-
-bool fail(QString* error, const QString& why) {
-  if (error) *error = why;
-  return false;
-}
 
 // The font at a size that fits 80 columns into `width` (12 points where they fit).
 QFont fitting_font(QPaintDevice& device, double width) {
