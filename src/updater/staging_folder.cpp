@@ -32,7 +32,7 @@ bool plain_name(const QString& name) {
 }
 
 void sync_to_disk(const QString& path) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   // Some file systems refuse to sync a folder; the swap goes on regardless.
   ::fsync(fd);
@@ -104,10 +104,12 @@ Interrupted StagingFolder::recover(int* restored) {
     failing(kStagingFolder, QStringLiteral("it cannot be emptied"));
     return Interrupted::Stuck;
   }
-  QFile file(journal_path());
-  const auto journal = file.open(QIODevice::ReadOnly) ? parse_journal(file.readAll()) : std::nullopt;
+  QString unread;
+  const std::optional<QByteArray> bytes = text::read_file(journal_path(), &unread);
+  const auto journal = bytes ? parse_journal(*bytes) : std::nullopt;
   if (!journal) {
-    failing(kJournalFile, QStringLiteral("the journal of an interrupted update cannot be read"));
+    failing(kJournalFile, QStringLiteral("the journal of an interrupted update cannot be read") +
+                              (unread.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(unread)));
     return Interrupted::Stuck;
   }
   if (!journal->swapped && !undo(*journal, restored)) return Interrupted::Stuck;

@@ -1,11 +1,17 @@
 #include "platform/app_registration.h"
 #include "platform/registry.h"
 #include "shared/program_folder.h"
+#include "shared/text_file.h"
 #include "update_tree.h"
 #include "updater/gauge_copy.h"
 #include "updater/settings_merge.h"
 #include "updater/update_copy.h"
 #include "write_limit.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <QTest>
 
@@ -123,6 +129,44 @@ class TestUpdateCopy : public QObject {
     QCOMPARE(tree.prog_files(), before);
   }
 
+  // A device, a pipe or a folder among the update's files, or a file whose
+  // read breaks off, and the user's settings that cannot be read whole: the
+  // update is refused before anything changes, naming the file.
+  void an_update_file_that_is_not_whole_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("users");  // the program folder's file, not the update's
+    QTest::addColumn<QString>("fault");
+    for (const char* fault : {"read error", "pipe", "/dev/zero", "device", "folder"}) {
+      for (const char* name : {"svgps.gau", "sv98.par", "check.txt"})
+        QTest::addRow("%s, %s", name, fault) << name << false << fault;
+    }
+    QTest::newRow("the user's sv98.par, read error") << "sv98.par" << true << "read error";
+  }
+  void an_update_file_that_is_not_whole() {
+    QFETCH(QString, name);
+    QFETCH(bool, users);
+    QFETCH(QString, fault);
+    test::UpdateTree tree;
+    test::write_file(tree.in_prog(kGivenChecklistFile), checklist_digest("My own checklist.\r\n"));
+    const QString path = users ? tree.in_prog(name) : tree.from + "/" + name;
+    if (fault == u"read error") {
+      text::set_read_fault(path, 8);
+    } else {
+      QVERIFY(QFile::remove(path));
+      if (fault == u"pipe") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+      else if (fault == u"folder") QVERIFY(QDir().mkdir(path));
+      else QVERIFY(QFile::link(fault == u"device" ? QStringLiteral("/dev/null") : fault, path));
+    }
+    const auto before = tree.prog_files();
+    const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
+    text::set_read_fault({}, 0);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.failed_file, name);
+    QVERIFY2(result.reason.contains(path), qPrintable(result.reason));
+    QCOMPARE(tree.prog_files(), before);
+    QVERIFY(!QFileInfo::exists(tree.in_prog(kStagingFolder)));
+  }
+
   // The swap itself fails at the last file: every replaced file comes back.
   void a_failed_swap_is_rolled_back() {
     test::UpdateTree tree;
@@ -219,22 +263,31 @@ class TestUpdateCopy : public QObject {
   // What a run cannot put right it leaves where it is, and says so.
   void an_unreadable_leftover_data() {
     QTest::addColumn<QString>("leftover");
+    QTest::addColumn<bool>("pipe");
     QTest::addColumn<QString>("named");
-    QTest::newRow("garbled journal") << "journal" << "journal: the journal of an interrupted update cannot be read";
-    QTest::newRow("no journal") << "sv98.replaced"
+    QTest::newRow("garbled journal") << "journal" << false
+                                     << "journal: the journal of an interrupted update cannot be read";
+    QTest::newRow("no journal") << "sv98.replaced" << false
                                 << "sv98.replaced: it was replaced by an update that kept no journal";
+    QTest::newRow("a pipe for a journal")
+        << "journal" << true << "journal: the journal of an interrupted update cannot be read (%1 cannot be read: it "
+                                "is not a file)";
   }
   void an_unreadable_leftover() {
     QFETCH(QString, leftover);
+    QFETCH(bool, pipe);
     QFETCH(QString, named);
     test::UpdateTree tree;
-    test::write_file(tree.in_prog(QString(kStagingFolder) + "/" + leftover), "older program\n");
+    const QString path = tree.in_prog(QString(kStagingFolder) + "/" + leftover);
+    named = named.arg(path);
+    test::write_file(path, "older program\n");
+    if (pipe) QVERIFY(QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     const auto before = tree.prog_files();
     const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
     QVERIFY(!result.ok);
     QCOMPARE(result.interrupted, Interrupted::Stuck);
     QCOMPARE(tree.prog_files(), before);
-    QCOMPARE(test::read_file(tree.in_prog(QString(kStagingFolder) + "/" + leftover)), QByteArray("older program\n"));
+    if (!pipe) QCOMPARE(test::read_file(path), QByteArray("older program\n"));
     QCOMPARE(result.message(), "The update could not be installed: an interrupted update could not be put right (" +
                                    named + "). Nothing was installed; the files it replaced wait in " +
                                    tree.in_prog(kStagingFolder) + ".");
