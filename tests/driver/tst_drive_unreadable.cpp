@@ -5,6 +5,7 @@
 // as it was: nothing is written from a part, nothing replaces what was there.
 #include "driver_run.h"
 #include "feed_name.h"
+#include "special_file.h"
 #include "test_context.h"
 
 #include "shared/text_file.h"
@@ -98,14 +99,8 @@ class TestDriveUnreadable : public QObject {
     if (!content.isEmpty()) test::write_file(path, content);
     if (!import) test::drive(home, command);
     QVERIFY(QFileInfo(path).isFile());
-    if (fault == u"read error") {
-      text::set_read_fault(file, QFileInfo(path).size() / 2);
-    } else {
-      QVERIFY(QFile::remove(path));
-      if (fault == u"pipe") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-      else if (fault == u"folder") QVERIFY(QDir().mkdir(path));
-      else QVERIFY(QFile::link(fault == u"device" ? QStringLiteral("/dev/null") : fault, path));
-    }
+    if (fault == u"read error") text::set_read_fault(file, QFileInfo(path).size() / 2);
+    else QVERIFY(test::put_special_file(path, fault));
     const QMap<QString, QByteArray> before = folder_state(home.path());
 
     const test::DriverRun run = test::drive(home, command);

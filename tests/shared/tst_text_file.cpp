@@ -1,11 +1,11 @@
 #include "shared/text_file.h"
+#include "special_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
 
 using namespace sv;
 
@@ -80,7 +80,7 @@ class TestTextFile : public QObject {
     QTest::newRow("read error") << "read error" << "Input/output error";
     QTest::newRow("pipe") << "pipe" << "it is not a file";
     QTest::newRow("/dev/zero") << "/dev/zero" << "it is not a file";
-    QTest::newRow("device") << "/dev/null" << "it is not a file";
+    QTest::newRow("device") << "device" << "it is not a file";
     QTest::newRow("folder") << "folder" << "it is a folder";
     QTest::newRow("larger than its kind") << "large" << "it holds more than the 4194304 bytes such a file may hold";
   }
@@ -91,10 +91,9 @@ class TestTextFile : public QObject {
     const QString path = dir.filePath(QStringLiteral("f.txt"));
     QByteArray lines;
     for (int i = 0; i < 20000; ++i) lines += "line " + QByteArray::number(i) + "\r\n";
-    if (fault == u"pipe") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else if (fault == u"folder") QVERIFY(QDir().mkdir(path));
-    else if (fault.startsWith(u'/')) QVERIFY(QFile::link(fault, path));
-    else {
+    if (fault != u"read error" && fault != u"large") {
+      QVERIFY(test::put_special_file(path, fault));
+    } else {
       QFile f(path);
       QVERIFY(f.open(QIODevice::WriteOnly));
       f.write(fault == u"large" ? QByteArray(text::kListLimit + 1, 'x') : lines);

@@ -6,12 +6,12 @@
 #include "updater/gauge_copy.h"
 #include "updater/settings_merge.h"
 #include "updater/update_copy.h"
+#include "special_file.h"
 #include "write_limit.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <sys/stat.h>
 
 #include <QTest>
 
@@ -149,14 +149,8 @@ class TestUpdateCopy : public QObject {
     test::UpdateTree tree;
     test::write_file(tree.in_prog(kGivenChecklistFile), checklist_digest("My own checklist.\r\n"));
     const QString path = users ? tree.in_prog(name) : tree.from + "/" + name;
-    if (fault == u"read error") {
-      text::set_read_fault(path, 8);
-    } else {
-      QVERIFY(QFile::remove(path));
-      if (fault == u"pipe") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-      else if (fault == u"folder") QVERIFY(QDir().mkdir(path));
-      else QVERIFY(QFile::link(fault == u"device" ? QStringLiteral("/dev/null") : fault, path));
-    }
+    if (fault == u"read error") text::set_read_fault(path, 8);
+    else QVERIFY(test::put_special_file(path, fault));
     const auto before = tree.prog_files();
     const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
     text::set_read_fault({}, 0);
@@ -281,7 +275,7 @@ class TestUpdateCopy : public QObject {
     const QString path = tree.in_prog(QString(kStagingFolder) + "/" + leftover);
     named = named.arg(path);
     test::write_file(path, "older program\n");
-    if (pipe) QVERIFY(QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    if (pipe) QVERIFY(test::put_special_file(path, QStringLiteral("pipe")));
     const auto before = tree.prog_files();
     const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
     QVERIFY(!result.ok);
