@@ -37,8 +37,8 @@ bool copy_checked(const QString& from, const QString& to, QString* reason) {
 
 class Installer {
  public:
-  Installer(const QString& from, const QString& prog_dir, const RenameFile& rename)
-      : from_(from), prog_(prog_dir), staging_(prog_dir, rename) {
+  Installer(const QString& from, const QString& prog_dir, const SwapStep& step)
+      : from_(from), prog_(prog_dir), staging_(prog_dir, step) {
     result_.staging = staging_.path();
   }
 
@@ -181,8 +181,8 @@ QString UpdateCopyResult::message() const {
 }
 
 UpdateCopyResult copy_update_files(const QString& from, const QString& prog_dir, const QStringList& names,
-                                   const RenameFile& rename) {
-  return Installer(from, prog_dir, rename).run(names);
+                                   const SwapStep& step) {
+  return Installer(from, prog_dir, step).run(names);
 }
 
 }  // namespace sv

@@ -32,6 +32,6 @@ struct UpdateCopyResult {
 // only the keys it lacks; the checklist is replaced only while it is the one
 // the folder was given.
 UpdateCopyResult copy_update_files(const QString& from, const QString& prog_dir, const QStringList& names,
-                                   const RenameFile& rename = {});
+                                   const SwapStep& step = {});
 
 }  // namespace sv
