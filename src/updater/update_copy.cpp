@@ -3,6 +3,7 @@
 #include "platform/app_registration.h"
 #include "shared/program_folder.h"
 #include "shared/text_file.h"
+#include "updater/install_lock.h"
 #include "updater/settings_merge.h"
 
 #include <QDir>
@@ -43,6 +44,12 @@ class Installer {
   }
 
   UpdateCopyResult run(const QStringList& names) {
+    const InstallLock lock(prog_);
+    if (!lock.held()) {
+      result_.refused = true;
+      result_.other_run = lock.other_run();
+      return failed(kInstallLockFile, lock.reason());
+    }
     result_.interrupted = staging_.recover(&result_.interrupted_restored);
     if (result_.interrupted == Interrupted::Stuck) {
       result_.put_back = false;
@@ -159,6 +166,10 @@ QString UpdateCopyResult::failure_line() const {
 
 QString UpdateCopyResult::message() const {
   const QString waiting = QDir::toNativeSeparators(staging);
+  if (refused)
+    return QStringLiteral("The update could not be installed: %1. %2")
+        .arg(reason, other_run ? QStringLiteral("This run changed nothing.")
+                               : QStringLiteral("The Skyvane 98 folder was left as it was."));
   if (interrupted == Interrupted::Stuck)
     return QStringLiteral("The update could not be installed: an interrupted update could not be put right (%1: %2). "
                           "Nothing was installed; the files it replaced wait in %3.")

@@ -4,6 +4,7 @@
 #include "update_tree.h"
 #include "updater/gauge_copy.h"
 #include "updater/headless_install.h"
+#include "updater/install_lock.h"
 #include "updater/settings_merge.h"
 #include "updater/update_copy.h"
 #include "write_limit.h"
@@ -179,6 +180,7 @@ class TestUpdateCopy : public QObject {
     for (auto it = now.begin(); it != now.end(); ++it)
       QVERIFY2(it.value() == all_old.value(it.key()) || it.value() == all_new.value(it.key()), qPrintable(it.key()));
     for (const QString& name : all_old.keys()) QVERIFY2(now.contains(name), qPrintable(name));
+    test::write_file(tree.in_prog(kInstallLockFile), "999999\n");  // a killed run leaves its lock file, held by no one
 
     if (lacks_a_file) QFile::remove(tree.from + "/ordark.fpl");
     int status = -1;
@@ -254,6 +256,21 @@ class TestUpdateCopy : public QObject {
     QCOMPARE(result.message(), "The update could not be installed: an interrupted update could not be put right (" +
                                    named + "). Nothing was installed; the files it replaced wait in " +
                                    tree.in_prog(kStagingFolder) + ".");
+  }
+
+  // A folder where the lock file belongs: the run cannot hold the program
+  // folder, so it touches nothing and says why.
+  void no_lock_file_can_be_made() {
+    test::UpdateTree tree;
+    test::write_file(tree.in_prog(kInstallLockFile) + "/mine.txt", "the pilot's own\n");
+    const auto before = tree.prog_files();
+    const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
+    QVERIFY(!result.ok);
+    QCOMPARE(tree.prog_files(), before);
+    QVERIFY2(result.message().startsWith("The update could not be installed: the lock file " +
+                                         tree.in_prog(kInstallLockFile) + " cannot be made: ") &&
+                 result.message().endsWith(". The Skyvane 98 folder was left as it was."),
+             qPrintable(result.message()));
   }
 
   // The checklist goes with the update only while it is the one the folder was given.

@@ -54,8 +54,9 @@ inline QMap<QString, QByteArray> installed_files(bool checklist_given = false) {
 }
 
 // How many steps (renames and kept names) an uninterrupted install of the test tree takes.
-inline int steps_of_an_install() {
+inline int steps_of_an_install(bool checklist_given = false) {
   UpdateTree tree;
+  if (checklist_given) tree.give_checklist();
   int count = 0;
   const auto counted = [&count](FileStep step, const QString& from, const QString& to) {
     ++count;
