@@ -3,6 +3,7 @@
 #include "platform/app_registration.h"
 #include "shared/program_folder.h"
 #include "shared/text_file.h"
+#include "updater/install_lock.h"
 #include "updater/settings_merge.h"
 
 #include <QDir>
@@ -38,12 +39,18 @@ bool copy_checked(const QString& from, qint64 size, const QString& to, QString* 
 
 class Installer {
  public:
-  Installer(const QString& from, const QString& prog_dir, const RenameFile& rename)
-      : from_(from), prog_(prog_dir), staging_(prog_dir, rename) {
+  Installer(const QString& from, const QString& prog_dir, const SwapStep& step)
+      : from_(from), prog_(prog_dir), staging_(prog_dir, step) {
     result_.staging = staging_.path();
   }
 
   UpdateCopyResult run(const QStringList& names) {
+    const InstallLock lock(prog_);
+    if (!lock.held()) {
+      result_.refused = true;
+      result_.other_run = lock.other_run();
+      return failed(kInstallLockFile, lock.reason());
+    }
     result_.interrupted = staging_.recover(&result_.interrupted_restored);
     if (result_.interrupted == Interrupted::Stuck) {
       result_.put_back = false;
@@ -175,6 +182,10 @@ QString UpdateCopyResult::failure_line() const {
 
 QString UpdateCopyResult::message() const {
   const QString waiting = QDir::toNativeSeparators(staging);
+  if (refused)
+    return QStringLiteral("The update could not be installed: %1. %2")
+        .arg(reason, other_run ? QStringLiteral("This run changed nothing.")
+                               : QStringLiteral("The Skyvane 98 folder was left as it was."));
   if (interrupted == Interrupted::Stuck)
     return QStringLiteral("The update could not be installed: an interrupted update could not be put right (%1: %2). "
                           "Nothing was installed; the files it replaced wait in %3.")
@@ -197,8 +208,8 @@ QString UpdateCopyResult::message() const {
 }
 
 UpdateCopyResult copy_update_files(const QString& from, const QString& prog_dir, const QStringList& names,
-                                   const RenameFile& rename) {
-  return Installer(from, prog_dir, rename).run(names);
+                                   const SwapStep& step) {
+  return Installer(from, prog_dir, step).run(names);
 }
 
 }  // namespace sv
