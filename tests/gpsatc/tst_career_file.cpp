@@ -68,7 +68,7 @@ class TestCareerFile : public QObject {
     QCOMPARE(parse_career_lines({"A", " 6 7x", "0", "0", "0", "0", "1", " 16000 ", "r", "0", "0"})->Avg[0], 67);
   }
 
-  void a_file_made_by_the_earlier_program_reads_back() {
+  void a_career_file_of_an_earlier_release_reads_back() {
     test::TestContext t;
     QVERIFY(QFile::copy(test::fixture(QStringLiteral("gpsatc/pilot.dat")), t.folder.path(kDat)));
     const CareerRead read = DecodeCareerFile(t.folder);
