@@ -278,8 +278,9 @@ class TestDriveCareer : public QObject {
         << "[Error!] Meanwhile another program started the career of Ann in pilot.dat; a new career would replace "
            "it, so none was started."
         << 1 << 3;
-    QTest::newRow("a review waits for a flight") << "due" << QStringList{"career", "review"} << false << 1
-                                                 << QStringLiteral("[Error!] ") + QLatin1String(kBoardOutdatedText) << 2 << 100 + 3;
+    QTest::newRow("a review waits for a flight")
+        << "due" << QStringList{"career", "review"} << false << 1
+        << QStringLiteral("[Error!] ") + QLatin1String(kBoardOutdatedText) << 2 << 100 + 3;
   }
   void two_programs_at_once_lose_nothing() {
     QFETCH(QString, career);
