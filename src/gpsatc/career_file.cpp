@@ -137,10 +137,6 @@ CareerWrite EncodeCareerFile(const CareerLock& lock, const CareerRecord& record,
   return result;
 }
 
-CareerWrite start_career(const ProgramFolder& folder, const QString& pilot_name) {
-  return EncodeCareerFile(CareerLock(folder), new_career_record(pilot_name), CareerWriter::StartCareer, false);
-}
-
 QString career_read_message(const CareerRead& read) {
   switch (read.status) {
     case CareerRead::Ok:

@@ -39,7 +39,7 @@ void probe_fsclouds(Context& ctx, const QString& candidate) {
     ctx.state.wx.FsCloudsOn = 0;
     return;
   }
-  // The add-on's folder holds its editor; names compare as on the original's file system, ignoring case.
+  // The add-on's folder holds its editor; its name is matched ignoring case, as the simulator's platform names it.
   const bool found = !dir.entryList({QStringLiteral("samedit.exe")}, QDir::Files).isEmpty();
   if (!found) return;  // a folder without it leaves the connection as it was
   ctx.zaz.set_text(Zaz::Text7, candidate);

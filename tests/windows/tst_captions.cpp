@@ -10,6 +10,7 @@
 #include "gauge/host/panel_host.h"
 #include "gauge/host/ui/panel_window.h"
 #include "gpsatc/atc_scroll.h"
+#include "gpsatc/career_lock.h"
 #include "gpsatc/career_review.h"
 #include "gpsatc/gps2.h"
 #include "gpsatc/gps_atc.h"
@@ -360,7 +361,8 @@ std::unique_ptr<QWidget> pilot_window(World& w, bool flight_mode) {
 // The Pilot Evaluation once the board has given its longest verdict.
 std::unique_ptr<QWidget> review_window(World& w) {
   const CareerRecord r = long_career(-12);
-  start_career(w.ctx().folder, r.PilotName);
+  // The board writes its verdict over the record it judged.
+  EncodeCareerFile(CareerLock(w.ctx().folder), r, CareerWriter::Review, false);
   auto window = std::make_unique<ReviewWindow>(w.ctx(), r);
   w.clock->advance(kVerdictTick * kReviewTickMs);
   return window;
