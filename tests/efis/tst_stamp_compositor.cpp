@@ -1,7 +1,7 @@
 // Stamps laid by the compositor against the same stamps drawn one by one by
 // the painter: pixel for pixel alike over a background of every kind of pixel
-// (opaque, see-through, empty), with repeated, overlapping and cut stamps, and
-// runs of stamps laid many times over.
+// (opaque, see-through, empty), with repeated, overlapping and cut stamps,
+// runs of stamps laid many times over, and bands of the clip no stamp reaches.
 #include "efis/stamp_compositor.h"
 #include "platform/fonts/shipped_fonts.h"
 
@@ -132,10 +132,9 @@ class TestStampCompositor : public QObject {
     expect_same_as_painter(background, clip, laid);
   }
 
-  // Runs of stamps laid again and again, as a store holding its entries many
-  // times over lays them: over each other, among single stamps and cut by the
-  // clip. Soft edges build up over the copies, some to where they stay, the
-  // faintest on to the last copy.
+  // Runs of stamps laid again and again: over each other, among single stamps
+  // and cut by the clip. Soft edges build up over the copies, some to where
+  // they stay, the faintest on to the last copy.
   void runs_laid_many_times_data() {
     QTest::addColumn<QRect>("clip");
     QTest::addColumn<QList<int>>("runs");  // pairs: stamps in the run, copies
@@ -168,6 +167,39 @@ class TestStampCompositor : public QObject {
       for (int copy = 0; copy < runs[r + 1]; ++copy) laid.insert(laid.end(), run.begin(), run.end());
     }
     expect_same_as_painter(background, clip, laid);
+  }
+
+  // Stamps at chosen places: 5 x 5 blocks and a line wider than 64 pixels.
+  // Bands of the clip that no stamp reaches, stamps ending on the image's
+  // last row, a wide stamp cut on either side.
+  void placed_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("clip");
+    QTest::addColumn<QList<QPoint>>("blocks");
+    QTest::addColumn<QList<QPoint>>("lines");
+    QTest::newRow("none reaches the clip") << QSize(50, 50) << QRect(0, 20, 50, 10) << QList<QPoint>{{0, 0}, {0, 40}}
+                                           << QList<QPoint>{};
+    QTest::newRow("none reaches the middle bands")
+        << QSize(50, 200) << QRect(0, 0, 50, 200) << QList<QPoint>{{3, 0}, {10, 190}} << QList<QPoint>{};
+    QTest::newRow("last rows on the image's last")
+        << QSize(200, 20) << QRect(0, 0, 200, 20) << QList<QPoint>{{195, 15}} << QList<QPoint>{{-10, 11}, {60, 11}};
+    QTest::newRow("wide one cut on either side")
+        << QSize(100, 30) << QRect(20, 0, 40, 30) << QList<QPoint>{{18, 6}} << QList<QPoint>{{-30, 5}, {10, 12}};
+  }
+  void placed() {
+    QFETCH(QSize, size);
+    QFETCH(QRect, clip);
+    QFETCH(QList<QPoint>, blocks);
+    QFETCH(QList<QPoint>, lines);
+    QRandomGenerator random(5);
+    const std::deque<StampMask> marks = stamps();
+    QImage square = clear_image(QSize(5, 5));
+    square.fill(qPremultiply(qRgba(0, 200, 255, 255)));
+    const StampMask block(square);
+    std::vector<Laid> laid;
+    for (QPoint at : blocks) laid.push_back({&block, at});
+    for (QPoint at : lines) laid.push_back({&marks.back(), at});
+    expect_same_as_painter(mixed_background(size, random), clip, laid);
   }
 
   // Only a plain premultiplied image takes stamps straight; elsewhere the painter draws them.
