@@ -24,6 +24,8 @@ QRgb over(QRgb src, QRgb dst) {
 StampMask::StampMask(QImage premultiplied)
     : image(std::move(premultiplied)), width(image.width()), height(image.height()), words((width + 63) / 64) {
   pixels = reinterpret_cast<const QRgb*>(image.constBits());
+  std::optional<QRgb> first_opaque;
+  bool alike = true;
   ink.assign(std::size_t(words) * height, 0);
   opaque.assign(ink.size(), 0);
   for (int y = 0; y < height; ++y) {
@@ -32,9 +34,13 @@ StampMask::StampMask(QImage premultiplied)
       const uint64_t bit = uint64_t{1} << (x & 63);
       const std::size_t word = std::size_t(x >> 6) * height + y;
       if (qAlpha(row[x]) > 0) ink[word] |= bit;
-      if (qAlpha(row[x]) == 255) opaque[word] |= bit;
+      if (qAlpha(row[x]) < 255) continue;
+      opaque[word] |= bit;
+      if (!first_opaque) first_opaque = row[x];
+      alike = alike && row[x] == *first_opaque;
     }
   }
+  if (alike) opaque_colour = first_opaque;
 }
 
 QImage* StampCompositor::target_of(QPainter& p) {
@@ -53,8 +59,8 @@ namespace {
 // One column of a stamp's rows against what covers them: `column` the
 // covering words its first pixel falls in, `next` those of the column after,
 // which its last pixels reach unless it starts on a column's edge (`shift`
-// 0). Marks the stamp's opaque pixels covered and writes the bits still seen
-// to `seen`; true when any is.
+// 0). Marks the stamp's opaque pixels covered and writes, per row, the bits
+// still seen that blend and those that are opaque to `seen`; true when any is.
 template <bool kStraddles>
 bool see_rows(const uint64_t* __restrict ink, const uint64_t* __restrict opaque, uint64_t* __restrict column,
               uint64_t* __restrict next, uint64_t* __restrict seen, int rows, int shift) {
@@ -62,8 +68,10 @@ bool see_rows(const uint64_t* __restrict ink, const uint64_t* __restrict opaque,
   uint64_t any = 0;
   for (int r = 0; r < rows; ++r) {
     const uint64_t covered = kStraddles ? (column[r] >> shift) | (next[r] << up) : column[r];
-    seen[r] = ink[r] & ~covered;
-    any |= seen[r];
+    const uint64_t shown = ink[r] & ~covered;
+    seen[2 * r] = shown & ~opaque[r];
+    seen[2 * r + 1] = shown & opaque[r];
+    any |= shown;
     column[r] |= opaque[r] << shift;
     if (kStraddles) next[r] |= opaque[r] >> up;
   }
@@ -81,21 +89,22 @@ void StampCompositor::find_visible(Band& band, std::size_t index, const StampMas
   const int shift = (margin_ * 64 + x) & 63;
   uint64_t* const cover = covered_.data() + index * std::size_t(columns_) * kBandRows +
                           std::size_t((margin_ * 64 + x) / 64) * kBandRows + std::size_t(top + first);
+  const std::size_t words = 2 * std::size_t(count);
   for (int k = 0; k < s.words; ++k) {
     const std::size_t mask_row = std::size_t(k) * std::size_t(s.height) + std::size_t(first);
     const uint64_t* const ink = s.ink.data() + mask_row;
     const uint64_t* const opaque = s.opaque.data() + mask_row;
     uint64_t* const column = cover + std::size_t(k) * kBandRows;
     uint64_t* const next = column + kBandRows;  // the band's margin keeps it inside covered_
-    if (band.shown.size() - band.used < std::size_t(count))
-      band.shown.resize(std::max(2 * band.shown.size(), band.used + std::size_t(count)));
+    if (band.shown.size() - band.used < words) band.shown.resize(std::max(2 * band.shown.size(), band.used + words));
     uint64_t* const seen = band.shown.data() + band.used;
     if (!(shift ? see_rows<true>(ink, opaque, column, next, seen, count, shift)
                 : see_rows<false>(ink, opaque, column, next, seen, count, 0)))
       continue;
-    band.visible.push_back({s.pixels + std::size_t(first) * std::size_t(s.width) + std::size_t(64 * k), opaque,
-                            band.used, at.x() + 64 * k, top + first, count, s.width});
-    band.used += std::size_t(count);
+    band.visible.push_back({s.pixels + std::size_t(first) * std::size_t(s.width) + std::size_t(64 * k), band.used,
+                            at.x() + 64 * k, top + first, count, s.width,
+                            s.opaque_colour});
+    band.used += words;
   }
 }
 
@@ -105,25 +114,31 @@ bool StampCompositor::covered_whole(std::size_t index) const {
 }
 
 // Latest first in the record: drawn from its end. Over an opaque pixel gives
-// the pixel itself: it is copied.
+// the pixel itself: it is copied, or written as the stamp's one opaque colour
+// without a look at its pixels.
 void StampCompositor::blend(QImage& image, const Band& band) const {
   if (band.visible.empty()) return;
   const qsizetype line = image.bytesPerLine() / 4;
   QRgb* const top = reinterpret_cast<QRgb*>(image.bits()) + band.top * line;
   for (std::size_t n = band.visible.size(); n-- > 0;) {
     const Visible& v = band.visible[n];
-    const uint64_t* const shown = band.shown.data() + v.shown;
+    const uint64_t* const bits = band.shown.data() + v.bits;
     for (int r = 0; r < v.rows; ++r) {
-      if (!shown[r]) continue;
-      QRgb* const row = top + (v.row + r) * line;
+      const uint64_t blended = bits[2 * r], copied = bits[2 * r + 1];
+      if (!(blended | copied)) continue;
+      QRgb* const row = top + (v.row + r) * line + v.x;
       const QRgb* const src = v.src + std::size_t(r) * std::size_t(v.line);
-      for (uint64_t bit = shown[r] & ~v.opaque[r]; bit; bit &= bit - 1) {
+      for (uint64_t bit = blended; bit; bit &= bit - 1) {
         const int j = std::countr_zero(bit);
-        row[v.x + j] = over(src[j], row[v.x + j]);
+        row[j] = over(src[j], row[j]);
       }
-      for (uint64_t bit = shown[r] & v.opaque[r]; bit; bit &= bit - 1) {
-        const int j = std::countr_zero(bit);
-        row[v.x + j] = src[j];
+      if (v.solid) {
+        for (uint64_t bit = copied; bit; bit &= bit - 1) row[std::countr_zero(bit)] = *v.solid;
+      } else {
+        for (uint64_t bit = copied; bit; bit &= bit - 1) {
+          const int j = std::countr_zero(bit);
+          row[j] = src[j];
+        }
       }
     }
   }

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -24,6 +25,9 @@ struct StampMask {
   int words = 0;                 // 64-bit words per row
   std::vector<uint64_t> ink;     // alpha above 0
   std::vector<uint64_t> opaque;  // alpha 255
+  // The one value of all its opaque pixels, when they share one: a mark
+  // drawn in one colour (a label, a circle) does.
+  std::optional<QRgb> opaque_colour;
 
   explicit StampMask(QImage premultiplied = {});
 };
@@ -46,15 +50,15 @@ class StampCompositor {
     QPoint at;
   };
   // Rows of one 64-pixel column of a stamp that still show something: row r
-  // (from the band's row `row`) shows the bits shown[r] of its pixels src[j]
-  // at x + j, those set in opaque[r] copied, the others blended. Set bits
-  // always lie inside the image.
+  // (from the band's row `row`) shows its pixels src[j] at x + j for the bits
+  // j of two words in the band's shown, from `bits` + 2r on: those blended,
+  // then those copied (opaque). Set bits always lie inside the image.
   struct Visible {
-    const QRgb* src;         // the column's pixels in its first row here
-    const uint64_t* opaque;  // the column's opaque bits from that row on
-    std::size_t shown;       // where its rows' bits start in the band's shown
+    const QRgb* src;            // the column's pixels in its row on the band's row `row`
+    std::size_t bits;           // where its rows start in the band's shown
     int x, row, rows;
-    int line;                // the stamp's pixels from one row to the next
+    int line;                   // the stamp's pixels from one row to the next
+    std::optional<QRgb> solid;  // the stamp's opaque pixels' one colour
   };
   // Rows of the image, kBandRows at most, whose stamps are found together:
   // what covers them and their pixels stay in the processor's cache.
@@ -63,7 +67,7 @@ class StampCompositor {
     std::size_t walked = 0;        // stamps reaching it, looked at from the latest back
     bool covered = false;          // every pixel under an opaque one: no earlier stamp shows
     std::vector<Visible> visible;  // latest stamp first
-    std::vector<uint64_t> shown;   // its first `used` words hold the rows of `visible`
+    std::vector<uint64_t> shown;   // its first `used` words hold the bits of `visible`
     std::size_t used = 0;
   };
   static constexpr int kBandRows = 64;

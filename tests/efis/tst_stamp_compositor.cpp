@@ -20,7 +20,8 @@ QImage clear_image(QSize size) {
   return image;
 }
 
-// Rings, labels (soft edges), see-through blocks and one wider than 64 pixels.
+// Rings, labels (soft edges), a see-through block, an opaque tile of two
+// colours and, last, a line wider than 64 pixels.
 std::deque<StampMask> stamps() {
   std::deque<StampMask> out;
   for (int r : {3, 12}) {
@@ -43,6 +44,10 @@ std::deque<StampMask> stamps() {
   QImage block = clear_image(QSize(7, 5));
   block.fill(qPremultiply(qRgba(255, 128, 0, 90)));
   out.emplace_back(block);
+  QImage tile = clear_image(QSize(6, 4));  // opaque in two colours
+  tile.fill(qRgb(200, 0, 0));
+  QPainter(&tile).fillRect(3, 0, 3, 4, QColor(0, 0, 200));
+  out.emplace_back(tile);
   QImage wide = clear_image(QSize(150, 9));
   QPainter p(&wide);
   p.setRenderHint(QPainter::Antialiasing);
@@ -169,9 +174,10 @@ class TestStampCompositor : public QObject {
     expect_same_as_painter(background, clip, laid);
   }
 
-  // Stamps at chosen places: 5 x 5 blocks and a line wider than 64 pixels.
-  // Bands of the clip that no stamp reaches, stamps ending on the image's
-  // last row, a wide stamp cut on either side.
+  // Stamps at chosen places: lines wider than 64 pixels, then 5 x 5 opaque
+  // blocks over them. Bands of the clip that no stamp reaches, stamps ending
+  // on the image's last row, a wide stamp cut on either side, blocks covering
+  // a band's first columns whole while the lines below show beside them.
   void placed_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QRect>("clip");
@@ -185,6 +191,12 @@ class TestStampCompositor : public QObject {
         << QSize(200, 20) << QRect(0, 0, 200, 20) << QList<QPoint>{{195, 15}} << QList<QPoint>{{-10, 11}, {60, 11}};
     QTest::newRow("wide one cut on either side")
         << QSize(100, 30) << QRect(20, 0, 40, 30) << QList<QPoint>{{18, 6}} << QList<QPoint>{{-30, 5}, {10, 12}};
+    QList<QPoint> cover;  // twice over: more blocks than the compositor walks between its looks
+    for (int layer = 0; layer < 2; ++layer)
+      for (int x = 0; x < 65; x += 5)
+        for (int y = 0; y < 20; y += 5) cover << QPoint(x, y);
+    QTest::newRow("first columns covered whole")
+        << QSize(200, 20) << QRect(0, 0, 200, 20) << cover << QList<QPoint>{{40, 3}, {100, 10}};
   }
   void placed() {
     QFETCH(QSize, size);
@@ -197,8 +209,8 @@ class TestStampCompositor : public QObject {
     square.fill(qPremultiply(qRgba(0, 200, 255, 255)));
     const StampMask block(square);
     std::vector<Laid> laid;
-    for (QPoint at : blocks) laid.push_back({&block, at});
     for (QPoint at : lines) laid.push_back({&marks.back(), at});
+    for (QPoint at : blocks) laid.push_back({&block, at});
     expect_same_as_painter(mixed_background(size, random), clip, laid);
   }
 
