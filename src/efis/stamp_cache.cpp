@@ -74,7 +74,9 @@ const StampCache::Stamp& StampCache::text_stamp(const QString& text, QRgb colour
   std::size_t hash = std::size_t(text.size());
   for (QChar c : text) hash = hash * 31 + c.unicode();
   const TextView view{text, colour, hash ^ colour};
-  const TextTable::value_type*& recent = recent_texts_[view.hash % recent_texts_.size()];
+  // The text's hash spreads little over its low bits: its high bits, mixed, pick the slot.
+  const TextTable::value_type*& recent =
+      recent_texts_[(uint64_t(view.hash) * 0x9e3779b97f4a7c15ull) >> (64 - kRecentBits)];
   if (recent && TextKeyEqual{}(recent->first, view)) return recent->second;
   auto it = texts_.find(view);
   if (it == texts_.end()) {
