@@ -67,7 +67,7 @@ const StampCache::Stamp& StampCache::circle_stamp(double r, QRgb colour) {
 void StampCache::forget_texts() {
   flush();  // the waiting marks may be among those forgotten
   texts_.clear();
-  recent_texts_.fill(nullptr);
+  std::fill(recent_texts_.begin(), recent_texts_.end(), Recent{});
 }
 
 const StampCache::Stamp& StampCache::text_stamp(const QString& text, QRgb colour) {
@@ -75,9 +75,9 @@ const StampCache::Stamp& StampCache::text_stamp(const QString& text, QRgb colour
   for (QChar c : text) hash = hash * 31 + c.unicode();
   const TextView view{text, colour, hash ^ colour};
   // The text's hash spreads little over its low bits: its high bits, mixed, pick the slot.
-  const TextTable::value_type*& recent =
-      recent_texts_[(uint64_t(view.hash) * 0x9e3779b97f4a7c15ull) >> (64 - kRecentBits)];
-  if (recent && TextKeyEqual{}(recent->first, view)) return recent->second;
+  Recent& recent = recent_texts_[(uint64_t(view.hash) * 0x9e3779b97f4a7c15ull) >> (64 - kRecentBits)];
+  if (recent.entry && recent.hash == view.hash && TextKeyEqual{}(recent.entry->first, view))
+    return recent.entry->second;
   auto it = texts_.find(view);
   if (it == texts_.end()) {
     if (texts_.size() >= kMaxTexts) forget_texts();
@@ -93,7 +93,7 @@ const StampCache::Stamp& StampCache::text_stamp(const QString& text, QRgb colour
     sp.end();
     it = texts_.emplace(TextKey{text, colour, view.hash}, cut_to_ink(std::move(image), QPoint(-pad, 0))).first;
   }
-  recent = &*it;
+  recent = {view.hash, &*it};
   return it->second;
 }
 
