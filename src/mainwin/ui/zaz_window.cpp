@@ -260,8 +260,8 @@ bool ZazWindow::load(const QString& command_line) {
   sim_window_ = std::make_unique<SimWindow>(program_.aircraft());
   sim_window_->on_panel = [this] { open_panel(program_.ctx(), QCoreApplication::applicationDirPath()); };
   centre_on_screen(this);
-  sim_window_->open_beside(this);
   show();
+  sim_window_->open_beside(this);
 
   const StartupOutcome outcome = startup_after_show(ctx, command_line);
   if (outcome.show_notice())
@@ -277,7 +277,7 @@ void ZazWindow::closeEvent(QCloseEvent* event) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   event->accept();
   // The other windows close without their own close handling.
-  if (sim_window_) sim_window_->close();
+  if (sim_window_) sim_window_->hide();
   QApplication::restoreOverrideCursor();
   QCoreApplication::quit();
 }
