@@ -16,6 +16,7 @@
 #include "planning/ui/rorazierate_window.h"
 #include "planning/ui/sid_star_window.h"
 #include "platform/fonts/shipped_fonts.h"
+#include "platform/ui/dialog_owner.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_centre.h"
 #include "platform/ui/sim_window.h"
@@ -144,7 +145,7 @@ void ZazWindow::build() {
   };
   // Opened from the Settings window, over it.
   hooks.show_CustomWx = [this] {
-    CustomWx window(program_.ctx(), QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this);
+    CustomWx window(program_.ctx(), window_in_use(this));
     window.exec();
   };
   hooks.show_career_mask = [this] { show_career_mask(); };
