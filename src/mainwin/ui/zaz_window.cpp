@@ -20,6 +20,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_centre.h"
 #include "platform/ui/sim_window.h"
+#include "platform/ui/whole_frame.h"
 #include "shared/twips.h"
 #include "weather/ui/custom_wx.h"
 #include "wxfetch/ui/getmet_ui.h"
@@ -161,6 +162,7 @@ void ZazWindow::build() {
     if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
     else if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   };
+  keep_frames_whole(this);
 }
 
 void ZazWindow::build_readouts() {
