@@ -75,7 +75,7 @@ struct CareerRead {
   enum Status { Ok, Missing, Unreadable, Damaged };
   Status status = Missing;
   CareerRecord record;
-  QString reason;  // why an existing file could not be read, with its path
+  QString reason;  // why an existing file could not be read (with its path), or how a damaged one is cut
 };
 
 // Reads and unscrambles the career file. A missing file stays missing.

@@ -60,7 +60,10 @@ StartupOutcome startup_after_show(Context& ctx, const QString& command_line) {
   s.leg.PrevWpt = {};
   s.leg.has_origin = false;
 
-  s.parms = read_parms(ctx.folder);
+  QString parms_error;
+  s.parms = read_parms(ctx.folder, &parms_error);
+  if (!parms_error.isEmpty())
+    ctx.box.show(parms_error_text(parms_error), QStringLiteral("Notice!"));
   if (s.parms.region_file_in_use()) ctx.hooks.Load_Region_File();
   probe_fsclouds(ctx, s.parms.FSClouds);
 

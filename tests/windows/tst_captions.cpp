@@ -9,6 +9,7 @@
 #include "scripted_dial_up.h"
 #include "gauge/host/panel_host.h"
 #include "gauge/host/ui/panel_window.h"
+#include "gpsatc/atc_scroll.h"
 #include "gpsatc/career_review.h"
 #include "gpsatc/gps2.h"
 #include "gpsatc/gps_atc.h"
@@ -434,7 +435,7 @@ const WindowCase kWindows[] = {
        if (!host) qFatal("%s", qPrintable(error));
        return std::make_unique<PanelWindow>(std::move(host));
      }},
-    {"call sign", [](World& w) { return std::make_unique<AtcSetWindow>(w.ctx(), w.program->speech()); }},
+    {"call sign", [](World& w) { return std::make_unique<AtcSetWindow>(w.ctx(), w.program->speech(), w.program->gps_atc().scroll().speaker()); }},
     {"installer terms", [](World&) { return std::make_unique<TermsWindow>(); }},
     {"installer folder",
      [](World& w) { return std::make_unique<FolderWindow>(installer_registry(w), w.home); }},

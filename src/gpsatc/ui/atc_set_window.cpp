@@ -21,10 +21,10 @@ W* place(W* widget, int left, int top, int width, int height) {
 }
 }  // namespace
 
-AtcSetWindow::AtcSetWindow(Context& ctx, SpeechEngine& speech, QWidget* parent)
+AtcSetWindow::AtcSetWindow(Context& ctx, SpeechEngine& speech, const LineSpeaker& voice, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      set_(ctx, speech) {
+      set_(ctx, speech, voice) {
   setWindowTitle(QStringLiteral("Setup Call Sign"));
   setFixedSize(px(3405), px(3120));
   text1_ = place(new QLineEdit(this), 210, 150, 2985, 315);
