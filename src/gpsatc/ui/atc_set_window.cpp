@@ -2,6 +2,7 @@
 
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_centre.h"
+#include "platform/ui/whole_frame.h"
 #include "shared/twips.h"
 
 #include <QCheckBox>
@@ -61,6 +62,7 @@ AtcSetWindow::AtcSetWindow(Context& ctx, SpeechEngine& speech, const LineSpeaker
   connect(begin_, &QPushButton::clicked, this, [this] { set_.Command2_Click(); });
   mirror();
   centre_on_screen(this);
+  keep_frames_whole(this);
 }
 
 void AtcSetWindow::mirror() {
