@@ -6,6 +6,7 @@
 #include "bench_main.h"
 #include "gpsatc/career_flight.h"
 #include "gpsatc/career_lock.h"
+#include "gpsatc/career_update.h"
 #include "gpsatc/pilot_view.h"
 #include "mainwin/program.h"
 #include "platform/manual_clock.h"

@@ -1,5 +1,6 @@
 // The EFIS display's cost: one drawing over a full waypoint store (50,000
-// entries, 5,000 of them around the aircraft) and a 2,000-row route, one with
+// VORs, the shipped ones in turn, each at a place of its own, 5,000 of them
+// around the aircraft) and a 2,000-row route, one with
 // 300 cloud symbols, painting the densest of them at 800 x 800, a pick over a
 // full picking table, and the allocations a drawing makes once warmed up.
 // The windows inside the simulator: a Special EFIS redraw tick (drawing,
@@ -13,8 +14,10 @@
 #include "mainwin/program.h"
 #include "platform/manual_clock.h"
 #include "shared/display_helpers.h"
+#include "shipped_vors.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -40,15 +43,14 @@ struct Display {
     ctx.zaz.set_text(sv::Zaz::WindDir, QStringLiteral("270"));
     ctx.zaz.set_text(sv::Zaz::WindSpd, QStringLiteral("25"));
   }
-  // `inside` VOR stations within the box around the aircraft, the rest far away.
+  // `inside` VORs within the box around the aircraft, every (total / inside)th
+  // entry, the rest far away.
   void fill_store(int total, int inside) {
     sv::WaypointStore& store = ctx.state.waypoints;
+    const int every = total / inside;
     for (int i = 0; i < total; ++i) {
-      const bool near = i % (total / inside) == 0 && i / (total / inside) < inside;
-      const double lat = near ? 36 + 8.0 * ((i * 7919) % 1000) / 1000 : -30 + (i % 50);
-      const double lon = near ? -104 + 8.0 * ((i * 104729) % 1000) / 1000 : 60 + (i % 90);
-      store.append(QStringLiteral("V"), QStringLiteral("STATION %1 (S%2)").arg(i).arg(i % 100),
-                   QStringLiteral("113.40"), lat, lon);
+      if (i % every == 0 && i / every < inside) bench::append_vor(store, i / every, 36, -104, 8);
+      else bench::append_vor(store, i, -30, 60, 50);
     }
   }
   void fill_route(int rows) {
@@ -100,7 +102,8 @@ void BM_BuildScene300Clouds(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildScene300Clouds)->Unit(benchmark::kMillisecond);
 
-void paint(benchmark::State& state, Display& d) {
+// SV_GRAB_DIR=DIR saves the picture there as `picture` to look at.
+void paint(benchmark::State& state, Display& d, const char* picture) {
   d.draw();
   QImage img(800, 800, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
@@ -110,26 +113,31 @@ void paint(benchmark::State& state, Display& d) {
     sv::paint_efis_readouts(p, d.scene, QRectF(0, 0, 800, 800));
   }
   state.counters["shapes"] = double(d.scene.shapes.size());
+  if (const QString dir = qEnvironmentVariable("SV_GRAB_DIR"); !dir.isEmpty())
+    img.save(QDir(dir).filePath(QLatin1String(picture)));
 }
 
 void BM_PaintDensest800(benchmark::State& state) {
   Display d;
   d.fill_store(50000, 5000);
   d.fill_route(2000);
-  paint(state, d);
+  paint(state, d, "efis-densest-800.png");
 }
 BENCHMARK(BM_PaintDensest800)->Unit(benchmark::kMillisecond);
 
 void BM_Paint300Clouds800(benchmark::State& state) {
   Display d;
   d.clouds(300);
-  paint(state, d);
+  paint(state, d, "efis-300-clouds-800.png");
 }
 BENCHMARK(BM_Paint300Clouds800)->Unit(benchmark::kMillisecond);
 
 void BM_PickNearest3000(benchmark::State& state) {
   sv::DisplayState display;
-  for (int i = 1; i <= 3000; ++i) display.add_hit((i * 37) % 100, (i * 53) % 100, i);
+  for (int i = 1; i <= 3000; ++i) {
+    const QPointF at = bench::spread(i);
+    display.add_hit(100 * at.x(), 100 * at.y(), i);
+  }
   double x = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(sv::pick_nearest(display, x, 50));

@@ -1,9 +1,10 @@
 // The moving map's cost: one drawing of a full waypoint store (50,000
-// entries, every one within the map's box), painting it at the window's
-// 218 x 194, a whole redraw (drawing and painting) of it at 800 x 800, the
-// same of a full store listing each entry three times in a row, and one
-// drawing of the shipped store around Atlanta.
+// VORs, the shipped ones in turn, every one at a place of its own within the
+// map's box), painting it at the window's 218 x 194, a whole redraw (drawing
+// and painting) of it at 800 x 800, and one drawing of the shipped store
+// around Atlanta.
 #include "bench_main.h"
+#include "shipped_vors.h"
 #include "mainwin/parms_file.h"
 #include "mainwin/program.h"
 #include "maps/map_painter.h"
@@ -11,6 +12,7 @@
 #include "platform/manual_clock.h"
 #include "weather/import_commands.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -31,15 +33,9 @@ struct Map {
     ctx.state.display.Zoom = 3;
     ctx.state.display.reset_overlays();
   }
-  // `total` entries, each listed `times` times in a row.
-  void fill_inside(int total, int times = 1) {
-    sv::WaypointStore& store = ctx.state.waypoints;
-    for (int n = 0; n < total; ++n) {
-      const int i = n / times;
-      store.append(QStringLiteral("V"), QStringLiteral("STATION %1 (S%2)").arg(i).arg(i % 100),
-                   QStringLiteral("113.40"), 36.1 + 7.8 * ((i * 7919LL) % 1000) / 1000,
-                   -103.9 + 7.8 * ((i * 104729LL) % 1000) / 1000);
-    }
+  // `total` VORs spread over the map's box around 40 N 100 W.
+  void fill_inside(int total) {
+    for (int n = 0; n < total; ++n) bench::append_vor(ctx.state.waypoints, n, 36.1, -103.9, 7.8);
   }
   void draw() { sv::buildMapScene(ctx, false, scene); }
 };
@@ -65,7 +61,10 @@ void BM_PaintMap50kInside(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintMap50kInside)->Unit(benchmark::kMillisecond);
 
-void redraw_800(benchmark::State& state, Map& m) {
+// SV_GRAB_DIR=DIR saves the picture there to look at.
+void BM_MapRedraw50kInside800(benchmark::State& state) {
+  Map m(40, -100);
+  m.fill_inside(50000);
   QImage img(800, 800, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     m.draw();
@@ -73,22 +72,10 @@ void redraw_800(benchmark::State& state, Map& m) {
     sv::paint_map_scene(p, m.scene, QRectF(img.rect()));
   }
   state.counters["shapes"] = double(m.scene.shapes.shapes.size());
-}
-
-void BM_MapRedraw50kInside800(benchmark::State& state) {
-  Map m(40, -100);
-  m.fill_inside(50000);
-  redraw_800(state, m);
+  if (const QString dir = qEnvironmentVariable("SV_GRAB_DIR"); !dir.isEmpty())
+    img.save(QDir(dir).filePath(QStringLiteral("map-50k-800.png")));
 }
 BENCHMARK(BM_MapRedraw50kInside800)->Unit(benchmark::kMillisecond);
-
-// Many short runs of the same marks: each is laid three times in a row.
-void BM_MapRedraw50kThreeInARow800(benchmark::State& state) {
-  Map m(40, -100);
-  m.fill_inside(50000, 3);
-  redraw_800(state, m);
-}
-BENCHMARK(BM_MapRedraw50kThreeInARow800)->Unit(benchmark::kMillisecond);
 
 void BM_BuildMapShippedAtlanta(benchmark::State& state) {
   Map m(33.6292, -84.4352);  // the Atlanta VOR

@@ -1,12 +1,16 @@
 // The METAR import (parse, derive, write, station list) of 1,000, 10,000 and
 // 32,000 reports into a new program folder prepared as the program prepares
 // it, on the real clock, yielding to a real event loop. Prints per size: wall
-// time, the largest gap between two yields (the start and the end count as
-// yields), the peak memory of the import and the folder's preparation time.
+// time up to the end of the copy of the write-ahead log the import leaves to a
+// thread of its own (the import's work is not done before it), the time at
+// which the import returned and the copy's own time, the largest gap between
+// two yields (the start and the end count as yields), the peak memory of the
+// import and the folder's preparation time.
 // Arguments: report counts (default 1000 10000 32000).
 #include "bench_memory.h"
 #include "bench_reports.h"
 #include "mainwin/program.h"
+#include "platform/background_checkpoint.h"
 #include "platform/qt_clock.h"
 #include "weather/metar_import.h"
 
@@ -57,13 +61,16 @@ void run(int count) {
   since_yield.start();
   const sv::ImportOutcome outcome = sv::import_metar(ctx);
   max_gap = std::max(max_gap, since_yield.elapsed());
+  const double returned_ms = wall.nsecsElapsed() / 1e6;
+  sv::wait_for_background_checkpoint();
   const double ms = wall.nsecsElapsed() / 1e6;
   const double cpu = cpu_ms() - cpu_before;
   std::printf(
-      "metar_import reports=%d wall_ms=%.1f cpu_ms=%.1f max_yield_gap_ms=%lld yields=%d rows=%d stations=%d "
-      "peak_rss_kb=%ld (at start %ld) new_folder_prepare_ms=%lld\n",
-      count, ms, cpu, static_cast<long long>(max_gap), yields, outcome.rows, ctx.state.stations.StationCount(),
-      bench::peak_rss_kb(), rss_before, static_cast<long long>(prepare_ms));
+      "metar_import reports=%d wall_ms=%.1f returned_ms=%.1f copy_ms=%.1f cpu_ms=%.1f max_yield_gap_ms=%lld "
+      "yields=%d rows=%d stations=%d peak_rss_kb=%ld (at start %ld) new_folder_prepare_ms=%lld\n",
+      count, ms, returned_ms, sv::last_background_checkpoint_ms(), cpu, static_cast<long long>(max_gap), yields,
+      outcome.rows, ctx.state.stations.StationCount(), bench::peak_rss_kb(), rss_before,
+      static_cast<long long>(prepare_ms));
   std::fflush(stdout);
 }
 

@@ -37,9 +37,10 @@ void BM_InstallBuiltUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_InstallBuiltUpdate)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The swap alone: the journal on the disk, every file renamed in with the
-// old one aside, the journal marked "swapped", the staging folder removed.
-// A rename costs the same for any size of file, so the staged files are small.
+// The swap alone: the journal on the disk, every old file kept aside under a
+// second name and the new one renamed over it, the journal marked "swapped",
+// the staging folder removed. A link or a rename costs the same for any size
+// of file, so the staged files are small.
 void BM_SwapWithJournal(benchmark::State& state) {
   std::optional<Installed> prog;
   for (auto _ : state) {
@@ -69,13 +70,13 @@ void BM_UndoKilledSwap(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     prog.emplace();
-    int renames = 0;
+    int steps = 0;
     try {
       sv::copy_update_files(update.dir.path(), prog->dir.path(), sv::kUpdateFiles,
-                            [&renames](const QString& a, const QString& b) {
-                              const bool moved = sv::rename_over(a, b);
-                              if (++renames == int(sv::kUpdateFiles.size())) throw Killed{};
-                              return moved;
+                            [&steps](sv::FileStep step, const QString& a, const QString& b) {
+                              const bool taken = sv::take_step(step, a, b);
+                              if (++steps == int(sv::kUpdateFiles.size())) throw Killed{};
+                              return taken;
                             });
     } catch (const Killed&) {
     }
@@ -92,8 +93,8 @@ BENCHMARK(BM_UndoKilledSwap)->Unit(benchmark::kMillisecond)->UseRealTime();
 // one-line files it is the swap and the rollback themselves.
 void rollback_at_the_last_file(benchmark::State& state, const QString& from) {
   const QString staged_last = QStringLiteral("%1/svgps.gau").arg(sv::kStagingFolder);
-  const auto refuse_last = [&staged_last](const QString& a, const QString& b) {
-    return !a.endsWith(staged_last) && sv::rename_over(a, b);
+  const auto refuse_last = [&staged_last](sv::FileStep step, const QString& a, const QString& b) {
+    return !a.endsWith(staged_last) && sv::take_step(step, a, b);
   };
   std::optional<Installed> prog;
   for (auto _ : state) {

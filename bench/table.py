@@ -11,6 +11,10 @@ program printed), and SIDE.PROGRAM.ROUND.status (its exit status); SIDE is
 The other programs print lines of the form `LABEL... key=value ...`: the
 figures are the key=value pairs with a number from the first key that ends in
 a unit (_ms, _us, _kb, _mb, ratio) on, each named `LABEL key`.
+
+A figure whose unit is not of its goal's kind (a size held to a time, a
+counter with no unit to anything but a count) is a failure; a goal no figure
+of the run reached is listed as missing.
 """
 import json
 import pathlib
@@ -119,10 +123,24 @@ def collect(results):
 
 
 def goal_of(goals, name):
-    for pattern, goal, unit, at_least in goals:
+    """The first goal row whose pattern matches `name`: (row index, goal, unit, at least)."""
+    for row, (pattern, goal, unit, at_least) in enumerate(goals):
         if pattern.fullmatch(name):
-            return goal, unit, at_least
+            return row, goal, unit, at_least
     return None
+
+
+def goal_text(goal):
+    """A goal row or goal_of's answer as the table shows it."""
+    _, limit, unit, at_least = goal
+    return f"{'>=' if at_least else '<'} {number(limit)} {unit}"
+
+
+def unit_fits(unit, wanted):
+    """Whether a figure in `unit` (None: a counter with no unit in its name) can be held to a goal in `wanted`."""
+    if unit is None:
+        return wanted == "count"
+    return KIND.get(unit) == KIND.get(wanted)
 
 
 def in_unit(value, unit, wanted):
@@ -159,7 +177,7 @@ def main():
     goals = read_goals(sys.argv[1])
     values, order, failures = collect(pathlib.Path(sys.argv[2]))
     now, before = values.get("now", {}), values.get("before", {})
-    rows = []
+    rows, goals_reached = [], set()
     for program in sorted(order):
         rows.append((program, "", "", "", ""))
         for name in order[program]:
@@ -169,19 +187,32 @@ def main():
             # Counters and printed values without a unit or a goal are context, not figures.
             if goal is None and first_unit is None:
                 continue
-            unit = goal[1] if goal else readable_unit(samples or before[program][name])
+            if goal:
+                goals_reached.add(goal[0])
+            # A figure held to a goal in another unit would be compared as a bare number.
+            wrong = sorted({u or "none" for _, u in samples or [] if goal and not unit_fits(u, goal[2])})
+            if wrong:
+                failures.append(f"now {program}: {name} is in {', '.join(wrong)}, its goal in {goal[2]}")
+                rows.append(("  " + name, "", summary(samples, readable_unit(samples))[1], goal_text(goal), "WRONG UNIT"))
+                continue
+            unit = goal[2] if goal else readable_unit(samples or before[program][name])
             old = summary(before[program][name], unit)[1] if name in before.get(program, {}) else ""
             if not samples:
-                rows.append(("  " + name, old, "missing", "", ""))
+                rows.append(("  " + name, old, "missing", goal_text(goal) if goal else "", "MISSING" if goal else ""))
                 continue
             median, text = summary(samples, unit)
             if goal:
-                limit, _, at_least = goal
+                _, limit, _, at_least = goal
                 met = median >= limit if at_least else median < limit
-                rows.append(("  " + name, old, text, f"{'>=' if at_least else '<'} {number(limit)} {unit}",
-                             "met" if met else "NOT MET"))
+                rows.append(("  " + name, old, text, goal_text(goal), "met" if met else "NOT MET"))
             else:
                 rows.append(("  " + name, old, text, "no goal", ""))
+    # A goal no figure of this run reached: its benchmark printed nothing under that name.
+    unmatched = [g for row, g in enumerate(goals) if row not in goals_reached]
+    if unmatched:
+        rows.append(("goals with no figure", "", "", "", ""))
+        for g in unmatched:
+            rows.append(("  " + g[0].pattern, "", "missing", goal_text(g), "MISSING"))
     headers = ("Figure", "Before", "Now (min-max)", "Goal", "")
     if not before:
         headers, rows = headers[:1] + headers[2:], [r[:1] + r[2:] for r in rows]
@@ -189,7 +220,9 @@ def main():
     for r in [headers] + rows:
         print("  ".join(cell.ljust(w) for cell, w in zip(r, widths)).rstrip())
     missed = sum(1 for r in rows if r[-1] == "NOT MET")
-    print(f"\n{sum(1 for r in rows if r[-1] in ('met', 'NOT MET'))} figures with a goal, {missed} not met.")
+    missing = sum(1 for r in rows if r[-1] == "MISSING")
+    print(f"\n{sum(1 for r in rows if r[-1] in ('met', 'NOT MET'))} figures with a goal, {missed} not met, "
+          f"{missing} goals with no figure.")
     if failures:
         print("\nFailures:")
         for f in failures:

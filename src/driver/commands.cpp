@@ -119,7 +119,8 @@ const QList<DriverCommand>& driver_commands() {
                      "                      load the waypoint store, place the simulated aircraft and draw one EFIS\n"
                      "                      display: heading, range figures, wind, time en route, one line per\n"
                      "                      symbol and route point; a pick prints the information panel, a tuning\n"
-                     "                      each radio value with its simulated time, --png paints it; --seconds runs\n"
+                     "                      each radio value with its simulated time (\"tune hidden\" and status 1\n"
+                     "                      when the pick has no such button), --png paints it; --seconds runs\n"
                      "                      the Special or Panel EFIS that long (the closest station --station) and\n"
                      "                      prints each write of its line as t=MS TEXT, --send presses \"S\" after the pick",
        drive_efis_scene},
@@ -128,7 +129,8 @@ const QList<DriverCommand>& driver_commands() {
               "                      load the waypoint store, place the simulated aircraft and draw the moving\n"
               "                      map once: heading, aircraft picture, one line per drawn object and route\n"
               "                      line; a pick prints the information panel, --send and --tune press its\n"
-              "                      buttons, --png paints it",
+              "                      buttons (\"send hidden\", \"tune hidden\" and status 1 when it has none),\n"
+              "                      --png paints it",
        drive_map},
       {"planner", "--lat A --lon B [--hdg H] [--magvar V] [--plan FILE.fpl | --route FILE] STEP...\n"
                   "                      open the map planner on the loaded waypoint store around the simulated\n"
@@ -136,7 +138,9 @@ const QList<DriverCommand>& driver_commands() {
                   "                      zoom-out names right=X,Y|@TEXT left=X,Y|@TEXT alt=TEXT speed=TEXT add\n"
                   "                      tune=N1|N2|ADF find=TEXT next goto[=TEXT] goto-add[=TEXT] objects\n"
                   "                      png=FILE; then print the centre, the frame, the go-to box, the route,\n"
-                  "                      the active point, its origin and the radios",
+                  "                      the active point, its origin and the radios; an add or a tuning the\n"
+                  "                      frame does not offer is told (\"add hidden\", \"tune hidden\"), skipped\n"
+                  "                      and gives status 1",
        drive_planner},
       {"switch", "STEP... [--active NAME] [--sim]\n"
                  "                      run the main window's instrument commands on a recording window host\n"

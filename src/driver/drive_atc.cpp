@@ -27,7 +27,7 @@
 #include "shared/num.h"
 
 #include <QDir>
-#include <QFile>
+#include "shared/text_file.h"
 #include <optional>
 
 namespace sv {
@@ -140,8 +140,7 @@ bool voice_on(Driven& d, const DriverArgs& args, std::function<QString()> elapse
     ++count;
     if (dir.isEmpty()) return;
     const QString name = QDir(dir).filePath(QStringLiteral("%1-%2.wav").arg(count, 4, 10, QChar(u'0')).arg(character));
-    QFile::remove(name);
-    if (!QFile::copy(line.wav, name)) out << "not saved: " << name << '\n';
+    if (!text::copy_file(line.wav, name)) out << "not saved: " << name << '\n';
   };
   return true;
 }

@@ -4,6 +4,7 @@
 #include "driver/driver.h"
 #include "driver/console_box.h"
 #include "driver/driver_commands.h"
+#include "mainwin/parms_file.h"
 #include "mainwin/program.h"
 #include "planning/plan_editor.h"
 #include "platform/file_dialog.h"
@@ -26,6 +27,7 @@ bool read_weather_boxes(const QString& text, WxBuilderForm& f) {
 
 int drive_edit_plan(Driven& d, const DriverArgs& args) {
   Context& ctx = d.program.ctx();
+  ctx.state.parms = read_parms(ctx.folder);  // the weather boxes are read in the folder's units
   PlanEditor editor(ctx);
   const auto file = [&d, &ctx](const QString& arg) { d.files.answers = {resolve_file(ctx, arg)}; };
   const QHash<QString, std::function<void()>> plain{

@@ -155,6 +155,9 @@ int drive_efis_scene(Driven& d, const DriverArgs& args) {
   }
   print_scene(out, ctx, scene);
 
+  // A tuning the pick does not offer is told and skipped; the picture is
+  // still painted and the command fails.
+  bool skipped = false;
   if (args.has(QStringLiteral("pick"))) {
     const auto at = pick_point(args.text(QStringLiteral("pick")));
     if (!at) {
@@ -164,6 +167,7 @@ int drive_efis_scene(Driven& d, const DriverArgs& args) {
     InfoPanel panel(ctx);
     if (!panel.Form_MouseDown(true, at->x(), at->y(), display.Show_P || window.flight_plan_view)) {
       out << "pick none\n";
+      skipped = args.has(QStringLiteral("tune"));
     } else {
       print_panel(out, panel, "brief");
       const QString tune = args.text(QStringLiteral("tune"));
@@ -173,7 +177,12 @@ int drive_efis_scene(Driven& d, const DriverArgs& args) {
           out << "svdrive efis-scene: --tune takes N1, N2 or ADF\n";
           return 2;
         }
-        tune_and_watch(d, panel, radio);
+        if (panel.shown[radio]) {
+          tune_and_watch(d, panel, radio);
+        } else {
+          out << "tune hidden\n";
+          skipped = true;
+        }
       }
     }
   }
@@ -182,7 +191,7 @@ int drive_efis_scene(Driven& d, const DriverArgs& args) {
     out << "svdrive efis-scene: cannot paint " << args.text(QStringLiteral("png")) << '\n';
     return 1;
   }
-  return 0;
+  return skipped ? 1 : 0;
 }
 
 }  // namespace sv

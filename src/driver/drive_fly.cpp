@@ -17,7 +17,6 @@
 #include "mainwin/switch_toggles.h"
 #include "platform/file_dialog.h"
 #include "platform/manual_clock.h"
-#include "shared/hooks.h"
 #include "shared/num.h"
 #include "weather/import_commands.h"
 
@@ -126,12 +125,13 @@ int drive_fly(Driven& d, const DriverArgs& args) {
     import_timer->stop();
     out << elapsed() << " import " << later->file << '\n';
     d.files.answers = {resolve_file(ctx, later->file)};
-    const int errors = d.box.error_boxes();
     load_metar(ctx);
     d.box.answer_next_yes();
-    ctx.hooks.Command3();
-    // An import that stops before its question, or tells of an error, loaded nothing.
-    if (d.box.withdraw_next_yes() || d.box.error_boxes() > errors) {
+    const std::optional<ImportOutcome> outcome = update_weather(ctx);
+    d.box.withdraw_next_yes();
+    // A file that cannot be read, holds no report or no known station, or
+    // that the database refused: the import told why and loaded nothing.
+    if (!outcome || outcome->end != ImportEnd::Loaded) {
       out << "svdrive fly: " << later->file << " was not imported\n";
       import_failed = true;
     }

@@ -68,6 +68,9 @@ int drive_map(Driven& d, const DriverArgs& args) {
   }
   print_scene(out, ctx, scene);
 
+  // A step the pick does not offer is told and skipped; the rest still runs
+  // and the command fails.
+  bool skipped = false;
   if (args.has(QStringLiteral("pick"))) {
     const auto at = pick_point(ctx, ctx.state.display.hits(), args.text(QStringLiteral("pick")));
     if (!at) {
@@ -77,10 +80,12 @@ int drive_map(Driven& d, const DriverArgs& args) {
     MapPanel panel(ctx);
     if (!panel.Form_MouseDown(true, at->x(), at->y(), display.Show_P)) {
       out << "pick none\n";
+      skipped = args.has(QStringLiteral("send")) || args.has(QStringLiteral("tune"));
     } else {
       print_panel(out, panel, "weather");
       if (args.has(QStringLiteral("send")) && !panel.shown[MapPanel::kSend]) {
         out << "send hidden\n";
+        skipped = true;
       } else if (args.has(QStringLiteral("send"))) {
         panel.Command15_Click();
         const ActiveLeg& leg = ctx.state.leg;
@@ -94,14 +99,15 @@ int drive_map(Driven& d, const DriverArgs& args) {
           out << "svdrive map: --tune takes N1, N2 or ADF\n";
           return 2;
         }
-        if (!panel.shown[radio == 1 ? MapPanel::kN1 : radio == 2 ? MapPanel::kN2 : MapPanel::kADF]) {
+        if (!panel.shown[radio]) {
           out << "tune hidden\n";
-          return 0;
+          skipped = true;
+        } else {
+          panel.tune(radio);
+          const SimRadios& r = d.program.aircraft().radios();
+          const double code = radio == 1 ? r.nav1 : radio == 2 ? r.nav2 : r.adf;
+          out << "tuned " << tune << ' ' << num::str(code) << '\n';
         }
-        panel.tune(radio);
-        const SimRadios& r = d.program.aircraft().radios();
-        const double code = radio == 1 ? r.nav1 : radio == 2 ? r.nav2 : r.adf;
-        out << "tuned " << tune << ' ' << num::str(code) << '\n';
       }
     }
   }
@@ -111,7 +117,7 @@ int drive_map(Driven& d, const DriverArgs& args) {
     out << "svdrive map: cannot paint " << args.text(QStringLiteral("png")) << '\n';
     return 1;
   }
-  return 0;
+  return skipped ? 1 : 0;
 }
 
 }  // namespace sv

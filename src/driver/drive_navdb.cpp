@@ -14,7 +14,6 @@
 #include "shared/text_file.h"
 #include "shared/wps_coords.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 
@@ -60,15 +59,19 @@ int drive_load_waypoints(Driven& d, const DriverArgs& args) {
     const QString bare = QFileInfo(file).fileName();
     if (file != ctx.folder.path(bare)) {
       // Copied in whole or not at all; another file of that name is replaced only when asked.
-      QFile source(file);
-      const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
-      QFile existing(ctx.folder.path(bare));
-      const QByteArray there = existing.open(QIODevice::ReadOnly) ? existing.readAll() : bytes;
+      QString why;
+      const std::optional<QByteArray> bytes = text::read_file(file, &why);
+      if (!bytes) {
+        d.out << "svdrive load-waypoints: " << why << '\n';
+        return 1;
+      }
+      const QString in_folder = ctx.folder.path(bare);
+      const std::optional<QByteArray> there = text::missing(in_folder) ? bytes : text::read_file(in_folder);
       if (there != bytes && !d.box.yes()) {
         d.out << "svdrive load-waypoints: the program folder holds another " << bare << "; --yes replaces it\n";
         return 1;
       }
-      if (!source.isOpen() || !text::write_bytes(ctx.folder.path(bare), bytes)) {
+      if (!text::write_bytes(in_folder, *bytes)) {
         d.out << "svdrive load-waypoints: cannot copy " << file << " into the program folder\n";
         return 1;
       }

@@ -89,6 +89,7 @@ int drive_planner(Driven& d, const DriverArgs& args) {
     planner.Label7_Click(item);
   };
   const QString overlays = QStringLiteral("AVNW");
+  bool skipped = false;  // a step the frame does not offer: told, skipped, and the command fails
   for (const QString& step : args.positional) {
     const QString name = step.section(u'=', 0, 0);
     const QString value = step.section(u'=', 1);
@@ -111,11 +112,19 @@ int drive_planner(Driven& d, const DriverArgs& args) {
     } else if (name == u"speed" && has_value) {
       planner.Text14 = value;
     } else if (step == u"add") {
-      if (planner.frame().shown[PlannerFrame::kAdd]) planner.Command15_Click();
-      else out << "add hidden\n";
+      if (planner.frame().shown[PlannerFrame::kAdd]) {
+        planner.Command15_Click();
+      } else {
+        out << "add hidden\n";
+        skipped = true;
+      }
     } else if (const int radio = name == u"tune" ? radio_named(value) : 0) {
-      if (planner.frame().shown[radio]) planner.frame().tune(radio);
-      else out << "tune hidden\n";
+      if (planner.frame().shown[radio]) {
+        planner.frame().tune(radio);
+      } else {
+        out << "tune hidden\n";
+        skipped = true;
+      }
     } else if (name == u"find" && has_value) {
       go.set_text(value);
       go.Command1_Click();
@@ -141,7 +150,7 @@ int drive_planner(Driven& d, const DriverArgs& args) {
   }
   print_end(out, ctx, planner, go, d.program.aircraft().radios());
   planner.unload();
-  return 0;
+  return skipped ? 1 : 0;
 }
 
 }  // namespace sv

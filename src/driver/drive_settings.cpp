@@ -8,7 +8,12 @@ namespace sv {
 
 int drive_settings(Driven& d, const DriverArgs&) {
   Context& ctx = d.program.ctx();
-  ctx.state.parms = read_parms(ctx.folder);
+  QString error;
+  ctx.state.parms = read_parms(ctx.folder, &error);
+  if (!error.isEmpty()) {
+    d.out << "svdrive settings: " << parms_error_text(error) << '\n';
+    return 1;
+  }
   probe_fsclouds(ctx, ctx.state.parms.FSClouds);
   for (const QString& line : parms_lines(ctx.state.parms, ctx.zaz.text(Zaz::Text7))) d.out << line << '\n';
   return 0;

@@ -15,7 +15,7 @@
 #include "shared/program_folder.h"
 #include "shared/program_state.h"
 
-#include <QFile>
+#include "shared/text_file.h"
 
 namespace sv {
 
@@ -40,8 +40,7 @@ int drive_say(Driven& d, const DriverArgs& args) {
     return 1;
   }
   const SpokenLine line = speech.render_now(voice, args.positional[0]);
-  QFile::remove(wav);
-  if (!line.ok || !QFile::copy(line.wav, wav)) {
+  if (!line.ok || !text::copy_file(line.wav, wav)) {
     out << "svdrive say: " << (line.ok ? QStringLiteral("%1 could not be written").arg(wav) : line.error) << '\n';
     return 1;
   }

@@ -10,6 +10,7 @@
 #include "shared/sim_link.h"
 #include "shared/zaz.h"
 
+#include <algorithm>
 #include <array>
 
 namespace sv {
@@ -119,8 +120,8 @@ void EfisScene::add_line(double x1, double y1, double x2, double y2, QRgb colour
 void EfisScene::add_text(double x, double y, QStringView text, QRgb colour) {
   if (text_count == static_cast<int>(texts.size())) texts.emplace_back();
   QString& slot = texts[text_count];
-  slot.resize(0);  // keeps its room for the next drawing
-  slot.append(text);
+  slot.resize(text.size());  // within the room it kept from the drawing before
+  std::copy(text.begin(), text.end(), slot.begin());
   shapes.push_back({SceneShape::Text, colour, x, y, 0, 0, text_count});
   ++text_count;
 }

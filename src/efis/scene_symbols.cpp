@@ -4,6 +4,7 @@
 #include "efis/palette.h"
 #include "shared/display_state.h"
 
+#include <algorithm>
 #include <array>
 
 namespace sv {
@@ -42,8 +43,10 @@ void draw_cloud(EfisScene& scene, double bx, double by, QRgb colour) {
 }
 
 QStringView vor_label(const QString& name) {
-  const qsizetype open = name.indexOf(u'(');
-  return open < 0 ? QStringView(name) : QStringView(name).mid(open + 1, 3);
+  // A plain walk: names are short, and a full store asks for one a mark.
+  const QStringView whole(name);
+  const auto open = std::find(whole.begin(), whole.end(), u'(');
+  return open == whole.end() ? whole : whole.mid(open - whole.begin() + 1, 3);
 }
 
 void draw_legends(const DisplayState& display, double row, EfisScene& scene) {

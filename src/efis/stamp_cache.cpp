@@ -67,15 +67,17 @@ const StampCache::Stamp& StampCache::circle_stamp(double r, QRgb colour) {
 void StampCache::forget_texts() {
   flush();  // the waiting marks may be among those forgotten
   texts_.clear();
-  recent_texts_.fill(nullptr);
+  std::fill(recent_texts_.begin(), recent_texts_.end(), Recent{});
 }
 
 const StampCache::Stamp& StampCache::text_stamp(const QString& text, QRgb colour) {
   std::size_t hash = std::size_t(text.size());
   for (QChar c : text) hash = hash * 31 + c.unicode();
   const TextView view{text, colour, hash ^ colour};
-  const TextTable::value_type*& recent = recent_texts_[view.hash % recent_texts_.size()];
-  if (recent && TextKeyEqual{}(recent->first, view)) return recent->second;
+  // The text's hash spreads little over its low bits: its high bits, mixed, pick the slot.
+  Recent& recent = recent_texts_[(uint64_t(view.hash) * 0x9e3779b97f4a7c15ull) >> (64 - kRecentBits)];
+  if (recent.entry && recent.hash == view.hash && TextKeyEqual{}(recent.entry->first, view))
+    return recent.entry->second;
   auto it = texts_.find(view);
   if (it == texts_.end()) {
     if (texts_.size() >= kMaxTexts) forget_texts();
@@ -91,7 +93,7 @@ const StampCache::Stamp& StampCache::text_stamp(const QString& text, QRgb colour
     sp.end();
     it = texts_.emplace(TextKey{text, colour, view.hash}, cut_to_ink(std::move(image), QPoint(-pad, 0))).first;
   }
-  recent = &*it;
+  recent = {view.hash, &*it};
   return it->second;
 }
 

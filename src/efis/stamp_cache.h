@@ -11,9 +11,9 @@
 #include <QFont>
 #include <QString>
 #include <algorithm>
-#include <array>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -83,9 +83,16 @@ class StampCache {
   // Kept in maps whose entries stay put, as waiting marks point at them.
   std::unordered_map<quint64, Stamp> circles_;  // by radius in quarter pixels and colour
   TextTable texts_;  // by text and colour, in `text_font_`
-  // A display repeats a few labels many times: the last entry of texts_ of
-  // each of a few hundred slots, found without the table's search.
-  std::array<const TextTable::value_type*, 512> recent_texts_{};
+  // A display repeats its labels many times, a full store some thousands of
+  // them: the last entry of texts_ of each of many thousand slots, with its
+  // hash, found without the table's search and, for another text, without a
+  // look at the entry.
+  struct Recent {
+    std::size_t hash = 0;
+    const TextTable::value_type* entry = nullptr;
+  };
+  static constexpr int kRecentBits = 14;
+  std::vector<Recent> recent_texts_ = std::vector<Recent>(std::size_t{1} << kRecentBits);
   QFont text_font_;
   double last_circle_r_ = 0;
   QRgb last_circle_colour_ = 0;

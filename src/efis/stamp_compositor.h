@@ -3,16 +3,12 @@
 // result, pixel for pixel, as the painter's source-over drawing of each in
 // turn, but touching only the pixels the last picture still shows: a pixel a
 // later stamp covers with an opaque one is never drawn. A full store puts
-// tens of thousands of marks on a display, most of them under others. A
-// store holding its entries many times over lays the same run of stamps again
-// and again: such a run is walked once, and its pixels blended again only
-// while they still change.
+// tens of thousands of marks on a display, most of them under others.
 #include <QImage>
 #include <QPoint>
 #include <QRect>
-#include <algorithm>
-#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -29,6 +25,9 @@ struct StampMask {
   int words = 0;                 // 64-bit words per row
   std::vector<uint64_t> ink;     // alpha above 0
   std::vector<uint64_t> opaque;  // alpha 255
+  // The one value of all its opaque pixels, when they share one: a mark
+  // drawn in one colour (a label, a circle) does.
+  std::optional<QRgb> opaque_colour;
 
   explicit StampMask(QImage premultiplied = {});
 };
@@ -40,7 +39,7 @@ class StampCompositor {
   static QImage* target_of(QPainter& p);
 
   // Stamps wait until draw(): the stamp must live until then.
-  void add(const StampMask& stamp, QPoint top_left) { pending_.push_back({&stamp, top_left, -1}); }
+  void add(const StampMask& stamp, QPoint top_left) { pending_.push_back({&stamp, top_left}); }
   bool empty() const { return pending_.empty(); }
   // Lays the waiting stamps over `image` inside `clip` and forgets them.
   void draw(QImage& image, const QRect& clip);
@@ -49,82 +48,41 @@ class StampCompositor {
   struct Placed {
     const StampMask* stamp;
     QPoint at;
-    int run;  // the repeated run it stands in, an index into repeats_; -1: laid once
   };
-  // Pixels of one row of a stamp still to be drawn: bit j for src[j] onto
-  // pixel x + j of the band's row `row`; see-through ones in `bits`, opaque
-  // ones in `solid`. Set bits always lie inside the image.
+  // Rows of one 64-pixel column of a stamp that still show something: row r
+  // (from the band's row `row`) shows its pixels src[j] at x + j for the bits
+  // j of two words in the band's shown, from `bits` + 2r on: those blended,
+  // then those copied (opaque). Set bits always lie inside the image.
   struct Visible {
-    const QRgb* src;
-    uint64_t bits, solid;
-    int x, row;
+    const QRgb* src;            // the column's pixels in its row on the band's row `row`
+    std::size_t bits;           // where its rows start in the band's shown
+    int x, row, rows;
+    int line;                   // the stamp's pixels from one row to the next
+    std::optional<QRgb> solid;  // the stamp's opaque pixels' one colour
   };
-  // Records of one band, [begin, end) in visible_, that a run repeated
-  // `times` times laid: blended that many times, each pixel while it changes.
-  struct Repeated {
-    std::size_t begin, end;
-    int times;
-  };
-  // Stamps of pending_ from `start` on: a run laid `copies` times in a row.
-  struct Run {
-    std::size_t start, length;
-    int copies;  // 1: laid as they are
-  };
-  // A stamp pixel over a pixel below, and what `times` copies make of it.
-  struct Outcome {
-    QRgb src, below, after;
-    int times;
-  };
-  // A bit for each pixel of the band, per row from x = -64 on. It is clear
-  // between uses: it clears only the words from the first to the last it
-  // set, not the whole band.
-  struct BandMap {
-    std::vector<uint64_t> bits;
-    std::size_t low = SIZE_MAX, high = 0;  // the words marked since the last clear lie in [low, high]
-    uint64_t read(std::size_t word, int shift) const {
-      return shift ? (bits[word] >> shift) | (bits[word + 1] << (64 - shift)) : bits[word];
-    }
-    void mark(std::size_t word, int shift, uint64_t marks) {
-      if (!marks) return;
-      bits[word] |= marks << shift;
-      if (shift) bits[word + 1] |= marks >> (64 - shift);
-      low = std::min(low, word);
-      high = std::max(high, word + 1);
-    }
-    void clear() {
-      if (low <= high) std::fill(bits.begin() + std::ptrdiff_t(low), bits.begin() + std::ptrdiff_t(high) + 1, 0);
-      low = SIZE_MAX;
-      high = 0;
-    }
+  // Rows of the image, kBandRows at most, whose stamps are found together:
+  // what covers them and their pixels stay in the processor's cache.
+  struct Band {
+    int top = 0, rows = 0;
+    std::size_t walked = 0;        // stamps reaching it, looked at from the latest back
+    bool covered = false;          // every pixel under an opaque one: no earlier stamp shows
+    std::vector<Visible> visible;  // latest stamp first
+    std::vector<uint64_t> shown;   // its first `used` words hold the bits of `visible`
+    std::size_t used = 0;
   };
   static constexpr int kBandRows = 64;
-  // Fewer stamps than this in all copies of a run are laid as they are: the
-  // run's own bookkeeping would cost more than it saves.
-  static constexpr std::size_t kFoldAtLeast = 64;
-  bool fold_repeats();
-  void find_visible(const QRect& band, const Placed* from, const Placed* to);
-  void blend_repeated(const Repeated& run);
-  QRgb* row_of(const Visible& v) const { return band_pixels_ + v.row * line_; }
-  std::size_t word_of(const Visible& v) const { return std::size_t(v.row) * map_words_ + std::size_t(v.x + 64) / 64; }
+  // Stamps walked between two looks at whether a band is covered whole.
+  static constexpr std::size_t kCoverCheck = 32;
+  void find_visible(Band& band, std::size_t index, const StampMask& s, QPoint at, int x);
+  bool covered_whole(std::size_t index) const;
+  void blend(QImage& image, const Band& band) const;
   std::vector<Placed> pending_;
-  std::vector<Placed> laid_;                    // pending_ with each repeated run kept twice: see fold_repeats
-  std::vector<int> repeats_;                    // per repeated run, the times its first copy in laid_ stands for
-  std::vector<Run> runs_;                       // latest first
-  std::vector<Repeated> repeated_;              // of the band, in the order of visible_
-  int widest_ = 0, tallest_ = 0;                // of the stamps waiting: words, rows
-  std::vector<uint32_t> band_start_;            // where each band of rows starts in in_band_
-  std::vector<Placed> in_band_;                 // the stamps reaching each band, a copy read in turn
-  std::vector<uint64_t> covered_;               // per 64-pixel column of the band, its rows: pixels later stamps cover
-  std::vector<uint64_t> shown_;                 // one stamp column's rows that show
-  std::vector<Visible> visible_;                // latest stamp first
-  std::size_t visible_count_ = 0;
-  QRgb* band_pixels_ = nullptr;                 // the band's top row in the image
-  qsizetype line_ = 0;                          // pixels from one row of the image to the next
-  std::size_t map_words_ = 0;                   // per row of a BandMap
-  BandMap once_, more_;                         // pixels a run's records reach once, more than once
-  BandMap changed_, changing_;                  // pixels the last round of a repeated blend changed, this round
-  static constexpr int kKnownBits = 10;
-  std::array<Outcome, 1 << kKnownBits> known_{};  // a pixel alone in a repeated run: what its copies make of it
+  std::vector<Band> bands_;
+  // What later stamps cover, per band: its columns of 64 pixels (the band's
+  // own with a margin either side), each column's kBandRows rows one after
+  // the other, as the stamps' masks are.
+  std::vector<uint64_t> covered_;
+  int margin_ = 0, own_ = 0, columns_ = 0;  // columns of a band: either side, its own, in all
 };
 
 }  // namespace sv

@@ -1,7 +1,8 @@
 /* The panel's gauge interface: how the panel host (svpanel) and a gauge
  * library (svgps.gau) meet. Plain C, no Qt; docs/gauge-host-interface.md
  * explains every record. Fields that hold addresses are pointer-sized; the
- * others keep the widths of the 32-bit original. */
+ * others keep their widths in the simulator's 32-bit gauge interface, which
+ * this one follows. */
 #ifndef SV_GAUGE_HOST_ABI_H
 #define SV_GAUGE_HOST_ABI_H
 
@@ -194,8 +195,9 @@ typedef struct SvGaugeLinkage {
   SvGaugeHeader* gauge;
 } SvGaugeLinkage;
 
-/* The host's services, at the places of the original's table: the entry at
- * byte offset 4n there is entry n here (offset 96 is entry 24). */
+/* The host's services, at the places of the simulator's 32-bit services
+ * table, where a gauge found a service by its byte offset: the entry at byte
+ * offset 4n there is entry n here (offset 96 is entry 24). */
 typedef struct SvPanelServices {
   void* reserved0[24];
   void (*element_query)(SvElement* root);                    /* 24 */

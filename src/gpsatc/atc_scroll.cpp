@@ -23,13 +23,18 @@ bool pilot_must_answer(const QString& caption) {
 
 AtcScroll::AtcScroll(Context& ctx)
     : ctx_(ctx), speaker_(&silent()), timer3_(ctx.clock.make_timer()), timer5_(ctx.clock.make_timer()),
-      timer9_(ctx.clock.make_timer()) {
+      timer9_(ctx.clock.make_timer()), notice_(ctx.clock.make_timer()) {
   timer3_->on_timeout = [this] { Timer3_Timer(); };
+  notice_->on_timeout = [this] {
+    notice_->stop();
+    ctx_.box.show(notice_text_, QLatin1String(kAppTitle), Buttons::Ok, {Icon::Exclamation});
+  };
   timer5_->on_timeout = [this] { Timer5_Timer(); };
   timer9_->on_timeout = [this] { Timer9_Timer(); };
   timer3_->stop();
   timer5_->stop();
   timer9_->stop();
+  notice_->stop();
 }
 
 AtcScroll::~AtcScroll() = default;
@@ -74,10 +79,12 @@ void AtcScroll::speak_line(const char* character, std::function<void()> then) {
     // Without sound no later line can be heard either: the voice is off for
     // the flight, which is said once, after the line has begun to scroll.
     const QString no_sound = speaker_->last_failed() ? speaker_->no_sound() : QString();
-    if (!no_sound.isEmpty()) atc.VoiceOn = 0;
+    if (!no_sound.isEmpty()) {
+      atc.VoiceOn = 0;
+      notice_text_ = QLatin1String(kNoSpeech).arg(no_sound);
+      notice_->start(kNoticeMs);
+    }
     then();
-    if (!no_sound.isEmpty())
-      ctx_.box.show(QLatin1String(kNoSpeech).arg(no_sound), QLatin1String(kAppTitle), Buttons::Ok, {Icon::Exclamation});
   });
 }
 

@@ -6,6 +6,7 @@
 // seconds later and hands the focus back to the simulator; ZAZ.Timer9 speaks
 // (with the voice on) and scrolls a checklist line. All do nothing while no
 // GPS window is open.
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,7 @@ class AtcScroll {
   static constexpr int kScrollMs = 50;        // a message or the weather line, from the window
   static constexpr int kAfterUpdateMs = 100;  // the weather line after new weather
   static constexpr int kAutoRogerMs = 4000;
+  static constexpr int kNoticeMs = 1;  // the voice-off box: right after the tick
 
   explicit AtcScroll(Context& ctx);
   ~AtcScroll();
@@ -67,6 +69,10 @@ class AtcScroll {
   std::unique_ptr<Timer> timer3_;
   std::unique_ptr<Timer> timer5_;
   std::unique_ptr<Timer> timer9_;
+  // The voice-off notice, shown once the tick that found it is over, so the
+  // line scrolls on under the box.
+  std::unique_ptr<Timer> notice_;
+  QString notice_text_;
   bool speaking_ = false;  // a line is being spoken: the scroll waits
 };
 

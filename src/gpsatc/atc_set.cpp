@@ -19,7 +19,8 @@ QString load_characters(SpeechEngine& speech, const QStringList& characters) {
   return {};
 }
 
-AtcSet::AtcSet(Context& ctx, SpeechEngine& speech) : ctx_(ctx), speech_(speech) {}
+AtcSet::AtcSet(Context& ctx, SpeechEngine& speech, const LineSpeaker& voice)
+    : ctx_(ctx), speech_(speech), voice_(voice) {}
 
 void AtcSet::Text1_Change(const QString& text) {
   Text1 = text;
@@ -49,9 +50,11 @@ void AtcSet::Command2_Click() {
   if (Check1) {
     atc.VoiceOn = 1;
     atc.AtcVoice = Check2 ? 1 : 2;
-    // The first character that cannot be made ready is told once and the
-    // flight goes on silent.
-    const QString error = load_characters(speech_, kVoiceCharacters);
+    // Nothing can be heard without a sound output, and a character that
+    // cannot be made ready cannot speak: either is told once, here, before
+    // any line, and the flight goes on silent.
+    QString error = voice_.no_sound();
+    if (error.isEmpty()) error = load_characters(speech_, kVoiceCharacters);
     if (!error.isEmpty()) {
       ctx_.box.show(QLatin1String(kNoSpeech).arg(error), QLatin1String(kAppTitle), Buttons::Ok, {Icon::Exclamation});
       atc.VoiceOn = 0;

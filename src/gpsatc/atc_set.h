@@ -27,7 +27,8 @@ QString load_characters(SpeechEngine& speech, const QStringList& characters);
 
 class AtcSet {
  public:
-  AtcSet(Context& ctx, SpeechEngine& speech);
+  // `voice` tells whether its lines can be heard at all (an audio output).
+  AtcSet(Context& ctx, SpeechEngine& speech, const LineSpeaker& voice);
 
   // The controls, as the window shows them.
   QString Text1;
@@ -49,6 +50,7 @@ class AtcSet {
  private:
   Context& ctx_;
   SpeechEngine& speech_;
+  const LineSpeaker& voice_;
 };
 
 }  // namespace sv

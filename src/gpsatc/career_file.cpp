@@ -92,10 +92,12 @@ CareerRead DecodeCareerFile(const ProgramFolder& folder) {
     read.status = CareerRead::Unreadable;
     return read;
   }
-  const std::optional<CareerRecord> record =
-      parse_career_lines(text::split_lines(text::decode_1252(scramble(*bytes))));
+  const QStringList lines = text::split_lines(text::decode_1252(scramble(*bytes)));
+  const std::optional<CareerRecord> record = parse_career_lines(lines);
   read.status = record ? CareerRead::Ok : CareerRead::Damaged;
   if (record) read.record = *record;
+  if (!record && lines.size() < kRecordLines)
+    read.reason = QStringLiteral("it ends after %1 of the %2 lines of a career record").arg(lines.size()).arg(kRecordLines);
   return read;
 }
 
@@ -135,10 +137,6 @@ CareerWrite EncodeCareerFile(const CareerLock& lock, const CareerRecord& record,
   return result;
 }
 
-CareerWrite start_career(const ProgramFolder& folder, const QString& pilot_name) {
-  return EncodeCareerFile(CareerLock(folder), new_career_record(pilot_name), CareerWriter::StartCareer, false);
-}
-
 QString career_read_message(const CareerRead& read) {
   switch (read.status) {
     case CareerRead::Ok:
@@ -151,9 +149,9 @@ QString career_read_message(const CareerRead& read) {
     case CareerRead::Damaged:
       break;
   }
-  return QStringLiteral("The career file %1 is damaged: it does not hold a whole career record. Nothing was "
-                        "changed.")
-      .arg(QLatin1String(kCareerFile));
+  // A file cut short says so; any other is not a career record.
+  const QString what = read.reason.isEmpty() ? QStringLiteral("it does not hold a whole career record") : read.reason;
+  return QStringLiteral("The career file %1 is damaged: %2. Nothing was changed.").arg(QLatin1String(kCareerFile), what);
 }
 
 QString career_write_message(const CareerWrite& write, const QString& consequence) {

@@ -34,6 +34,8 @@ struct CareerRecord {
   QString RatingText;                     // line 9: the rank sentence
   int32_t LifetimeSegments = 0;           // line 10
   int32_t PeriodFlights = 0;              // line 11: flights folded into the averages
+
+  friend bool operator==(const CareerRecord&, const CareerRecord&) = default;
 };
 
 inline constexpr auto kFirstRatingText =
@@ -75,7 +77,7 @@ struct CareerRead {
   enum Status { Ok, Missing, Unreadable, Damaged };
   Status status = Missing;
   CareerRecord record;
-  QString reason;  // why an existing file could not be read, with its path
+  QString reason;  // why an existing file could not be read (with its path), or how a damaged one is cut
 };
 
 // Reads and unscrambles the career file. A missing file stays missing.
@@ -93,10 +95,6 @@ struct CareerWrite {
 // written out in full before either replaces its old one; when one cannot be
 // written, both stay as they were.
 CareerWrite EncodeCareerFile(const CareerLock& lock, const CareerRecord& record, CareerWriter writer, bool backup);
-
-// "Start Career": the record of a new career for the pilot, scrambled into
-// the career file.
-CareerWrite start_career(const ProgramFolder& folder, const QString& pilot_name);
 
 // The messages the career windows and the driver show.
 QString career_read_message(const CareerRead& read);

@@ -52,8 +52,8 @@ void Gps2::Form_Load() {
   ProgramState& s = ctx_.state;
   atc_mode_ = s.parms.ATCon == -1;
   labels_.set_caption(GpsLabels::Label1, QString());
-  // The checklist row stays only in ATC mode with a checklist file to read.
-  if (!atc_mode_ || !text::can_read(ctx_.folder.path(QLatin1String(kChecklistFile)))) {
+  // The checklist row stays only in ATC mode with a checklist file to read whole.
+  if (!atc_mode_ || !text::read_file(ctx_.folder.path(QLatin1String(kChecklistFile)))) {
     for (auto id : {GpsLabels::Label9, GpsLabels::Label10, GpsLabels::Label14, GpsLabels::Label15})
       labels_.set_visible(id, false);
   }

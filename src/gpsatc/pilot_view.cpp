@@ -80,7 +80,9 @@ PilotOpen open_pilot(Context& ctx, const CareerFlight* flight) {
     return result;
   }
   const CareerUpdate update = update_career(ctx.folder, CareerWriter::FlightUpdate,
-                                            [flight](const CareerRecord& r) { return fold_flight(r, *flight); });
+                                            [flight](const CareerRecord& now) {
+                                              return CareerChange{fold_flight(now, *flight), {}};
+                                            });
   result.missing = update.read.status == CareerRead::Missing;
   if (update.ok()) result.view.emplace(update.after, *flight);
   else if (!result.missing)

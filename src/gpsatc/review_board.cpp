@@ -41,10 +41,12 @@ void ReviewBoard::give_verdict() {
   timer_->stop();  // later ticks do nothing
   const int32_t salary = num::cint(num::val(record_.Salary));
   verdict_ = review_verdict(record_.Avg[kTotalRow], salary, adjust_);
-  // The record as it stands now: a flight another program added since the
-  // window opened keeps its segments.
+  // The verdict is on the record the board judged: when another program has
+  // changed it since (a flight added, a review given), the verdict does not
+  // fit and is not written, so nothing that program saved is lost.
   const CareerUpdate update = update_career(ctx_.folder, CareerWriter::Review, [this](const CareerRecord& now) {
-    return reviewed_record(now, *verdict_);
+    if (now != record_) return CareerChange{{}, QLatin1String(kBoardOutdatedText)};
+    return CareerChange{reviewed_record(now, *verdict_), {}};
   });
   saved_ = update.write;
   if (update.ok()) record_ = update.after;

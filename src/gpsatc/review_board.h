@@ -1,7 +1,8 @@
 #pragma once
 // The "Pilot Evaluation" sequence: a one-second timer walks the board
 // through five checks and then gives its verdict, which is saved at once as
-// the record of a new career period (the old record goes to "pilot.bak").
+// the record of a new career period (the old record goes to "pilot.bak"),
+// unless another program changed the judged record meanwhile.
 #include "gpsatc/career_review.h"
 #include "gpsatc/career_file.h"
 
@@ -33,6 +34,9 @@ inline constexpr ReviewStep kReviewSteps[] = {
     {27, "Looking over your flight history and making career evaluation.", -1},
 };
 inline constexpr int kVerdictTick = 32;
+inline constexpr auto kBoardOutdatedText =
+    "Another program changed your career while the Flight Board sat, so the Board's verdict was not recorded: your "
+    "career is as that program saved it.";
 inline constexpr int kReviewTickMs = 1000;
 
 class ReviewBoard {

@@ -1,6 +1,6 @@
 #include "gpsatc/signin.h"
 
-#include "gpsatc/career_file.h"
+#include "gpsatc/career_update.h"
 #include "platform/message_box.h"
 #include "shared/context.h"
 #include "shared/program_state.h"
@@ -19,11 +19,11 @@ bool confirm_start_career(Context& ctx, const QString& name) {
                                   QStringLiteral("Proceed?"), Buttons::YesNo);
   ctx.state.wx.MsgAnswer = static_cast<int16_t>(answer);
   if (answer != kYes) return false;
-  const CareerWrite started = start_career(ctx.folder, name);
-  if (!started.ok)
-    ctx.box.show(career_write_message(started, QStringLiteral("No career was started.")), QStringLiteral("Error!"),
+  const CareerUpdate started = start_career(ctx.folder, name);
+  if (!started.ok())
+    ctx.box.show(career_update_message(started, QStringLiteral("No career was started.")), QStringLiteral("Error!"),
                  Buttons::Ok, {Icon::Exclamation});
-  return started.ok;
+  return started.ok();
 }
 
 }  // namespace sv

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <utility>
 
 namespace sv {
 
@@ -21,17 +22,32 @@ VoiceSequence::VoiceSequence(Clock& clock, SpeechEngine& speech, SoundPlayer& so
 
 VoiceSequence::~VoiceSequence() = default;
 
-void VoiceSequence::add_key() {
-  steps_.add([this] {
-    on_step(QStringLiteral("key Q"));
-    press_sound_key();
-  });
+void VoiceSequence::add_step(TimedSteps::Step step) {
+  step.run = [this, run = std::move(step.run)] {
+    if (no_sound().isEmpty()) {
+      run();
+      return;
+    }
+    steps_.clear();
+    failed_ = true;
+    if (key_down_) press_key();  // the simulator's own sound comes back
+    finish();
+  };
+  steps_.add(std::move(step));
 }
+
+void VoiceSequence::press_key() {
+  on_step(QStringLiteral("key Q"));
+  key_down_ = !key_down_;
+  press_sound_key();
+}
+
+void VoiceSequence::add_key() { add_step([this] { press_key(); }); }
 
 void VoiceSequence::add_sound(const char* name) {
   const QString path = QDir(sound_dir_).filePath(QLatin1String(name));
   const int length = std::max(0, wav_length_ms(path));
-  steps_.add(
+  add_step(
       [this, name, path] {
         on_step(QStringLiteral("sound %1").arg(QLatin1String(name)));
         sounds_.play(path);
@@ -40,7 +56,7 @@ void VoiceSequence::add_sound(const char* name) {
 }
 
 void VoiceSequence::add_speak(const QString& character, const QString& text, int pause_ms) {
-  steps_.add(
+  add_step(
       [this, character, text] {
         on_step(QStringLiteral("speak %1").arg(speakable_text(text)));
         rendered_ = false;
@@ -68,6 +84,7 @@ void VoiceSequence::add_speak(const QString& character, const QString& text, int
 }
 
 bool VoiceSequence::still_speaking() const {
+  if (!no_sound().isEmpty()) return false;  // nothing is heard: the line ends
   const qint64 now = clock_.now_ms();
   if (!rendered_) return now < asked_at_ + no_wav_limit_ms_;
   if (failed_) return false;
@@ -76,31 +93,35 @@ bool VoiceSequence::still_speaking() const {
 
 QString VoiceSequence::no_sound() const { return sounds_.unavailable(); }
 
+void VoiceSequence::finish() {
+  ++*generation_;  // a render that never answered is forgotten
+  if (!no_sound().isEmpty()) failed_ = true;  // the output refused the line meanwhile
+  if (const auto done = std::exchange(done_, nullptr)) done();
+}
+
 void VoiceSequence::speak(const QString& character, const QString& text, std::function<void()> done) {
   steps_.clear();
+  done_ = std::move(done);
+  key_down_ = false;
   // Nothing could be heard: no key, no character, no waits; the line scrolls as text.
   failed_ = !no_sound().isEmpty();
   if (failed_) {
-    done();
+    finish();
     return;
   }
   const bool checklist = character == QLatin1String(kChecklistVoice);
   add_key();
-  if (!checklist) steps_.add([this, character] { on_step(QStringLiteral("move %1").arg(character)); });
-  steps_.add([this, character] { on_step(QStringLiteral("show %1").arg(character)); },
-             checklist ? kChecklistPauseMs : kRadioPauseMs);
+  if (!checklist) add_step([this, character] { on_step(QStringLiteral("move %1").arg(character)); });
+  add_step([this, character] { on_step(QStringLiteral("show %1").arg(character)); },
+           checklist ? kChecklistPauseMs : kRadioPauseMs);
   if (!checklist) add_sound(kSquelchSound);
   add_speak(character, text, kRadioPauseMs);
-  steps_.add([this, character] { on_step(QStringLiteral("hide %1").arg(character)); });
+  add_step([this, character] { on_step(QStringLiteral("hide %1").arg(character)); });
   // The wait for the end checks its own limits; the step's limit is only a backstop.
-  steps_.add(TimedSteps::Step{[] {}, 0, [this] { return still_speaking(); }, 24 * 3600 * 1000});
+  add_step(TimedSteps::Step{[] {}, 0, [this] { return still_speaking(); }, 24 * 3600 * 1000});
   if (!checklist) add_sound(kClickSound);
   add_key();
-  steps_.add([this, done = std::move(done)] {
-    ++*generation_;  // a render that never answered is forgotten
-    if (!no_sound().isEmpty()) failed_ = true;  // the output refused the line meanwhile
-    done();
-  });
+  add_step([this] { finish(); });
   steps_.start();
 }
 

@@ -5,7 +5,9 @@
 // the line, the character goes, the wait for the end of the speech, a click
 // and the sound key again. A checklist line: the same without the move and
 // the radio sounds, a shorter first pause. Every wait is the WAV's own length on the clock with
-// a limit, since the sound system may never report an end.
+// a limit, since the sound system may never report an end. Once the output
+// refuses a sound, the rest of the line is dropped: the sound key is given
+// back and the line ends at the next step.
 #include "gpsatc/line_speaker.h"
 #include "shared/timed_steps.h"
 
@@ -44,10 +46,16 @@ class VoiceSequence final : public LineSpeaker {
   std::function<void(const QString& character, const SpokenLine&)> on_spoken = [](const QString&, const SpokenLine&) {};
 
  private:
+  // Adds a step that first looks whether the output still plays.
+  void add_step(TimedSteps::Step step);
+  void add_step(std::function<void()> run, int pause_ms = 0) { add_step(TimedSteps::Step{std::move(run), pause_ms, {}, 0}); }
   void add_speak(const QString& character, const QString& text, int pause_ms);
   void add_sound(const char* name);
   void add_key();
+  void press_key();
   bool still_speaking() const;
+  // The line is over: done is told once.
+  void finish();
 
   Clock& clock_;
   SpeechEngine& speech_;
@@ -55,6 +63,8 @@ class VoiceSequence final : public LineSpeaker {
   QString sound_dir_;
   TimedSteps steps_;
   std::shared_ptr<int> generation_;  // answers of an earlier line are ignored
+  std::function<void()> done_;
+  bool key_down_ = false;  // the simulator's sound is off for this line
   bool rendered_ = false;
   bool failed_ = false;
   int length_ms_ = 0;

@@ -3,17 +3,22 @@
 #include "platform/rtf_text.h"
 #include "shared/program_folder.h"
 
-#include <QFile>
+#include "shared/text_file.h"
 
 namespace sv {
 
 QString help_html(const ProgramFolder& folder) {
-  QFile file(folder.path(kHelpFile));
-  if (!file.open(QIODevice::ReadOnly))
+  const QString path = folder.path(kHelpFile);
+  if (text::missing(path))
     return QStringLiteral("<p>The help file <b>%1</b> is missing from the program folder %2. Installing the latest "
                           "update puts it back.</p>")
         .arg(QLatin1String(kHelpFile), folder.dir().toHtmlEscaped());
-  return rtf_to_html(file.readAll());
+  QString error;
+  const std::optional<QByteArray> bytes = text::read_file(path, &error);
+  if (!bytes)
+    return QStringLiteral("<p>The help file cannot be shown: %1. Installing the latest update puts it back.</p>")
+        .arg(error.toHtmlEscaped());
+  return rtf_to_html(*bytes);
 }
 
 }  // namespace sv

@@ -22,11 +22,7 @@ namespace sv {
 namespace {
 
 // Copies a file over any file of that name; the target is written whole or not at all.
-bool copy_replacing(const QString& from, const QString& to) {
-  QFile in(from);
-  if (!in.open(QIODevice::ReadOnly)) return false;
-  return text::write_bytes(to, in.readAll());
-}
+bool copy_replacing(const QString& from, const QString& to) { return text::copy_file(from, to); }
 
 PanelInstall install_gauge(Context& ctx) {
   ctx.box.show(QLatin1String(kFindSimulator), QLatin1String(kAppTitle), Buttons::Ok);
@@ -59,10 +55,10 @@ PanelInstall configure_panel(Context& ctx, const QString& gauge, const QString& 
     return PanelInstall::AlreadyDone;
   }
 
-  QFile in(panel);
-  if (!in.open(QIODevice::ReadOnly)) return fail(ctx, panel, QStringLiteral("the file cannot be read."));
-  const QByteArray original = in.readAll();
-  in.close();
+  QString unread;
+  const std::optional<QByteArray> read = text::read_file(panel, &unread);
+  if (!read) return fail(ctx, panel, QStringLiteral("the file cannot be read (%1).").arg(unread));
+  const QByteArray& original = *read;
   PrivateProfile profile(original);
   const int number = next_window_number(profile.sections());
 

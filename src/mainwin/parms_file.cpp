@@ -144,8 +144,14 @@ Parms parse_parms(const QStringList& lines) {
   return p;
 }
 
-Parms read_parms(const ProgramFolder& folder) {
-  return parse_parms(text::read_lines(folder.path(kParmsFile)).value_or(QStringList()));
+Parms read_parms(const ProgramFolder& folder, QString* error) {
+  const QString path = folder.path(kParmsFile);
+  if (text::missing(path)) return parse_parms({});
+  return parse_parms(text::read_lines(path, error).value_or(QStringList()));
+}
+
+QString parms_error_text(const QString& error) {
+  return QStringLiteral("The settings could not be read, so every setting starts from its default.\n\n%1.").arg(error);
 }
 
 QStringList parms_lines(const Parms& parms, const QString& fs_clouds) {

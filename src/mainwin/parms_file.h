@@ -13,8 +13,11 @@ inline constexpr auto kParmsFile = "sv98.par";
 
 // Start values, then whatever the file holds (any order, later lines win,
 // unknown keys and lines without "=" ignored, values that do not convert leave
-// the setting alone), then the twins; never fails.
-Parms read_parms(const ProgramFolder& folder);
+// the setting alone), then the twins. A file that is there but cannot be read
+// whole gives the start values alone, and `error` says why.
+Parms read_parms(const ProgramFolder& folder, QString* error = nullptr);
+// What a user is told of a settings file that read_parms could not read.
+QString parms_error_text(const QString& error);
 Parms parse_parms(const QStringList& lines);
 
 // The 36 lines as write_parms writes them. `fs_clouds` is the FSClouds folder

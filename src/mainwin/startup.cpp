@@ -39,7 +39,7 @@ void probe_fsclouds(Context& ctx, const QString& candidate) {
     ctx.state.wx.FsCloudsOn = 0;
     return;
   }
-  // The add-on's folder holds its editor; names compare as on the original's file system, ignoring case.
+  // The add-on's folder holds its editor; its name is matched ignoring case, as the simulator's platform names it.
   const bool found = !dir.entryList({QStringLiteral("samedit.exe")}, QDir::Files).isEmpty();
   if (!found) return;  // a folder without it leaves the connection as it was
   ctx.zaz.set_text(Zaz::Text7, candidate);
@@ -60,7 +60,10 @@ StartupOutcome startup_after_show(Context& ctx, const QString& command_line) {
   s.leg.PrevWpt = {};
   s.leg.has_origin = false;
 
-  s.parms = read_parms(ctx.folder);
+  QString parms_error;
+  s.parms = read_parms(ctx.folder, &parms_error);
+  if (!parms_error.isEmpty())
+    ctx.box.show(parms_error_text(parms_error), QStringLiteral("Notice!"));
   if (s.parms.region_file_in_use()) ctx.hooks.Load_Region_File();
   probe_fsclouds(ctx, s.parms.FSClouds);
 

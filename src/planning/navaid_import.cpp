@@ -97,9 +97,11 @@ ImportResult import_wps_file(Database& db, const QString& path, ImportKind kind,
     result.error = QStringLiteral("The database %1 cannot be opened: %2").arg(QLatin1String(kDatabaseFile), db.error());
     return result;
   }
-  const auto lines = text::read_lines(path);
+  // A navigation list may be as large as the world's: not a settings file.
+  QString unread;
+  const auto lines = text::read_lines(path, &unread, text::kLargeLimit);
   if (!lines) {
-    result.error = QStringLiteral("The file %1 cannot be read.").arg(path);
+    result.error = QStringLiteral("The file cannot be read: %1.").arg(unread);
     return result;
   }
   QList<WpsRow> rows;

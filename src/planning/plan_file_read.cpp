@@ -192,10 +192,11 @@ QString plan_speed_text(double speed) { return num::str(speed); }
 PlanRead parse_plan_lines(const QStringList& lines) { return Reader(lines).run(); }
 
 PlanRead read_plan_file(const QString& path) {
-  const auto lines = text::read_lines(path);
+  QString why;
+  const auto lines = text::read_lines(path, &why);
   if (!lines) {
     PlanRead out;
-    out.error = QStringLiteral("the file cannot be opened");
+    out.error = why;
     return out;
   }
   return parse_plan_lines(*lines);

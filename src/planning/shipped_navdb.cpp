@@ -28,7 +28,7 @@ bool ensure_navigation_table(const ProgramFolder& folder, QString* error) {
   if (db.has_table(QLatin1String(kWpsTable))) return true;
   for (const auto& [path, kind] : {std::pair{kShippedNavaids, ImportKind::Navaids},
                                    std::pair{kShippedAirports, ImportKind::Airports}}) {
-    const auto lines = text::read_lines(QLatin1String(path));
+    const auto lines = text::read_lines(QLatin1String(path), nullptr, text::kLargeLimit);
     if (!lines) return failed(QStringLiteral("%1 is missing").arg(QLatin1String(path)));
     const ImportResult result = import_wps_lines(db, *lines, kind, nullptr);
     if (!result.ok) return failed(result.error);

@@ -2,17 +2,16 @@
 
 #include "platform/folded_path.h"
 #include "platform/registry.h"
+#include "shared/text_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace sv {
 
 bool is_program_folder(const QString& dir) {
   if (dir.isEmpty()) return false;
-  QFile file(QDir(dir).filePath(kSettingsFileName));
-  return file.open(QIODevice::ReadOnly);
+  return text::can_read(QDir(dir).filePath(kSettingsFileName));
 }
 
 bool is_simulator_folder(const QString& dir) {

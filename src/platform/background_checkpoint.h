@@ -11,5 +11,8 @@ namespace sv {
 void checkpoint_in_background(const QString& path);
 // Waits for the copy under way; the program's end waits for it too.
 void wait_for_background_checkpoint();
+// How long the last copy ran, from its start on its thread to its end, in
+// milliseconds; read once it has been waited for.
+double last_background_checkpoint_ms();
 
 }  // namespace sv

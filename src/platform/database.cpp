@@ -38,6 +38,11 @@ void Database::open(const QString& path) {
   db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
   // A file another operation is writing waits a moment rather than failing at once.
   const QString wait = QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000");
+  // The engine's own open would wait on a pipe put in the file's place.
+  if (const text::ReadableFile file(path); !file.ok() && !text::missing(path)) {
+    error_ = file.error();
+    return;
+  }
   if (access_ == Access::ReadWrite) {
     ok_ = connect(path, wait);
     if (ok_) exec(QStringLiteral("PRAGMA journal_mode=WAL"));

@@ -1,8 +1,11 @@
 #pragma once
-// File names as the original's file system took them: without regard to
-// letter case. A name is looked up in its folder and the entry found is used
-// as it is stored on disk; where none matches, the name itself is used (a
-// file about to be made, or one that is missing).
+// File names in the simulator's folders and other programs' folders, found
+// without regard to letter case: the platform the simulator runs on ignores
+// case, so a folder kept from it may spell a name in any case ("Gauges",
+// "TEXTURE") and a setting may name it in another. A name is looked up in its
+// folder and the entry found is used as it is stored on disk; where none
+// matches, the name itself is used (a file about to be made, or one that is
+// missing).
 #include <QString>
 #include <QStringList>
 

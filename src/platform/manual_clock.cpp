@@ -1,5 +1,7 @@
 #include "platform/manual_clock.h"
 
+#include <algorithm>
+
 namespace sv {
 
 class ManualClock::ManualTimer final : public Timer {
@@ -43,17 +45,21 @@ void ManualClock::advance(qint64 ms) {
     // The earliest due timer; ties go to the one made first.
     ManualTimer* due = nullptr;
     for (const auto& [id, timer] : timers_)
-      if (timer->running() && timer->due_ <= target && (!due || timer->due_ < due->due_)) due = timer;
+      if (timer->running() && timer->due_ <= target && !firing_.contains(id) && (!due || timer->due_ < due->due_))
+        due = timer;
     if (!due) break;
     now_ = std::max(now_, due->due_);
     due->due_ = now_ + due->interval();
     if (due->on_timeout) {
       // The handler may delete or re-arm this timer; run a copy.
+      const int id = due->id_;
       auto handler = due->on_timeout;
+      firing_.insert(id);
       handler();
+      firing_.erase(id);
     }
   }
-  now_ = target;
+  now_ = std::max(now_, target);  // a handler may have moved time past it
 }
 
 }  // namespace sv

@@ -1,10 +1,14 @@
 #pragma once
 // Simulated time: nothing moves until advance() is called, which fires every
 // timer that falls due on the way, in time order. Used by tests and by the
-// headless driver to run the program's timers faster than real time.
+// headless driver to run the program's timers faster than real time. As with
+// the window system's timers, a timer does not fire again while its own
+// handler runs (a modal box inside it, where time goes on); it fires once
+// that handler has returned.
 #include "shared/clock.h"
 
 #include <map>
+#include <set>
 
 namespace sv {
 
@@ -28,6 +32,7 @@ class ManualClock final : public Clock {
   QDateTime start_;
   qint64 now_ = 0;
   std::map<int, ManualTimer*> timers_;
+  std::set<int> firing_;  // timers whose handler runs
   int next_id_ = 1;
 };
 

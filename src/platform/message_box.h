@@ -4,6 +4,7 @@
 // with the default button.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace sv {
 
@@ -39,6 +40,7 @@ class ScriptedMessageBox final : public MessageBox {
   };
   int show(const QString& text, const QString& title, Buttons buttons, BoxStyle style) override {
     shown.append({text, title, buttons, style});
+    if (while_up) while_up();
     if (!answers.isEmpty()) return answers.takeFirst();
     return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? kOk : kYes;
   }
@@ -49,6 +51,8 @@ class ScriptedMessageBox final : public MessageBox {
   }
   QList<int> answers;
   QList<Shown> shown;
+  // Runs while a box is up, before it is answered (time passing as the user reads it).
+  std::function<void()> while_up;
 };
 
 }  // namespace sv

@@ -2,8 +2,6 @@
 
 #include "shared/text_file.h"
 
-#include <QFile>
-
 namespace sv {
 
 namespace {
@@ -46,10 +44,11 @@ PrivateProfile::PrivateProfile(QByteArray bytes) {
   }
 }
 
-std::optional<PrivateProfile> PrivateProfile::read(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  return PrivateProfile(f.readAll());
+std::optional<PrivateProfile> PrivateProfile::read(const QString& path, QString* error) {
+  if (text::missing(path)) return PrivateProfile();
+  std::optional<QByteArray> bytes = text::read_file(path, error);
+  if (!bytes) return std::nullopt;
+  return PrivateProfile(std::move(*bytes));
 }
 
 QByteArray PrivateProfile::bytes() const {

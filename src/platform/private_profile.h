@@ -17,8 +17,9 @@ class PrivateProfile {
   // Takes the file's bytes (empty for a new file).
   explicit PrivateProfile(QByteArray bytes = {});
 
-  // Reads a file; nothing when it cannot be read.
-  static std::optional<PrivateProfile> read(const QString& path);
+  // Reads a file: a missing file reads as empty; nothing, with the reason in
+  // `error`, when something is there that cannot be read whole.
+  static std::optional<PrivateProfile> read(const QString& path, QString* error = nullptr);
 
   QByteArray bytes() const;
 

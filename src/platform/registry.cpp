@@ -18,8 +18,8 @@ QString registry_path() {
 
 Registry::Registry(QString path) : path_(std::move(path)) {}
 
-QString Registry::value(const QString& section, const QString& key) const {
-  const auto file = PrivateProfile::read(path_);
+QString Registry::value(const QString& section, const QString& key, QString* error) const {
+  const auto file = PrivateProfile::read(path_, error);
   if (!file) return {};
   return file->value(section, key).value_or(QString());
 }
@@ -30,9 +30,10 @@ bool Registry::set_value(const QString& section, const QString& key, const QStri
     if (error) *error = QStringLiteral("%1 cannot be made").arg(info.absolutePath());
     return false;
   }
-  PrivateProfile file = PrivateProfile::read(path_).value_or(PrivateProfile());
-  file.write_string(section, key, value);
-  return text::write_bytes(path_, file.bytes(), error);
+  std::optional<PrivateProfile> file = PrivateProfile::read(path_, error);
+  if (!file) return false;
+  file->write_string(section, key, value);
+  return text::write_bytes(path_, file->bytes(), error);
 }
 
 }  // namespace sv

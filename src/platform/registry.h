@@ -20,10 +20,12 @@ class Registry {
 
   const QString& path() const { return path_; }
 
-  // The value with blanks around it dropped; empty when anything is missing.
-  QString value(const QString& section, const QString& key) const;
+  // The value with blanks around it dropped; empty when anything is missing,
+  // and when the file cannot be read (`error` then says why).
+  QString value(const QString& section, const QString& key, QString* error = nullptr) const;
   // Sets one key, making the folder and the file when missing; the file is
-  // replaced through a temporary file. False and a reason when that fails.
+  // replaced through a temporary file. False and a reason when that fails,
+  // and when the file there cannot be read: its other keys are never lost.
   bool set_value(const QString& section, const QString& key, const QString& value, QString* error = nullptr);
 
  private:

@@ -18,4 +18,12 @@ SideBySide side_by_side(const QRect& first, QSize second, const QRect& screen, i
   return at;
 }
 
+QPoint kept_inside(const QRect& frame, const QRect& screen) {
+  const auto axis = [](int start, int length, int area_start, int area_length) {
+    return std::max(area_start, std::min(start, area_start + area_length - length));
+  };
+  return {axis(frame.x(), frame.width(), screen.x(), screen.width()),
+          axis(frame.y(), frame.height(), screen.y(), screen.height())};
+}
+
 }  // namespace sv

@@ -17,4 +17,9 @@ struct SideBySide {
 
 SideBySide side_by_side(const QRect& first, QSize second, const QRect& screen, int gap);
 
+// Where a window's frame goes to lie inside the screen's free area, moved as
+// little as it can: a window that grew past an edge comes back inwards. One
+// larger than the area keeps its top left corner on it.
+QPoint kept_inside(const QRect& frame, const QRect& screen);
+
 }  // namespace sv

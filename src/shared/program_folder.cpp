@@ -5,7 +5,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <memory>
@@ -16,10 +15,7 @@ namespace sv {
 namespace {
 const QString kShippedHome = QStringLiteral(":/data/home");
 
-QByteArray file_bytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+QByteArray file_bytes(const QString& path) { return text::read_file(path).value_or(QByteArray()); }
 }  // namespace
 
 QByteArray checklist_digest(const QByteArray& checklist) {
@@ -92,9 +88,9 @@ bool ProgramFolder::prepare(QString* error) const {
     const QString to = path(relative);
     if (QFileInfo::exists(to)) continue;
     QDir().mkpath(QFileInfo(to).absolutePath());
-    QFile shipped(from);
-    if (!shipped.open(QIODevice::ReadOnly)) continue;
-    const QByteArray bytes = shipped.readAll();
+    const std::optional<QByteArray> read = text::read_file(from, nullptr, text::kLargeLimit);
+    if (!read) continue;
+    const QByteArray& bytes = *read;
     copies.push_back({relative, std::make_unique<text::StagedFile>(to, bytes, text::StagedFile::Unflushed)});
     if (relative == QLatin1String(kChecklistFile))
       digest = std::make_unique<text::StagedFile>(path(QLatin1String(kGivenChecklistFile)), checklist_digest(bytes),

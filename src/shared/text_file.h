@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,12 +35,60 @@ class LineCursor {
   qsizetype at_ = 0;
 };
 
+// How much a file of each kind may hold. A reader takes no more than its
+// kind's limit, so a file that never ends is refused, never read forever.
+inline constexpr qint64 kListLimit = 4 * 1024 * 1024;     // settings, lists, plans, records
+inline constexpr qint64 kLargeLimit = 512 * 1024 * 1024;  // report files, programs, sounds
+
+// A file opened for reading as every reader here opens one: only a regular
+// file (or a link to one) is taken; a folder, a device or a pipe is refused,
+// and the open never waits on a pipe. Each read's own result is checked: a
+// read that fails is an error, never the end of the file.
+class ReadableFile {
+ public:
+  explicit ReadableFile(const QString& path);
+  ~ReadableFile();
+  ReadableFile(const ReadableFile&) = delete;
+  ReadableFile& operator=(const ReadableFile&) = delete;
+
+  bool ok() const { return ok_; }
+  // Why the file cannot be opened or read: "PATH cannot be read: ...".
+  const QString& error() const { return error_; }
+  // The size the file had when it was opened.
+  qint64 size() const { return size_; }
+  // Up to `n` bytes; 0 at the end; -1 when the read fails (error() says why).
+  qint64 read(char* into, qint64 n);
+  // The bytes read so far fall short of the size the file had when opened:
+  // an error (it was cut meanwhile) and true.
+  bool ended_short();
+  bool rewind();
+
+ private:
+  bool fail(const QString& why);
+
+  QString path_;
+  int fd_ = -1;
+  std::unique_ptr<QFile> resource_;  // a resource built into the program
+  bool ok_ = false;
+  QString error_;
+  qint64 size_ = 0;
+  qint64 read_ = 0;
+};
+
 // The bytes of a whole file; nothing when it cannot be read, with the reason
-// ("PATH cannot be read: ...") in `error`. Only a regular file (or a link to
-// one) is read: a folder, a device or a pipe is refused, and never waited on.
-std::optional<QByteArray> read_file(const QString& path, QString* error = nullptr);
+// ("PATH cannot be read: ...") in `error`: not a regular file, a read that
+// fails, fewer bytes than the file held when opened, or more than `limit`.
+std::optional<QByteArray> read_file(const QString& path, QString* error = nullptr, qint64 limit = kListLimit);
 // Whether read_file could open the file.
 bool can_read(const QString& path);
+// Whether nothing at all is at `path` (not even a link that points nowhere):
+// a reader that takes a missing file as empty may; any other failure is an error.
+bool missing(const QString& path);
+
+// A fault point for tests: reads of files named `file` (the name alone, or
+// the whole path) fail as a failing disk fails (EIO) once `after` bytes of
+// the file have been read. An empty name clears it.
+void set_read_fault(const QString& file, qint64 after);
 
 // The lines of a file, read a block at a time and split as split_lines splits
 // them, so that a reader of a large file holds one block, not the file.
@@ -47,20 +96,21 @@ class FileLineCursor {
  public:
   explicit FileLineCursor(const QString& path);
   // The file could be opened, as read_file opens it; else error() says why.
-  bool ok() const { return ok_; }
-  const QString& error() const { return error_; }
+  bool ok() const { return file_.ok(); }
+  // Why the file could not be opened, or why its reading broke off.
+  const QString& error() const { return file_.error(); }
   // The next line (without its ending), valid until the next call; nothing
-  // after the last (a read that fails ends the lines there).
+  // after the last, and nothing once a read fails: failed() then says so.
   std::optional<QByteArrayView> next();
+  bool failed() const { return failed_; }
   // Back to the first line.
   bool rewind();
 
  private:
   bool read_block();
 
-  QFile file_;
-  bool ok_ = false;
-  QString error_;
+  ReadableFile file_;
+  bool failed_ = false;
   bool at_end_ = false;
   QByteArray block_;         // lines not yet handed out, then a partial line
   qsizetype whole_ = 0;      // the bytes of block_ that hold whole lines
@@ -68,7 +118,7 @@ class FileLineCursor {
 };
 
 // Reads and splits a whole file as read_file reads it; nothing when it cannot.
-std::optional<QStringList> read_lines(const QString& path);
+std::optional<QStringList> read_lines(const QString& path, QString* error = nullptr, qint64 limit = kListLimit);
 
 // Whether a file at `path` may be written, as the platform marks files: an
 // existing file must not be read-only (no owner write permission) and its
@@ -90,12 +140,19 @@ bool write_lines(const QString& path, const QStringList& lines, QString* error =
 // Same for bytes already encoded.
 bool write_bytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// Copies a file: read whole as read_file reads it (up to `limit`), written
+// as write_bytes writes. False with the reason when either fails.
+bool copy_file(const QString& from, const QString& to, QString* error = nullptr, qint64 limit = kLargeLimit);
+
 // A new content for `path`, written in full to a temporary file beside it and
 // flushed to disk, but not yet in place: commit() renames it over `path`.
 // Dropped uncommitted, the temporary file goes. Lets several files be saved
 // together: stage them all, and commit only when every one is ready. A file
 // that a crash may lose (a spare copy) can skip the flush, which is slow; so
 // can files flushed afterwards all at once (flush_together).
+// The temporary file ("NAME.XXXXXX") stays locked while it lives; one left
+// unlocked beside `path` was left by a writer that was killed, and the next
+// staging of `path` removes it.
 class StagedFile {
  public:
   enum Flush { Flushed, Unflushed };
@@ -117,12 +174,19 @@ class StagedFile {
 
  private:
   bool stage(const QByteArray& bytes, Flush flush);
+  bool failing(int cause, const char* what);
 
   QString path_;
   QByteArray temp_;
+  int fd_ = -1;  // the temporary file, locked
   bool ready_ = false;
   QString error_;
 };
+
+// Removes the temporary files that writers killed half-way left beside
+// `path`: "NAME.XXXXXX" that no living writer holds, and those of Qt's own
+// copies ("qt_temp.XXXXXX") in the same folder.
+void remove_left_temporaries(const QString& path);
 
 // Flushes the staged files side by side, each on a thread of its own: the
 // disk takes them together, where one after the other each would wait its

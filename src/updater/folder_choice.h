@@ -1,6 +1,7 @@
 #pragma once
 // The choice of the program folder: the one the registry names, or one the
-// user browses to. "Proceed" opens once a folder with a settings file is known.
+// user browses to. "Proceed" opens once a folder with a settings file is known,
+// or one where an interrupted update's journal waits to be put right.
 #include <QString>
 
 namespace sv {
@@ -14,7 +15,8 @@ class FolderChoice {
   // Fills the folder line from the registry.
   void load(const Registry& registry);
   // A folder of the folder list became current: taken when it holds a
-  // settings file (true: the window beeps), else nothing changes.
+  // settings file or an interrupted update (true: the window beeps), else
+  // nothing changes.
   bool choose(const QString& dir);
 
   const QString& ProgDir() const { return prog_dir_; }

@@ -3,12 +3,12 @@
 #include "platform/app_registration.h"
 #include "platform/folded_path.h"
 #include "platform/registry.h"
+#include "shared/text_file.h"
 #include "updater/update_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
 
 namespace sv {
 
@@ -21,15 +21,12 @@ QString manual_copy_message(const QString& prog_dir) {
          prog_dir + QStringLiteral(" to your Flight Simulator\\Gauges directory.");
 }
 
-// Replaces the gauge through a temporary name and one rename over the old
-// file, so a failure at any step leaves the old gauge in place.
+// Replaces the gauge through a temporary file and one rename over the old
+// file, so a failure at any step leaves the old gauge in place. The copy of
+// an older installer, "svgps.gau.new", goes.
 bool copy_over(const QString& source, const QString& target) {
-  const QString temporary = target + ".new";
-  QFile::remove(temporary);
-  if (!QFile::copy(source, temporary)) return false;
-  if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0) return true;
-  QFile::remove(temporary);
-  return false;
+  QFile::remove(target + ".new");
+  return text::copy_file(source, target);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "updater/headless_install.h"
 
+#include "platform/app_registration.h"
 #include "platform/audio/espeak_speech.h"
 #include "platform/manual_clock.h"
 #include "platform/message_box.h"
@@ -36,6 +37,8 @@ int run_headless_install(const HeadlessInstallOptions& options, QTextStream& out
   if (!options.to.isEmpty()) choice.choose(options.to);
   if (!choice.located()) {
     out << kNotLocated << Qt::endl;
+    if (QString unread; registry.value(kAppPathsSection, kDefaultValue, &unread).isEmpty() && !unread.isEmpty())
+      out << unread << Qt::endl;
     return 1;
   }
   out << "program folder: " << choice.ProgDir() << Qt::endl;

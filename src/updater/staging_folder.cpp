@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <optional>
 
@@ -32,7 +33,7 @@ bool plain_name(const QString& name) {
 }
 
 void sync_to_disk(const QString& path) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   // Some file systems refuse to sync a folder; the swap goes on regardless.
   ::fsync(fd);
@@ -67,21 +68,45 @@ std::optional<SwapJournal> parse_journal(const QByteArray& bytes) {
   return journal;
 }
 
-}  // namespace
+QString journal_in(const QString& staging) { return QDir(staging).filePath(kJournalFile); }
 
 bool rename_over(const QString& from, const QString& to) {
   return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-StagingFolder::StagingFolder(const QString& prog_dir, RenameFile rename)
-    : prog_(prog_dir), path_(QDir(prog_dir).filePath(kStagingFolder)), rename_(std::move(rename)) {
-  if (!rename_) rename_ = rename_over;
+// A hard link (of a link itself, not what it points to). A file system
+// without links, or one that refuses a link to another user's file, gets a
+// copy: a link as a link, a file with its bytes and permissions.
+bool keep_as(const QString& from, const QString& to) {
+  const QByteArray source = QFile::encodeName(from), name = QFile::encodeName(to);
+  if (::linkat(AT_FDCWD, source.constData(), AT_FDCWD, name.constData(), 0) == 0) return true;
+  if (!QFileInfo(from).isSymLink()) return QFile::copy(from, to);
+  char points_to[PATH_MAX];
+  const ssize_t size = ::readlink(source.constData(), points_to, sizeof points_to - 1);
+  if (size < 0) return false;
+  points_to[size] = '\0';
+  return ::symlink(points_to, name.constData()) == 0;
+}
+
+}  // namespace
+
+bool take_step(FileStep step, const QString& from, const QString& to) {
+  return step == FileStep::Rename ? rename_over(from, to) : keep_as(from, to);
+}
+
+bool has_swap_journal(const QString& prog_dir) {
+  return present(journal_in(QDir(prog_dir).filePath(kStagingFolder)));
+}
+
+StagingFolder::StagingFolder(const QString& prog_dir, SwapStep step)
+    : prog_(prog_dir), path_(QDir(prog_dir).filePath(kStagingFolder)), step_(std::move(step)) {
+  if (!step_) step_ = take_step;
 }
 
 QString StagingFolder::staged(const QString& name) const { return QDir(path_).filePath(name); }
 QString StagingFolder::target(const QString& name) const { return QDir(prog_).filePath(name); }
 QString StagingFolder::replaced(const QString& name) const { return QDir(path_).filePath(name + ".replaced"); }
-QString StagingFolder::journal_path() const { return QDir(path_).filePath(kJournalFile); }
+QString StagingFolder::journal_path() const { return journal_in(path_); }
 
 bool StagingFolder::failing(const QString& name, const QString& why) {
   failed_file = name;
@@ -92,7 +117,7 @@ bool StagingFolder::failing(const QString& name, const QString& why) {
 Interrupted StagingFolder::recover(int* restored) {
   if (!present(path_)) return Interrupted::None;
   if (!present(journal_path())) {
-    // No rename happens before the journal is on disk, so without one the
+    // No step of a swap comes before the journal is on disk, so without one the
     // folder holds only copies; a replaced file there came from an installer
     // that kept no journal, and no one can tell where it belongs.
     const QStringList replaced = QDir(path_).entryList({"*.replaced"}, QDir::AllEntries | QDir::Hidden | QDir::System);
@@ -104,10 +129,12 @@ Interrupted StagingFolder::recover(int* restored) {
     failing(kStagingFolder, QStringLiteral("it cannot be emptied"));
     return Interrupted::Stuck;
   }
-  QFile file(journal_path());
-  const auto journal = file.open(QIODevice::ReadOnly) ? parse_journal(file.readAll()) : std::nullopt;
+  QString unread;
+  const std::optional<QByteArray> bytes = text::read_file(journal_path(), &unread);
+  const auto journal = bytes ? parse_journal(*bytes) : std::nullopt;
   if (!journal) {
-    failing(kJournalFile, QStringLiteral("the journal of an interrupted update cannot be read"));
+    failing(kJournalFile, QStringLiteral("the journal of an interrupted update cannot be read") +
+                              (unread.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(unread)));
     return Interrupted::Stuck;
   }
   if (!journal->swapped && !undo(*journal, restored)) return Interrupted::Stuck;
@@ -150,16 +177,18 @@ bool StagingFolder::write_journal(const SwapJournal& journal) {
   const QString fresh = journal_path() + QStringLiteral(".new");
   QString error;
   if (!text::write_bytes(fresh, journal_bytes(journal), &error)) return failing(kJournalFile, error);
-  if (!rename_(fresh, journal_path()))
+  if (!step_(FileStep::Rename, fresh, journal_path()))
     return failing(kJournalFile, QStringLiteral("the journal cannot be put in place"));
   sync_to_disk(path_);
   return true;
 }
 
+// The old file keeps a second name before the new one is renamed over it: a
+// kill at any point leaves the name holding one of the two.
 bool StagingFolder::swap_in(const SwapEntry& entry) {
-  if (entry.replaces && !rename_(target(entry.name), replaced(entry.name)))
-    return failing(entry.name, QStringLiteral("the old file cannot be moved aside"));
-  if (!rename_(staged(entry.name), target(entry.name)))
+  if (entry.replaces && !step_(FileStep::Keep, target(entry.name), replaced(entry.name)))
+    return failing(entry.name, QStringLiteral("the old file cannot be kept aside"));
+  if (!step_(FileStep::Rename, staged(entry.name), target(entry.name)))
     return failing(entry.name, QStringLiteral("the new file cannot be put in place"));
   return true;
 }
@@ -168,8 +197,10 @@ bool StagingFolder::undo(const SwapJournal& journal, int* restored) {
   for (auto it = journal.entries.crbegin(); it != journal.entries.crend(); ++it) {
     const QString in_place = target(it->name);
     if (it->replaces) {
-      if (!present(replaced(it->name))) continue;  // never moved aside, or back already
-      if (!rename_(replaced(it->name), in_place))
+      if (!present(replaced(it->name))) continue;  // never kept aside, or back already
+      // Over the new file, or over the old one itself when the kill came
+      // before the new was in (a rename to the same file changes nothing).
+      if (!step_(FileStep::Rename, replaced(it->name), in_place))
         return failing(it->name, QStringLiteral("the replaced file cannot be put back"));
       ++*restored;
     } else if (!present(staged(it->name)) && present(in_place) && !QFile::remove(in_place)) {

@@ -1,10 +1,12 @@
 #pragma once
 // The staging folder inside the program folder, and the swap that moves its
-// files in. Before the first rename a journal there names every file and
-// whether it replaces one; each replaced file waits beside it until the
-// journal says every file is in. A run that finds the journal after a kill
-// undoes an unfinished swap (every file back as it was) or clears a finished
-// one, before it starts its own.
+// files in. Before its first step a journal there names every file and
+// whether it replaces one; each replaced file is kept beside it under a second
+// name before the new file is renamed over it, so every name of the program
+// folder holds the old file or the new at each instant, and the kept files
+// wait until the journal says every file is in. A run that finds the journal
+// after a kill undoes an unfinished swap (every file back as it was) or clears
+// a finished one, before it starts its own.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -14,10 +16,19 @@ namespace sv {
 
 inline constexpr auto kStagingFolder = ".svpatch-staging";
 
-// How a file is moved; every rename of a swap and of its undoing goes through it.
-using RenameFile = std::function<bool(const QString& from, const QString& to)>;
-// The plain move: a file of the new name is replaced in one step.
-bool rename_over(const QString& from, const QString& to);
+enum class FileStep {
+  Rename,  // `from` takes the name `to`, replacing a file of that name in one step
+  Keep,    // the file `from` gains the name `to` as well
+};
+// How a file is moved or kept; every step of a swap and of its undoing goes through it.
+using SwapStep = std::function<bool(FileStep step, const QString& from, const QString& to)>;
+// The steps themselves: a rename, and a hard link (a copy where the file
+// system keeps no links).
+bool take_step(FileStep step, const QString& from, const QString& to);
+
+// Whether a swap's journal waits in the program folder: an update was
+// interrupted there (or is running), and the next run puts it right.
+bool has_swap_journal(const QString& prog_dir);
 
 struct SwapEntry {
   QString name;
@@ -39,7 +50,7 @@ enum class Interrupted {
 
 class StagingFolder {
  public:
-  explicit StagingFolder(const QString& prog_dir, RenameFile rename = {});
+  explicit StagingFolder(const QString& prog_dir, SwapStep step = {});
 
   const QString& path() const { return path_; }
   QString staged(const QString& name) const;
@@ -49,7 +60,7 @@ class StagingFolder {
   // put back are counted in `restored`.
   Interrupted recover(int* restored);
   // Swaps every staged file of the journal in, or none: the journal is on
-  // the disk before the first rename and says "swapped" once the last file
+  // the disk before the first step and says "swapped" once the last file
   // is in. After a failure every replaced file is back (counted in
   // `restored`), unless `stranded` says some wait here for the next run.
   bool swap(SwapJournal& journal, int* restored);
@@ -73,7 +84,7 @@ class StagingFolder {
 
   QString prog_;
   QString path_;
-  RenameFile rename_;
+  SwapStep step_;
 };
 
 }  // namespace sv

@@ -3,11 +3,13 @@
 #include "platform/app_registration.h"
 #include "shared/program_folder.h"
 #include "shared/text_file.h"
+#include "updater/install_lock.h"
 #include "updater/settings_merge.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 namespace sv {
 
@@ -15,34 +17,40 @@ namespace {
 
 const QString kNoSuchFile = QStringLiteral("the update has no such file");
 
-// Copies and checks that the copy holds every byte (a full disk can cut a
-// copy short). QFile::copy flushes the copy to the disk before it names it,
-// so no swap can depend on bytes still in memory.
-bool copy_checked(const QString& from, const QString& to, QString* reason) {
-  QFile source(from);
-  if (!source.exists()) {
-    *reason = kNoSuchFile;
-    return false;
+// An update's file as it was checked: a regular file of that size.
+std::optional<QByteArray> read_checked(const QString& from, qint64 size, QString* reason) {
+  std::optional<QByteArray> bytes = text::read_file(from, reason, text::kLargeLimit);
+  if (bytes && bytes->size() != size) {
+    *reason = QStringLiteral("it changed while the update was installed");
+    return std::nullopt;
   }
-  if (!source.copy(to)) {
-    *reason = source.errorString();
-    return false;
-  }
-  if (QFileInfo(to).size() != source.size()) {
-    *reason = QStringLiteral("the copy is incomplete");
-    return false;
-  }
-  return true;
+  return bytes;
+}
+
+// Copies the update's file whole, with its permissions, flushed to the disk
+// before it takes its name, so no swap can depend on bytes still in memory.
+bool copy_checked(const QString& from, qint64 size, const QString& to, QString* reason) {
+  const std::optional<QByteArray> bytes = read_checked(from, size, reason);
+  if (!bytes || !text::write_bytes(to, *bytes, reason)) return false;
+  if (QFile::setPermissions(to, QFileInfo(from).permissions())) return true;
+  *reason = QStringLiteral("%1 cannot take the permissions of the update's file").arg(to);
+  return false;
 }
 
 class Installer {
  public:
-  Installer(const QString& from, const QString& prog_dir, const RenameFile& rename)
-      : from_(from), prog_(prog_dir), staging_(prog_dir, rename) {
+  Installer(const QString& from, const QString& prog_dir, const SwapStep& step)
+      : from_(from), prog_(prog_dir), staging_(prog_dir, step) {
     result_.staging = staging_.path();
   }
 
   UpdateCopyResult run(const QStringList& names) {
+    const InstallLock lock(prog_);
+    if (!lock.held()) {
+      result_.refused = true;
+      result_.other_run = lock.other_run();
+      return failed(kInstallLockFile, lock.reason());
+    }
     result_.interrupted = staging_.recover(&result_.interrupted_restored);
     if (result_.interrupted == Interrupted::Stuck) {
       result_.put_back = false;
@@ -54,6 +62,9 @@ class Installer {
     if (result_.interrupted == Interrupted::Completed)
       result_.lines.append(QStringLiteral("completed an interrupted update"));
 
+    // Every file of the update is looked at before anything is copied.
+    for (const QString& name : names)
+      if (!check(name)) return failed(name, reason_);
     if (!QDir().mkpath(staging_.path()))
       return dropped(names.value(0), QStringLiteral("the staging folder cannot be made"));
     for (const QString& name : names)
@@ -67,13 +78,23 @@ class Installer {
   }
 
  private:
+  // The update's file is a regular file that can be read: never a device, a
+  // pipe or a folder put in its place. Its size is kept to check the copy by.
+  bool check(const QString& name) {
+    const QString source = QDir(from_).filePath(name);
+    const text::ReadableFile file(source);
+    if (!file.ok()) return failing(text::missing(source) ? kNoSuchFile : file.error());
+    sizes_.insert(name, file.size());
+    return true;
+  }
+
   bool stage(const QString& name) {
     bool replaces = false;
     if (!replaceable(name, &replaces)) return false;
     const QString source = QDir(from_).filePath(name);
     if (name == QLatin1String(kChecklistFile)) return stage_checklist(source, replaces);
     if (name == QLatin1String(kSettingsFileName) && replaces) return stage_settings(source);
-    if (!copy_checked(source, staging_.staged(name), &reason_)) return false;
+    if (!copy_checked(source, sizes_.value(name), staging_.staged(name), &reason_)) return false;
     result_.lines.append(QStringLiteral("copied %1").arg(name));
     journal_.entries.append({name, replaces});
     return true;
@@ -99,23 +120,24 @@ class Installer {
       result_.lines.append(QStringLiteral("kept %1").arg(name));
       return true;
     }
-    if (!copy_checked(source, staging_.staged(name), &reason_)) return false;
+    const std::optional<QByteArray> bytes = read_checked(source, sizes_.value(name), &reason_);
+    if (!bytes || !text::write_bytes(staging_.staged(name), *bytes, &reason_)) return false;
     result_.lines.append(QStringLiteral("copied %1").arg(name));
     journal_.entries.append({name, replaces});
-    QFile copy(staging_.staged(name));
-    if (!copy.open(QIODevice::ReadOnly)) return failing(copy.errorString());
     bool record_replaces = false;
     return replaceable(kGivenChecklistFile, &record_replaces) &&
-           write_staged(kGivenChecklistFile, checklist_digest(copy.readAll()), record_replaces);
+           write_staged(kGivenChecklistFile, checklist_digest(*bytes), record_replaces);
   }
 
   bool stage_settings(const QString& source) {
     const QString name = QLatin1String(kSettingsFileName);
-    QFile user(staging_.target(name)), update(source);
-    if (!update.open(QIODevice::ReadOnly)) return failing(kNoSuchFile);
-    if (!user.open(QIODevice::ReadOnly)) return failing(user.errorString());
+    // Merged only from both files whole: a part of the user's would lose settings.
+    const std::optional<QByteArray> update = read_checked(source, sizes_.value(name), &reason_);
+    if (!update) return false;
+    const std::optional<QByteArray> user = text::read_file(staging_.target(name), &reason_);
+    if (!user) return false;
     int added = 0;
-    const QByteArray merged = merge_settings(user.readAll(), update.readAll(), &added);
+    const QByteArray merged = merge_settings(*user, *update, &added);
     result_.lines.append(QStringLiteral("kept %1, %2 keys added").arg(name).arg(added));
     return added == 0 || write_staged(name, merged, true);
   }
@@ -145,6 +167,7 @@ class Installer {
   }
 
   QString from_, prog_;
+  QHash<QString, qint64> sizes_;  // of the update's files, as checked
   StagingFolder staging_;
   SwapJournal journal_;
   UpdateCopyResult result_;
@@ -159,6 +182,10 @@ QString UpdateCopyResult::failure_line() const {
 
 QString UpdateCopyResult::message() const {
   const QString waiting = QDir::toNativeSeparators(staging);
+  if (refused)
+    return QStringLiteral("The update could not be installed: %1. %2")
+        .arg(reason, other_run ? QStringLiteral("This run changed nothing.")
+                               : QStringLiteral("The Skyvane 98 folder was left as it was."));
   if (interrupted == Interrupted::Stuck)
     return QStringLiteral("The update could not be installed: an interrupted update could not be put right (%1: %2). "
                           "Nothing was installed; the files it replaced wait in %3.")
@@ -181,8 +208,8 @@ QString UpdateCopyResult::message() const {
 }
 
 UpdateCopyResult copy_update_files(const QString& from, const QString& prog_dir, const QStringList& names,
-                                   const RenameFile& rename) {
-  return Installer(from, prog_dir, rename).run(names);
+                                   const SwapStep& step) {
+  return Installer(from, prog_dir, step).run(names);
 }
 
 }  // namespace sv

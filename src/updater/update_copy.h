@@ -3,7 +3,8 @@
 // every file is first copied into a staging folder inside the program folder
 // and checked, then each is swapped in by rename with the file it replaces
 // kept aside until the last one is in. A failure puts every replaced file
-// back; a kill is put right by the next run (staging_folder.h).
+// back; a kill is put right by the next run (staging_folder.h). One run at a
+// time holds the folder (install_lock.h).
 #include "updater/staging_folder.h"
 
 #include <QString>
@@ -21,6 +22,10 @@ struct UpdateCopyResult {
   int interrupted_restored = 0;                 // its files put back
   bool put_back = true;  // after a failure, every replaced file is back in place
   QString staging;       // the staging folder, where files that could not be put back wait
+  // The folder's lock was not taken and nothing was touched: another run
+  // holds it (`other_run`), or the lock file cannot be made.
+  bool refused = false;
+  bool other_run = false;
 
   // "failed: NAME: reason; restored N files"
   QString failure_line() const;
@@ -32,6 +37,6 @@ struct UpdateCopyResult {
 // only the keys it lacks; the checklist is replaced only while it is the one
 // the folder was given.
 UpdateCopyResult copy_update_files(const QString& from, const QString& prog_dir, const QStringList& names,
-                                   const RenameFile& rename = {});
+                                   const SwapStep& step = {});
 
 }  // namespace sv

@@ -4,7 +4,6 @@
 #include "shared/text_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <array>
 #include <limits>
 
@@ -48,12 +47,11 @@ bool covers(const TextureRule& r, double c) { return r.from == r.to ? c == r.fro
 QString copy_texture(const QString& sim_folder, const QString& file) {
   const QString source = path_ignoring_case(sim_folder, {QStringLiteral("fscloud"), file});
   const QString texture_dir = entry_ignoring_case(sim_folder, QStringLiteral("texture"));
-  QFile in(source);
-  if (!in.open(QIODevice::ReadOnly)) return QStringLiteral("%1: %2").arg(source, in.errorString());
-  const QByteArray bytes = in.readAll();
-  if (!QDir(texture_dir).exists()) return QStringLiteral("%1: the folder does not exist").arg(texture_dir);
   QString error;
-  if (!text::write_bytes(entry_ignoring_case(texture_dir, QStringLiteral("clouds.r8")), bytes, &error)) return error;
+  const std::optional<QByteArray> bytes = text::read_file(source, &error, text::kLargeLimit);
+  if (!bytes) return error;
+  if (!QDir(texture_dir).exists()) return QStringLiteral("%1: the folder does not exist").arg(texture_dir);
+  if (!text::write_bytes(entry_ignoring_case(texture_dir, QStringLiteral("clouds.r8")), *bytes, &error)) return error;
   return {};
 }
 

@@ -7,7 +7,6 @@
 #include "shared/zaz.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace sv {
@@ -40,42 +39,38 @@ int count_cr_lines(const QByteArray& bytes) {
 
 namespace {
 
-// The file's path when it is there; else nothing and "File not found".
+// The file's path when something is there; else nothing and "File not found".
 std::optional<QString> found_path(const Context& ctx, const QString& file, QString* error) {
   const QString path = file_path(ctx, file);
-  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+  if (path.isEmpty() || text::missing(path)) {
     if (error) *error = QStringLiteral("File not found");
     return std::nullopt;
   }
   return path;
 }
 
-// The file opened for reading; else nothing and the reason.
-std::unique_ptr<QFile> open_found(const Context& ctx, const QString& file, QString* error) {
-  const std::optional<QString> path = found_path(ctx, file, error);
-  if (!path) return nullptr;
-  auto in = std::make_unique<QFile>(*path);
-  if (in->open(QIODevice::ReadOnly)) return in;
-  if (error) *error = in->errorString();
-  return nullptr;
-}
-
 // Ten line ends found: nothing to repair, and the rest need not be read.
-bool ten_cr_lines_ahead(QFile& in) {
+// Nothing, with the reason, when the file cannot be read.
+std::optional<bool> ten_cr_lines_ahead(const QString& path, QString* error) {
+  text::ReadableFile in(path);
   QByteArray block(64 * 1024, Qt::Uninitialized);
   qsizetype ends = 0;
   qint64 got = 0;
   while (ends < 10 && (got = in.read(block.data(), block.size())) > 0)
     ends += QByteArrayView(block).first(got).count('\r');
+  if (got < 0 || !in.ok()) {
+    if (error) *error = in.error();
+    return std::nullopt;
+  }
   return ends >= 10;
 }
 
 }  // namespace
 
 std::optional<QByteArray> read_weather_file(const Context& ctx, const QString& file, QString* error) {
-  const std::unique_ptr<QFile> in = open_found(ctx, file, error);
-  if (!in) return std::nullopt;
-  return in->readAll();
+  const std::optional<QString> path = found_path(ctx, file, error);
+  if (!path) return std::nullopt;
+  return text::read_file(*path, error, text::kLargeLimit);
 }
 
 std::unique_ptr<text::FileLineCursor> open_weather_file(const Context& ctx, const QString& file, QString* error) {
@@ -88,18 +83,21 @@ std::unique_ptr<text::FileLineCursor> open_weather_file(const Context& ctx, cons
 }
 
 bool fix_metar_file(const Context& ctx, QString* error) {
-  std::unique_ptr<QFile> in = open_found(ctx, weather_file_text(ctx), error);
-  if (!in) return false;
-  if (ten_cr_lines_ahead(*in) || !in->seek(0)) return true;
-  const QByteArray bytes = in->readAll();
-  in.reset();  // closed before the file is replaced
-  if (bytes.isEmpty() || count_cr_lines(bytes) >= 10) return true;
+  const std::optional<QString> path = found_path(ctx, weather_file_text(ctx), error);
+  if (!path) return false;
+  const std::optional<bool> enough_lines = ten_cr_lines_ahead(*path, error);
+  if (!enough_lines) return false;
+  if (*enough_lines) return true;
+  // A file that breaks off is never rewritten from the part that was read.
+  const std::optional<QByteArray> bytes = text::read_file(*path, error, text::kLargeLimit);
+  if (!bytes) return false;
+  if (bytes->isEmpty() || count_cr_lines(*bytes) >= 10) return true;
 
   // Any line end counts here, so a CR before an LF leaves no stray empty line
   // behind; Latin-1 carries every byte through unchanged.
   QByteArray fixed;
-  for (const QString& line : text::split_lines(QString::fromLatin1(bytes))) fixed += line.toLatin1() + "\r\n";
-  return text::write_bytes(weather_file_path(ctx), fixed, error);
+  for (const QString& line : text::split_lines(QString::fromLatin1(*bytes))) fixed += line.toLatin1() + "\r\n";
+  return text::write_bytes(*path, fixed, error);
 }
 
 }  // namespace sv

@@ -58,19 +58,26 @@ ImportOutcome store_import(Context& ctx, Database& db, const QList<WeatherRow>& 
   return store_import(ctx, db, rows_of(rows), static_cast<int>(rows.size()), notice);
 }
 
-ImportOutcome store_import(Context& ctx, Database& db, const RowSource& next, int count, DoneNotice notice) {
+ImportOutcome store_import(Context& ctx, Database& db, const RowSource& next, int count, DoneNotice notice,
+                           const std::function<QString()>& read_error) {
   std::optional<QList<StationRec>> stations;
-  QString error;
+  QString error, broken;
   // Copying thousands of new rows from the write-ahead log into the file, and
   // flushing it, would stop the program at the commit: the copy comes after.
   db.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
   const Replaced replaced = replace_weather(db, next, ctx.yield, &error, [&] {
+    if (read_error) broken = read_error();
+    if (!broken.isEmpty()) return false;
     ctx.yield();
     stations = read_select_stations(db, ctx.yield);
     ctx.yield();
     return stations.has_value();
   });
   if (replaced == Replaced::Failed) return database_error(ctx, error);
+  if (!broken.isEmpty()) {
+    report_file_error(ctx, broken);
+    return {ImportEnd::FileError};
+  }
   if (replaced == Replaced::NotAccepted) return no_weather(ctx);
   checkpoint_in_background(ctx.folder.path(QLatin1String(kDatabaseFile)));
   fill_station_list(ctx, std::move(*stations), count, notice);

@@ -9,6 +9,7 @@
 #include "weather/weather_table.h"
 
 #include <QList>
+#include <functional>
 
 namespace sv {
 
@@ -24,9 +25,12 @@ bool begin_import(Context& ctx, Database& db, bool writes = true);
 // Stores the rows and fills the station list; the boxes come after the transaction has ended.
 ImportOutcome store_import(Context& ctx, Database& db, const QList<WeatherRow>& rows,
                            DoneNotice notice = DoneNotice::StatusLine);
-// The same for `count` rows made one at a time.
+// The same for `count` rows made one at a time. `read_error`, when given,
+// says after the last row why the rows' file broke off: then nothing is
+// stored, and the file's error box follows.
 ImportOutcome store_import(Context& ctx, Database& db, const RowSource& next, int count,
-                           DoneNotice notice = DoneNotice::StatusLine);
+                           DoneNotice notice = DoneNotice::StatusLine,
+                           const std::function<QString()>& read_error = {});
 
 // The "no weather" box (MsgAnswer 7, NoWeather 1), with `more` after it when given.
 ImportOutcome no_weather(Context& ctx, const QString& more = {});

@@ -173,12 +173,18 @@ ImportOutcome import_metar(Context& ctx) {
 
   std::unique_ptr<Random> reread = ctx.random.copy();
   const ReportScan scan = scan_reports(ctx, *lines);
+  if (lines->failed()) {
+    report_file_error(ctx, lines->error());
+    return {ImportEnd::FileError};
+  }
   wx.LastPrecip = scan.last_precip;
   if (scan.stations == 0) return no_weather(ctx);
   const StationInfoTable stations = StationInfoTable::load(db);
   lines->rewind();
   KeptRows rows(ctx, *lines, scan, std::move(reread), stations);
-  return store_import(ctx, db, [&rows] { return rows.next(); }, scan.stations);
+  // A reading that breaks off keeps the previous weather: the rows read are not the file.
+  return store_import(ctx, db, [&rows] { return rows.next(); }, scan.stations, DoneNotice::StatusLine,
+                      [&lines] { return lines->failed() ? lines->error() : QString(); });
 }
 
 }  // namespace sv

@@ -2,10 +2,10 @@
 
 #include "platform/bound_statement.h"
 #include "platform/database.h"
+#include "shared/text_file.h"
 #include "weather/stations_file.h"
 #include "weather/weather_row.h"
 
-#include <QFile>
 #include <QSqlError>
 
 namespace sv {
@@ -35,12 +35,12 @@ const QString kSelectStations = QStringLiteral(
     "Stations.Country AS Country FROM Weather JOIN Stations ON Stations.ID = Weather.ID ORDER BY Weather.rowid");
 
 bool fill_stations(Database& db, QString* error) {
-  QFile file(QString::fromLatin1(kStationsResource));
-  if (!file.open(QIODevice::ReadOnly)) {
+  const std::optional<QByteArray> bytes = text::read_file(QString::fromLatin1(kStationsResource), nullptr, text::kLargeLimit);
+  if (!bytes) {
     if (error) *error = QStringLiteral("The shipped station list cannot be read.");
     return false;
   }
-  const StationsFile stations = parse_stations_file(file.readAll());
+  const StationsFile stations = parse_stations_file(*bytes);
   BoundStatement insert(db, QStringLiteral(
       "INSERT OR IGNORE INTO Stations (ID, Latitude, Longitude, Name, \"State Code\", Country, Altitude, Celcius) "
       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));

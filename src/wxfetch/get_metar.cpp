@@ -118,7 +118,9 @@ void GetMetar::Form_Load() {
   // The poll and the navigation wait run from the moment they get an interval.
   timer2_->start(0);
   timer3_->start(0);
-  if (const std::optional<QStringList> list = read_metlist(ctx.folder)) v_.Combo1_list = *list;
+  QString list_error;
+  if (const std::optional<QStringList> list = read_metlist(ctx.folder, &list_error)) v_.Combo1_list = *list;
+  if (!list_error.isEmpty()) ctx.box.show(metlist_error_text(list_error), QStringLiteral("Error!"), Buttons::Ok);
   enable_dial(true);
   if (!ctx.folder.exists(QLatin1String(kIntCfg))) {
     emit changed();

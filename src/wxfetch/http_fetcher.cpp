@@ -30,6 +30,31 @@ QString status_reason(const QNetworkReply* reply) {
   return QStringLiteral("The server answered %1 %2").arg(status_of(reply)).arg(phrase).trimmed();
 }
 
+// Why a body the transfer took as ended may not be whole, or nothing. Only
+// its framing can tell: a connection reset half-way ends a body without a
+// length just as a close at its end does.
+QString unframed_reason(const QNetworkReply* reply, qint64 received) {
+  if (reply->hasRawHeader("Content-Length")) {
+    // Repeated headers arrive joined by commas; they must agree.
+    const QByteArray given = reply->rawHeader("Content-Length");
+    qint64 length = -1;
+    for (const QByteArray& text : given.split(',')) {
+      bool number = false;
+      const qint64 value = text.trimmed().toLongLong(&number);
+      if (!number || value < 0 || (length >= 0 && value != length))
+        return QStringLiteral("The server gave the file's length as \"%1\", which cannot be trusted")
+            .arg(QString::fromLatin1(given));
+      length = value;
+    }
+    if (received != length)
+      return QStringLiteral("The transfer broke off after %1 of the file's %2 bytes").arg(received).arg(length);
+    return {};
+  }
+  if (reply->rawHeader("Transfer-Encoding").trimmed().toLower().endsWith("chunked")) return {};
+  return QStringLiteral("The server did not say how long the file is, so a transfer that broke off could not be "
+                        "told from a whole one");
+}
+
 }  // namespace
 
 QString too_large_reason(qint64 size_cap) {
@@ -131,6 +156,7 @@ void HttpFetcher::on_finished() {
   if (reply_->error() != QNetworkReply::NoError) return fail(reply_->errorString());
   on_ready_read();
   if (!reply_) return;
+  if (const QString reason = unframed_reason(reply_, body_.size()); !reason.isEmpty()) return fail(reason);
   QByteArray body = std::move(body_);
   body_ = QByteArray();
   release_reply();

@@ -4,7 +4,8 @@
 // transfer as safe as it was (never from https to http, never to another
 // scheme). The body is asked for plain. A transfer fails when its status is
 // 400 or more, when the body comes compressed anyway, when no data has arrived
-// for the timeout, or when the body grows past the size cap.
+// for the timeout, or when the body grows past the size cap. A body counts
+// as whole only by its framing: the one length given, or chunks.
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QObject>

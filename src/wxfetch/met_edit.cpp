@@ -9,8 +9,11 @@
 namespace sv {
 
 MetEdit::MetEdit(GetMetarServices& services, QObject* parent) : QObject(parent), services_(services) {
-  text_ = read_metlist_text(services.ctx.folder).value_or(QString());
+  QString error;
+  text_ = read_metlist_text(services.ctx.folder, &error).value_or(QString());
   services.editor = this;
+  // Saved, the empty text would replace the list that could not be read.
+  if (!error.isEmpty()) services.ctx.box.show(metlist_error_text(error), QStringLiteral("Error!"), Buttons::Ok);
 }
 
 void MetEdit::RichTextBox1_Change(const QString& text) {

@@ -5,12 +5,28 @@
 
 namespace sv {
 
-std::optional<QStringList> read_metlist(const ProgramFolder& folder) {
-  return text::read_lines(folder.path(QLatin1String(kMetList)));
+namespace {
+
+std::optional<QByteArray> read_list(const ProgramFolder& folder, QString* error) {
+  const QString path = folder.path(QLatin1String(kMetList));
+  if (text::missing(path)) return std::nullopt;
+  return text::read_file(path, error);
 }
 
-std::optional<QString> read_metlist_text(const ProgramFolder& folder) {
-  const std::optional<QByteArray> bytes = text::read_file(folder.path(QLatin1String(kMetList)));
+}  // namespace
+
+QString metlist_error_text(const QString& error) {
+  return QStringLiteral("The METAR list could not be read, so it shows no address.\n\n%1.").arg(error);
+}
+
+std::optional<QStringList> read_metlist(const ProgramFolder& folder, QString* error) {
+  const std::optional<QByteArray> bytes = read_list(folder, error);
+  if (!bytes) return std::nullopt;
+  return text::split_lines(text::decode_1252(*bytes));
+}
+
+std::optional<QString> read_metlist_text(const ProgramFolder& folder, QString* error) {
+  const std::optional<QByteArray> bytes = read_list(folder, error);
   if (!bytes) return std::nullopt;
   QString text = text::decode_1252(*bytes);
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));

@@ -1,23 +1,28 @@
 // svdrive career: a career started, flown segment by segment into its
 // review and reviewed, a career ATC flight folded in; a missing, damaged or unwritable career file stops
 // every command with a message and leaves the files as they were; a name the record cannot hold is refused;
-// two programs updating the career at once lose neither flight.
+// a change decided while another program changes the career waits for it and loses nothing.
 #include "driver_run.h"
 #include "gpsatc/career_file.h"
 #include "gpsatc/career_flight.h"
 #include "gpsatc/career_lock.h"
-#include "gpsatc/career_update.h"
 #include "gpsatc/flight_update.h"
+#include "gpsatc/review_board.h"
 #include "shared/program_folder.h"
 #include "test_context.h"
 #include "write_limit.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace sv;
 
@@ -40,6 +45,43 @@ QStringList flight(double alt, double hdg, double spd, double misc, int legs) {
   return {"career", "flight", "--ratings", QStringLiteral("%1,%2,%3,%4").arg(alt).arg(hdg).arg(spd).arg(misc),
           "--segments", QString::number(legs), "--callsign", "Skyvane 12", "--dest", "KCLT"};
 }
+
+// Another program's tries of a lock file held here. Each try opens the file,
+// so a second open shows that the first found the lock busy and the program
+// is waiting for it.
+class LockTries {
+ public:
+  explicit LockTries(const QString& path) : fd_(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+    if (fd_ >= 0) inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_OPEN);
+  }
+  ~LockTries() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  LockTries(const LockTries&) = delete;
+  LockTries& operator=(const LockTries&) = delete;
+
+  // True once `count` tries were seen; false when `program` ends first or a minute passes.
+  bool wait(int count, QProcess& program) const {
+    const QDeadlineTimer deadline(60000);
+    while (tries_ < count) {
+      if (fd_ < 0 || deadline.hasExpired() || program.waitForFinished(0)) return false;
+      pollfd ready{fd_, POLLIN, 0};
+      if (::poll(&ready, 1, 50) <= 0) continue;
+      alignas(inotify_event) char events[4096];
+      const ssize_t n = ::read(fd_, events, sizeof events);
+      for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        if (event->mask & IN_OPEN) ++tries_;
+        at += ssize_t(sizeof(inotify_event) + event->len);
+      }
+    }
+    return true;
+  }
+
+ private:
+  int fd_;
+  mutable int tries_ = 0;
+};
 
 }  // namespace
 
@@ -211,49 +253,73 @@ class TestDriveCareer : public QObject {
     QCOMPARE(DecodeCareerFile(ProgramFolder(home.path())).record.PilotName, QStringLiteral("Zoë Ñ"));
   }
 
-  // Two programs update the career at once: this one holds its update open
-  // between its read and its save while svdrive flies another flight. The
-  // second either waits and counts both, or is refused with its message when
-  // the first holds on too long; neither flight is lost silently.
-  void two_writers_at_once_lose_no_flight_data() {
+  // Another program changes the career while svdrive decides a change of its
+  // own: this test holds the career's lock from its read to its write and
+  // lets go once svdrive has found the lock busy and tries again (or, holding
+  // on, once svdrive has given up). svdrive then decides on what was saved:
+  // its flight joins it, while a new career or a review decided on the record
+  // before is refused with a message. Nothing is lost silently.
+  void two_programs_at_once_lose_nothing_data() {
+    QTest::addColumn<QString>("career");  // what the folder holds first: "none", "new" or "due" for review
+    QTest::addColumn<QStringList>("command");
     QTest::addColumn<bool>("first_holds_on");
-    QTest::newRow("the second waits") << false;
-    QTest::newRow("the first holds on") << true;
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("flights");  // the period's flights at the end, and the lifetime segments
+    QTest::addColumn<int>("lifetime");
+    const QStringList fly = flight(60, 60, 60, 60, 5);
+    QTest::newRow("a flight waits for a flight") << "new" << fly << false << 0 << QString() << 2 << 3 + 5;
+    QTest::newRow("a flight gives up") << "new" << fly << true << 1
+                                       << "[Error!] The career could not be saved, pilot.dat was not written: another "
+                                          "program is changing the career at this moment"
+                                       << 1 << 3;
+    QTest::newRow("a new career waits for one started and flown")
+        << "none" << QStringList{"career", "new", "Bob"} << false << 1
+        << "[Error!] Meanwhile another program started the career of Ann in pilot.dat; a new career would replace "
+           "it, so none was started."
+        << 1 << 3;
+    QTest::newRow("a review waits for a flight")
+        << "due" << QStringList{"career", "review"} << false << 1
+        << QStringLiteral("[Error!] ") + QLatin1String(kBoardOutdatedText) << 2 << 100 + 3;
   }
-  void two_writers_at_once_lose_no_flight() {
+  void two_programs_at_once_lose_nothing() {
+    QFETCH(QString, career);
+    QFETCH(QStringList, command);
     QFETCH(bool, first_holds_on);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    QFETCH(int, flights);
+    QFETCH(int, lifetime);
     QTemporaryDir home;
-    QCOMPARE(test::drive(home, {"career", "new", "Ann"}).status, 0);
+    if (career != QLatin1String("none")) QCOMPARE(test::drive(home, {"career", "new", "Ann"}).status, 0);
+    if (career == QLatin1String("due")) QCOMPARE(test::drive(home, flight(50, 50, 50, 50, 100)).status, 0);
     const ProgramFolder folder(home.path());
-    QProcess second;
-    second.setProcessChannelMode(QProcess::MergedChannels);
     CareerFlight mine;
     mine.ratings = {80, 80, 80, 80, 80};
     mine.segments = 3;
-    const CareerUpdate update = update_career(folder, CareerWriter::FlightUpdate, [&](const CareerRecord& read) {
-      second.start(QStringLiteral(SV_SVDRIVE), QStringList{"--home", home.path()} + flight(60, 60, 60, 60, 5));
-      if (first_holds_on) second.waitForFinished(60000);
-      else second.waitForStarted(60000);
-      return fold_flight(read, mine);
-    });
-    QVERIFY(update.ok());
-    second.waitForFinished(60000);
-    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    const QString said = QString::fromUtf8(second.readAll());
-    const CareerRecord now = DecodeCareerFile(folder).record;
-    if (first_holds_on) {
-      QCOMPARE(second.exitCode(), 1);
-      QVERIFY2(said.contains(QStringLiteral("[Error!] The career could not be saved, pilot.dat was not written: "
-                                            "another program is changing the career at this moment")) &&
-                   said.contains(QStringLiteral("This flight was not added to your career.")),
-               qPrintable(said));
-      QCOMPARE(now.PeriodFlights, 1);
-      QCOMPARE(now.LifetimeSegments, 3);
-    } else {
-      QVERIFY2(second.exitCode() == 0, qPrintable(said));
-      QCOMPARE(now.PeriodFlights, 2);
-      QCOMPARE(now.LifetimeSegments, 3 + 5);
+    QProcess second;
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    {
+      const CareerLock lock(folder);
+      QVERIFY(lock.held());
+      const CareerRead read = DecodeCareerFile(folder);
+      const LockTries tries(folder.path(QLatin1String(kCareerLockFile)));
+      second.start(QStringLiteral(SV_SVDRIVE), QStringList{"--home", home.path()} + command);
+      if (first_holds_on) QVERIFY(second.waitForFinished(60000));
+      else QVERIFY2(tries.wait(2, second), "svdrive did not wait for the lock");
+      // Without a career, the other program starts Ann's and flies it.
+      const CareerRecord before = read.status == CareerRead::Ok ? read.record : new_career_record("Ann");
+      QVERIFY(EncodeCareerFile(lock, fold_flight(before, mine), CareerWriter::FlightUpdate, true).ok);
     }
+    QVERIFY(second.state() == QProcess::NotRunning || second.waitForFinished(60000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    const QString text = QString::fromUtf8(second.readAll());
+    QVERIFY2(second.exitCode() == status, qPrintable(text));
+    QVERIFY2(said.isEmpty() ? !text.contains(QStringLiteral("[Error!]")) : text.contains(said), qPrintable(text));
+    const CareerRecord now = DecodeCareerFile(folder).record;
+    QCOMPARE(now.PilotName, QStringLiteral("Ann"));
+    QCOMPARE(now.PeriodFlights, flights);
+    QCOMPARE(now.LifetimeSegments, lifetime);
     QVERIFY(!folder.exists(QLatin1String(kCareerLockFile)));
   }
 };

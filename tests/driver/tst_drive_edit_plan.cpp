@@ -43,6 +43,27 @@ class TestDriveEditPlan : public QObject {
                                            "0 0 0 0 0 3000 100 0 78 30")));
   }
 
+  // The weather boxes are read in the program folder's units, as the plan
+  // editor reads them: with UOM=M metres and millibars are stored in feet and inches.
+  void weather_boxes_are_read_in_the_folders_units() {
+    QTemporaryDir home;
+    test::write_file(home.filePath(QStringLiteral("sv98.par")), "UOM=M\r\n");
+    const QString plan = home.filePath(QStringLiteral("metric.fpl"));
+    const test::DriverRun edit =
+        test::drive(home, {"edit-plan", "find=(GQO)", "add", "select=0",
+                           "wx=Cld1Cmb:4/8,Cld1B:457,Cld1T:600,SWTop:3000,BaroTxt:1013", "save=" + plan});
+    QVERIFY2(edit.status == 0, qPrintable(edit.lines.join(u'\n')));
+    const QStringList lines = text::read_lines(plan).value_or(QStringList{});
+    const qsizetype entry = lines.indexOf(QStringLiteral("0000Choo Choo        (GQO)"));
+    QVERIFY2(entry > 0, qPrintable(lines.join(u'\n')));
+    QStringList values;
+    for (const QString& line : lines.mid(entry + 3)) values << line.trimmed();
+    // cover, base, top; wind top; pressure
+    QCOMPARE(values.mid(0, 3), (QStringList{"4", "1508", "1980"}));
+    QCOMPARE(values.value(8), QStringLiteral("9900"));
+    QCOMPARE(values.value(12), QStringLiteral("29.91"));
+  }
+
   void a_step_that_fails_exits_1() {
     QTemporaryDir home;
     const test::DriverRun load = test::drive(home, {"edit-plan", "load=none.fpl"});

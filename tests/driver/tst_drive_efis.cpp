@@ -33,6 +33,13 @@ class TestDriveEfis : public QObject {
     const qsizetype tuned = r.lines.indexOf(QStringLiteral("0 ms upd_Nav1OBS(270)"));
     QVERIFY2(tuned >= 0, qPrintable(r.lines.join(u'|')));
     QCOMPARE(r.lines.value(tuned + 1), QStringLiteral("1000 ms upd_nav1(5776)"));
+
+    // A VOR shows no ADF button: that tuning is told, not made, and fails the command.
+    const test::DriverRun adf = test::drive(
+        home, {"efis-scene", "--lat", "33.6291", "--lon", "-84.0", "--hdg", "270", "--pick", "50,79", "--tune", "ADF"});
+    QCOMPARE(adf.status, 1);
+    QVERIFY(adf.lines.contains(QStringLiteral("tune hidden")));
+    QVERIFY2(adf.lines.filter(QStringLiteral(" ms upd_")).isEmpty(), qPrintable(adf.lines.join(u'|')));
   }
 
   // The shipped sample weather: the Special EFIS over Seattle starts Seattle's

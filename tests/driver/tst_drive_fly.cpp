@@ -239,21 +239,33 @@ class TestDriveFly : public QObject {
     QCOMPARE(r.lines, QStringList{"svdrive fly: --import-at takes SECONDS and FILE"});
   }
 
-  // An import that loads nothing, or never comes, fails the command.
+  // An import that loads nothing, or never comes, fails the command; the
+  // import's own box says why.
   void an_import_that_loads_nothing_is_told_data() {
+    QTest::addColumn<QByteArray>("reports");  // null: no file
     QTest::addColumn<QString>("at");
     QTest::addColumn<QString>("told");
-    QTest::newRow("a missing file") << "60" << "svdrive fly: gone.txt was not imported";
-    QTest::newRow("after the flight") << "6000" << "svdrive fly: gone.txt was not imported: the flight ended first";
+    QTest::addColumn<QString>("box");
+    QTest::newRow("a missing file") << QByteArray() << "60" << "svdrive fly: bad.txt was not imported"
+                                    << "Weather File";
+    QTest::newRow("no reports") << QByteArray("THIS FILE HOLDS NO WEATHER\r\n") << "60"
+                                << "svdrive fly: bad.txt was not imported" << "No weather has been loaded.";
+    QTest::newRow("an empty file") << QByteArray("") << "60" << "svdrive fly: bad.txt was not imported"
+                                   << "No weather has been loaded.";
+    QTest::newRow("after the flight") << QByteArray("") << "6000"
+                                      << "svdrive fly: bad.txt was not imported: the flight ended first" << "";
   }
   void an_import_that_loads_nothing_is_told() {
+    QFETCH(QByteArray, reports);
     QFETCH(QString, at);
     QFETCH(QString, told);
+    QFETCH(QString, box);
     QTemporaryDir home;
-    const Run r = fly(home, {"--route", test::fixture(QStringLiteral("mainwin/carolinas.route")), "--import-at", at,
-                             "gone.txt", "--minutes", "2"});
+    if (!reports.isNull()) test::write_file(home.filePath(QStringLiteral("bad.txt")), reports);
+    const Run r = fly(home, {"--plan", "katl-kord.fpl", "--import-at", at, "bad.txt", "--minutes", "2"});
     QCOMPARE(r.status, 1);
     QVERIFY2(r.lines.contains(told), qPrintable(r.lines.join(u'\n')));
+    QVERIFY2(box.isEmpty() || !r.lines.filter(box).isEmpty(), qPrintable(r.lines.join(u'\n')));
   }
 
   // A point on the equator or the prime meridian is flown to like any other.

@@ -1,7 +1,9 @@
 // svdrive map on the shipped data with the sample weather: the map at the
 // Atlanta VOR, its cloud symbols, a pick on Charlotte and a tuning.
 #include "driver_run.h"
+#include "maps/map_painter.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,7 +42,7 @@ class TstDriveMap : public QObject {
 
     const test::DriverRun clouds =
         test::drive(home, kAtAtlanta + QStringList{"--show", "C", "--pick", "@CHARLOTTE", "--send"});
-    QCOMPARE(clouds.status, 0);
+    QCOMPARE(clouds.status, 1);  // Send To GPS Lock was asked for
     QStringList stations;
     for (const QString& o : test::starting(clouds.lines, QStringLiteral("obj"))) stations << o.section(u' ', -1);
     QVERIFY(stations.contains(QStringLiteral("KATL")));
@@ -51,6 +53,21 @@ class TstDriveMap : public QObject {
     QVERIFY(clouds.lines.contains(QStringLiteral("send hidden")));  // a station shows no Send To GPS Lock
   }
 
+  // A button the pick does not show is told and not pressed; the map is
+  // still painted and the command fails.
+  void a_step_the_pick_does_not_offer_is_told() {
+    QTemporaryDir home;
+    QCOMPARE(test::drive(home, {"import-metar", home.filePath(QStringLiteral("metar.txt"))}).status, 0);
+    const QString png = home.filePath(QStringLiteral("m.png"));
+    // Catta (AT), an NDB: ADF only.
+    const test::DriverRun ndb =
+        test::drive(home, kAtAtlanta + QStringList{"--show", "N", "--pick", "@Catta", "--tune", "N1", "--png", png});
+    QCOMPARE(ndb.status, 1);
+    QCOMPARE(test::starting(ndb.lines, QStringLiteral("buttons")), QStringList{"Send To GPS Lock, ADF"});
+    QVERIFY2(ndb.lines.contains(QStringLiteral("tune hidden")), qPrintable(ndb.lines.join(u'\n')));
+    QCOMPARE(QImage(png).size(), QSize(kMapWidthPx, kMapHeightPx));
+  }
+
   void bad_options() {
     QTemporaryDir home;
     QCOMPARE(test::drive(home, {"map", "--lat", "x", "--lon", "1"}).status, 2);
@@ -59,5 +76,5 @@ class TstDriveMap : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstDriveMap)
+QTEST_MAIN(TstDriveMap)
 #include "tst_drive_map.moc"

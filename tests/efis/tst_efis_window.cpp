@@ -92,6 +92,30 @@ class TestEfisWindow : public QObject {
     QVERIFY(!f.w->panel_open());
   }
 
+  // A store name padded to its identifier's column, or cut before it, shows
+  // its beginning and its whole identifier in the panel's name field.
+  void panel_name_keeps_beginning_and_identifier_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("beginning");
+    QTest::addColumn<QString>("ident");
+    QTest::newRow("padded") << "Rome             (RMG)" << "Rome" << "(RMG)";
+    QTest::newRow("two words") << "Choo Choo        (GQO)" << "Choo Choo" << "(GQO)";
+    QTest::newRow("cut name") << "Hartsfield Jackson Atla (KATL)" << "Hart" << "(KATL)";
+  }
+  void panel_name_keeps_beginning_and_identifier() {
+    QFETCH(QString, name);
+    QFETCH(QString, beginning);
+    QFETCH(QString, ident);
+    Window f;
+    f.t.state.waypoints.WaypText[f.vor][1] = name;
+    f.w->Form_MouseDown(true, 50, 66);
+    QCOMPARE(f.w->panel().Text7, name);
+    auto* field = f.w->findChild<QLineEdit*>(QStringLiteral("Text7"));
+    QVERIFY2(field->text().startsWith(beginning) && field->text().endsWith(ident), qPrintable(field->text()));
+    QVERIFY2(test::shows_whole(field), qPrintable(field->text()));
+    QCOMPARE(field->toolTip(), name);
+  }
+
   // The panel's buttons act on the fields as the user left them.
   void panel_buttons_take_the_edited_fields() {
     Window f;

@@ -1,7 +1,7 @@
 // Stamps laid by the compositor against the same stamps drawn one by one by
 // the painter: pixel for pixel alike over a background of every kind of pixel
-// (opaque, see-through, empty), with repeated, overlapping and cut stamps, and
-// runs of stamps laid many times over.
+// (opaque, see-through, empty), with repeated, overlapping and cut stamps,
+// runs of stamps laid many times over, and bands of the clip no stamp reaches.
 #include "efis/stamp_compositor.h"
 #include "platform/fonts/shipped_fonts.h"
 
@@ -20,7 +20,8 @@ QImage clear_image(QSize size) {
   return image;
 }
 
-// Rings, labels (soft edges), see-through blocks and one wider than 64 pixels.
+// Rings, labels (soft edges), a see-through block, an opaque tile of two
+// colours and, last, a line wider than 64 pixels.
 std::deque<StampMask> stamps() {
   std::deque<StampMask> out;
   for (int r : {3, 12}) {
@@ -43,6 +44,10 @@ std::deque<StampMask> stamps() {
   QImage block = clear_image(QSize(7, 5));
   block.fill(qPremultiply(qRgba(255, 128, 0, 90)));
   out.emplace_back(block);
+  QImage tile = clear_image(QSize(6, 4));  // opaque in two colours
+  tile.fill(qRgb(200, 0, 0));
+  QPainter(&tile).fillRect(3, 0, 3, 4, QColor(0, 0, 200));
+  out.emplace_back(tile);
   QImage wide = clear_image(QSize(150, 9));
   QPainter p(&wide);
   p.setRenderHint(QPainter::Antialiasing);
@@ -132,10 +137,9 @@ class TestStampCompositor : public QObject {
     expect_same_as_painter(background, clip, laid);
   }
 
-  // Runs of stamps laid again and again, as a store holding its entries many
-  // times over lays them: over each other, among single stamps and cut by the
-  // clip. Soft edges build up over the copies, some to where they stay, the
-  // faintest on to the last copy.
+  // Runs of stamps laid again and again: over each other, among single stamps
+  // and cut by the clip. Soft edges build up over the copies, some to where
+  // they stay, the faintest on to the last copy.
   void runs_laid_many_times_data() {
     QTest::addColumn<QRect>("clip");
     QTest::addColumn<QList<int>>("runs");  // pairs: stamps in the run, copies
@@ -168,6 +172,46 @@ class TestStampCompositor : public QObject {
       for (int copy = 0; copy < runs[r + 1]; ++copy) laid.insert(laid.end(), run.begin(), run.end());
     }
     expect_same_as_painter(background, clip, laid);
+  }
+
+  // Stamps at chosen places: lines wider than 64 pixels, then 5 x 5 opaque
+  // blocks over them. Bands of the clip that no stamp reaches, stamps ending
+  // on the image's last row, a wide stamp cut on either side, blocks covering
+  // a band's first columns whole while the lines below show beside them.
+  void placed_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("clip");
+    QTest::addColumn<QList<QPoint>>("blocks");
+    QTest::addColumn<QList<QPoint>>("lines");
+    QTest::newRow("none reaches the clip") << QSize(50, 50) << QRect(0, 20, 50, 10) << QList<QPoint>{{0, 0}, {0, 40}}
+                                           << QList<QPoint>{};
+    QTest::newRow("none reaches the middle bands")
+        << QSize(50, 200) << QRect(0, 0, 50, 200) << QList<QPoint>{{3, 0}, {10, 190}} << QList<QPoint>{};
+    QTest::newRow("last rows on the image's last")
+        << QSize(200, 20) << QRect(0, 0, 200, 20) << QList<QPoint>{{195, 15}} << QList<QPoint>{{-10, 11}, {60, 11}};
+    QTest::newRow("wide one cut on either side")
+        << QSize(100, 30) << QRect(20, 0, 40, 30) << QList<QPoint>{{18, 6}} << QList<QPoint>{{-30, 5}, {10, 12}};
+    QList<QPoint> cover;  // twice over: more blocks than the compositor walks between its looks
+    for (int layer = 0; layer < 2; ++layer)
+      for (int x = 0; x < 65; x += 5)
+        for (int y = 0; y < 20; y += 5) cover << QPoint(x, y);
+    QTest::newRow("first columns covered whole")
+        << QSize(200, 20) << QRect(0, 0, 200, 20) << cover << QList<QPoint>{{40, 3}, {100, 10}};
+  }
+  void placed() {
+    QFETCH(QSize, size);
+    QFETCH(QRect, clip);
+    QFETCH(QList<QPoint>, blocks);
+    QFETCH(QList<QPoint>, lines);
+    QRandomGenerator random(5);
+    const std::deque<StampMask> marks = stamps();
+    QImage square = clear_image(QSize(5, 5));
+    square.fill(qPremultiply(qRgba(0, 200, 255, 255)));
+    const StampMask block(square);
+    std::vector<Laid> laid;
+    for (QPoint at : lines) laid.push_back({&marks.back(), at});
+    for (QPoint at : blocks) laid.push_back({&block, at});
+    expect_same_as_painter(mixed_background(size, random), clip, laid);
   }
 
   // Only a plain premultiplied image takes stamps straight; elsewhere the painter draws them.

@@ -1,6 +1,8 @@
 // The call-sign window: O.K. and Begin Flight as the pilot meets them, the
 // voice flags they leave and the characters made ready.
 #include "gpsatc/atc_set.h"
+#include "gpsatc/voice_sequence.h"
+#include "platform/audio/sound_player.h"
 #include "platform/audio/speech.h"
 #include "shared/program_state.h"
 #include "test_context.h"
@@ -14,7 +16,9 @@ namespace {
 struct Set {
   test::TestContext t;
   RecordingSpeech speech;
-  AtcSet window{t.ctx, speech};
+  RecordingSoundPlayer sounds;
+  VoiceSequence voice{t.clock, speech, sounds, QString()};
+  AtcSet window{t.ctx, speech, voice};
   QStringList calls;
   Set() {
     t.hooks.show_GPS2 = [this] { calls << "show GPS2"; };
@@ -78,16 +82,32 @@ class TestAtcSet : public QObject {
     QVERIFY(s.t.box.texts().first().contains(QStringLiteral("call sign for this flight is %1.").arg(call_sign)));
   }
 
-  void missing_speech_is_told_once_and_flight_goes_on_silent() {
+  // A voice that cannot be made ready, or no sound output, is told once at
+  // Begin Flight, before any line, and the flight goes on silent.
+  void voice_that_cannot_be_heard_is_told_at_begin_flight_data() {
+    QTest::addColumn<QString>("missing_voice");
+    QTest::addColumn<QString>("no_output");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a missing voice") << "mike" << ""
+                                     << "Voice ATC is off: The voice mike is not installed. This flight goes on "
+                                        "without voice.";
+    QTest::newRow("no sound output") << "" << "No sound can be played: this computer has no audio output."
+                                     << "Voice ATC is off: No sound can be played: this computer has no audio "
+                                        "output. This flight goes on without voice.";
+  }
+  void voice_that_cannot_be_heard_is_told_at_begin_flight() {
+    QFETCH(QString, missing_voice);
+    QFETCH(QString, no_output);
+    QFETCH(QString, told);
     Set s;
-    s.speech.unknown << QStringLiteral("mike");
+    if (!missing_voice.isEmpty()) s.speech.unknown << missing_voice;
+    s.sounds.refuse = no_output;
     s.window.Text1_Change(QStringLiteral("N1"));
     s.window.Command1_Click();
     s.window.Check1_Click(true);
     s.window.Command2_Click();
     QCOMPARE(s.t.box.texts().size(), 2);
-    QCOMPARE(s.t.box.texts().last(),
-             QStringLiteral("Voice ATC is off: The voice mike is not installed. This flight goes on without voice."));
+    QCOMPARE(s.t.box.texts().last(), told);
     QCOMPARE(s.t.state.atc.VoiceOn, int16_t(0));
     QVERIFY(!s.speech.loaded(QStringLiteral("jim")));
     QCOMPARE(s.calls.last(), QStringLiteral("hide Blank1"));

@@ -1,5 +1,6 @@
 #include "gpsatc/career_file.h"
 #include "gpsatc/career_lock.h"
+#include "gpsatc/career_update.h"
 #include "shared/program_folder.h"
 #include "shared/text_file.h"
 #include "test_context.h"
@@ -68,7 +69,7 @@ class TestCareerFile : public QObject {
     QCOMPARE(parse_career_lines({"A", " 6 7x", "0", "0", "0", "0", "1", " 16000 ", "r", "0", "0"})->Avg[0], 67);
   }
 
-  void a_file_made_by_the_earlier_program_reads_back() {
+  void a_career_file_of_an_earlier_release_reads_back() {
     test::TestContext t;
     QVERIFY(QFile::copy(test::fixture(QStringLiteral("gpsatc/pilot.dat")), t.folder.path(kDat)));
     const CareerRead read = DecodeCareerFile(t.folder);
@@ -100,13 +101,27 @@ class TestCareerFile : public QObject {
     QVERIFY(!t.folder.exists(kBak));
   }
 
-  void start_career_scrambles_a_new_record() {
+  // A new career is made only where the lock finds no career file: one found
+  // there was made by another program since the pilot was asked, and stays.
+  void start_career_scrambles_a_new_record_where_none_is() {
     test::TestContext t;
-    QVERIFY(start_career(t.folder, QStringLiteral("Ann Flyer")).ok);
-    QCOMPARE(test::read_file(t.folder.path(kDat)),
-             scramble(text::encode_lines(career_lines(new_career_record(QStringLiteral("Ann Flyer")),
-                                               CareerWriter::StartCareer))));
+    QVERIFY(start_career(t.folder, QStringLiteral("Ann Flyer")).ok());
+    const QByteArray started = test::read_file(t.folder.path(kDat));
+    QCOMPARE(started, scramble(text::encode_lines(career_lines(new_career_record(QStringLiteral("Ann Flyer")),
+                                                               CareerWriter::StartCareer))));
     QCOMPARE(snapshot(t.folder).keys(), QStringList{kDat});  // no plain copy left behind
+
+    const CareerUpdate over_a_career = start_career(t.folder, QStringLiteral("Bob"));
+    QVERIFY(!over_a_career.ok());
+    QCOMPARE(career_update_message(over_a_career, QStringLiteral("No career was started.")),
+             QStringLiteral("Meanwhile another program started the career of Ann Flyer in pilot.dat; a new career "
+                            "would replace it, so none was started."));
+    QCOMPARE(snapshot(t.folder), (QMap<QString, QByteArray>{{kDat, started}}));
+    t.put(kDat, scramble("Ann\r\n"));
+    const CareerUpdate over_a_file = start_career(t.folder, QStringLiteral("Bob"));
+    QVERIFY(career_update_message(over_a_file, {}).startsWith(
+        QStringLiteral("Meanwhile another program made the career file pilot.dat;")));
+    QCOMPARE(snapshot(t.folder), (QMap<QString, QByteArray>{{kDat, scramble("Ann\r\n")}}));
   }
 
   void unreadable_or_damaged_files_are_told_apart_data() {
@@ -145,15 +160,15 @@ class TestCareerFile : public QObject {
     QCOMPARE(read.status, CareerRead::Unreadable);
     QVERIFY2(read.reason.contains(kDat), qPrintable(read.reason));
     QVERIFY(!career_file_readable(t.folder));
-    const CareerWrite write = start_career(t.folder, QStringLiteral("Ann"));
-    QVERIFY(!write.ok);
-    QCOMPARE(write.file, kDat);
+    const CareerUpdate started = start_career(t.folder, QStringLiteral("Ann"));
+    QVERIFY(!started.ok());
+    QCOMPARE(started.write.file, kDat);
     QCOMPARE(snapshot(t.folder), (QMap<QString, QByteArray>{{kDat, "(folder)"}}));
   }
 
   void the_backup_holds_the_previous_record() {
     test::TestContext t;
-    QVERIFY(start_career(t.folder, QStringLiteral("Ann")).ok);
+    QVERIFY(start_career(t.folder, QStringLiteral("Ann")).ok());
     const QByteArray before = test::read_file(t.folder.path(kDat));
     QVERIFY(EncodeCareerFile(CareerLock(t.folder), flown("Ann"), CareerWriter::FlightUpdate, true).ok);
     QCOMPARE(test::read_file(t.folder.path(kBak)), before);
@@ -166,7 +181,7 @@ class TestCareerFile : public QObject {
   // writer that was killed holds nothing.
   void one_writer_at_a_time() {
     test::TestContext t;
-    QVERIFY(start_career(t.folder, QStringLiteral("Ann")).ok);
+    QVERIFY(start_career(t.folder, QStringLiteral("Ann")).ok());
     const auto before = snapshot(t.folder);
     const QString lock_file = QLatin1String(kCareerLockFile);
     {

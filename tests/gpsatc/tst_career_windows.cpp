@@ -3,6 +3,7 @@
 // in career mode, and the plan editor's Career button with and without a
 // career.
 #include "gpsatc/career_lock.h"
+#include "gpsatc/career_update.h"
 #include "gpsatc/ui/career_windows.h"
 #include "gpsatc/ui/pilot_window.h"
 #include "gpsatc/ui/review_window.h"
@@ -176,7 +177,7 @@ class TestCareerWindows : public QObject {
     QCOMPARE(t.state.wx.MsgAnswer, int16_t(kNo));
     QVERIFY(!t.folder.exists(QLatin1String(kCareerFile)));
     // With one: the Pilot window in career mode.
-    QVERIFY(start_career(t.folder, QStringLiteral("Ann")).ok);
+    QVERIFY(start_career(t.folder, QStringLiteral("Ann")).ok());
     when_shown<PilotWindow>([](PilotWindow* w) {
       QVERIFY(!w->view().flight_mode());
       QCOMPARE(text(w, "Label9"), QStringLiteral("100"));

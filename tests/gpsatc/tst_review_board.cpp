@@ -1,4 +1,7 @@
+#include "gpsatc/career_flight.h"
 #include "gpsatc/career_lock.h"
+#include "gpsatc/career_update.h"
+#include "gpsatc/flight_update.h"
 #include "gpsatc/review_board.h"
 #include "test_context.h"
 #include "write_limit.h"
@@ -75,29 +78,40 @@ class TestReviewBoard : public QObject {
     // A second review in the same run starts its adjustment from 0.
     CareerRecord second = read.record;
     second.Avg = {95, 90, 55, 45, 95};
+    QVERIFY(EncodeCareerFile(CareerLock(t.folder), second, CareerWriter::FlightUpdate, false).ok);
     ReviewBoard again(t.ctx, second);
     t.clock.advance(kVerdictTick * kReviewTickMs);
     QCOMPARE(again.adjust(), 3100);
     QCOMPARE(again.verdict()->salary, 26760 + 3100);  // 22300 x 1.2 + 3100
   }
 
-  // A flight saved by another program while the board sits keeps its legs:
-  // the verdict is written over the record as it stands then.
-  void a_flight_saved_meanwhile_keeps_its_segments() {
+  // A flight another program saves while the board sits changes the record
+  // the board judged: its verdict no longer fits and is not written, the
+  // flight keeps its ratings and legs, and the pilot is told.
+  void a_flight_saved_meanwhile_is_kept_and_the_verdict_not_written() {
     test::TestContext t;
     QVERIFY(EncodeCareerFile(CareerLock(t.folder), due_record(), CareerWriter::FlightUpdate, false).ok);
     ReviewBoard board(t.ctx, due_record());
+    Run run;
+    watch(board, run);
     t.clock.advance((kVerdictTick - 1) * kReviewTickMs);
-    CareerRecord flown_meanwhile = due_record();
-    flown_meanwhile.LifetimeSegments += 7;
-    flown_meanwhile.PeriodFlights += 1;
-    QVERIFY(EncodeCareerFile(CareerLock(t.folder), flown_meanwhile, CareerWriter::FlightUpdate, false).ok);
+    CareerFlight flight;
+    flight.ratings = {40, 40, 40, 40, 40};
+    flight.segments = 7;
+    const CareerUpdate flown = update_career(t.folder, CareerWriter::FlightUpdate, [&](const CareerRecord& now) {
+      return CareerChange{fold_flight(now, flight), {}};
+    });
+    QVERIFY(flown.ok());
+    const QByteArray saved = test::read_file(t.folder.path(QLatin1String(kCareerFile)));
+    const QByteArray backup = test::read_file(t.folder.path(QLatin1String(kCareerBackup)));
     t.clock.advance(kReviewTickMs);
-    QVERIFY(board.saved().ok);
-    const CareerRecord now = DecodeCareerFile(t.folder).record;
-    QCOMPARE(now.LifetimeSegments, 108);
-    QCOMPARE(now.PeriodFlights, 0);
-    QCOMPARE(now.Salary, QStringLiteral(" 22300"));
+    QCOMPARE(run.verdicts, 1);
+    QVERIFY(!board.saved().ok);
+    QCOMPARE(t.box.texts(), QStringList{QLatin1String(kBoardOutdatedText)});
+    QCOMPARE(test::read_file(t.folder.path(QLatin1String(kCareerFile))), saved);
+    QCOMPARE(test::read_file(t.folder.path(QLatin1String(kCareerBackup))), backup);
+    QCOMPARE(DecodeCareerFile(t.folder).record, flown.after);
+    QCOMPARE(flown.after.PeriodFlights, 21);
   }
 
   void a_verdict_that_cannot_be_saved_changes_nothing() {

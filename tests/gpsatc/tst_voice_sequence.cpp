@@ -8,6 +8,7 @@
 #include "platform/message_box.h"
 #include "platform/audio/sound_player.h"
 #include "platform/audio/speech.h"
+#include "platform/manual_clock.h"
 #include "shared/program_state.h"
 
 #include <QTest>
@@ -16,6 +17,8 @@ using namespace sv;
 using test::AtcFixture;
 
 namespace {
+
+constexpr auto kNoOutput = "No sound can be played: this computer has no audio output.";
 
 struct Voiced {
   AtcFixture f;
@@ -31,6 +34,17 @@ struct Voiced {
     f.gps.scroll().set_speaker(voice);
     f.atc().VoiceOn = 1;
     f.atc().AtcVoice = 1;
+  }
+  // No sound can be played from the start, or once a step beginning with `from` has run.
+  void no_sound(const QString& reason, const char* from = nullptr) {
+    if (!from) {
+      sounds.refuse = reason;
+      return;
+    }
+    voice.on_step = [this, reason, from](const QString& s) {
+      steps << s.left(12);
+      if (s.startsWith(QLatin1String(from))) sounds.refuse = reason;
+    };
   }
   // The first message of the dialogue reaches the scroll and is handed to the voice.
   void first_message() {
@@ -150,14 +164,8 @@ class TestVoiceSequence : public QObject {
   void no_sound_scrolls_as_text_and_says_so_once() {
     QFETCH(bool, refused_while_spoken);
     Voiced v;
-    const QString reason = QStringLiteral("No sound can be played: this computer has no audio output.");
-    if (refused_while_spoken)
-      v.voice.on_step = [&](const QString& s) {
-        v.steps << s.left(12);
-        if (s.startsWith(u"speak")) v.sounds.refuse = reason;
-      };
-    else
-      v.sounds.refuse = reason;
+    const QString reason = QLatin1String(kNoOutput);
+    v.no_sound(reason, refused_while_spoken ? "speak" : nullptr);
     v.first_message();
     const QString line = v.f.labels().caption(GpsLabels::Label1);
     QVERIFY(!line.isEmpty());
@@ -177,6 +185,45 @@ class TestVoiceSequence : public QObject {
     QCOMPARE(v.steps, QStringList());
     QCOMPARE(v.f.t.box.texts(), QStringList{notice});
     QCOMPARE(v.speech.said.size(), refused_while_spoken ? 1 : 0);
+  }
+
+  // No sound: from the pilot's "Contact Tower When Ready" the first message
+  // comes at the dialogue's next tick and the voice-off box with its first
+  // scroll tick, or once the output refuses the squelch. The box is up for
+  // a second while the line moves on under it, a character every tick; no
+  // speech is waited for.
+  void no_sound_box_soon_after_contact_tower_and_the_line_moves_under_it_data() {
+    QTest::addColumn<bool>("refuses_first_sound");
+    QTest::addColumn<int>("latest_ms");  // after the click
+    QTest::newRow("no audio output") << false << Gps2::kTimer1Ms + AtcScroll::kScrollMs + AtcScroll::kNoticeMs;
+    QTest::newRow("the output refuses the squelch")
+        << true << Gps2::kTimer1Ms + AtcScroll::kScrollMs + VoiceSequence::kRadioPauseMs + AtcScroll::kNoticeMs;
+  }
+  void no_sound_box_soon_after_contact_tower_and_the_line_moves_under_it() {
+    QFETCH(bool, refuses_first_sound);
+    QFETCH(int, latest_ms);
+    Voiced v;
+    const QString reason = QLatin1String(kNoOutput);
+    v.no_sound(reason, refuses_first_sound ? "sound" : nullptr);
+    v.speech.hold = true;  // a speech process that never answers
+    ManualClock& clock = v.f.t.clock;
+    qint64 box_at = -1;
+    qsizetype moved = 0;
+    v.f.t.box.while_up = [&] {
+      box_at = clock.now_ms();
+      const qsizetype before = v.f.labels().caption(GpsLabels::Label1).size();
+      clock.advance(1000);
+      moved = before - v.f.labels().caption(GpsLabels::Label1).size();
+    };
+    const qint64 clicked = clock.now_ms();
+    v.f.window().Label3_MouseUp();
+    v.f.window().Timer1().start(Gps2::kTimer1Ms);
+    while (box_at < 0 && clock.now_ms() - clicked < 20000) clock.advance(10);
+    QVERIFY2(box_at >= 0 && box_at - clicked <= latest_ms, qPrintable(QString::number(box_at - clicked)));
+    QCOMPARE(v.f.t.box.texts(), QStringList{QLatin1String(kNoSpeech).arg(reason)});
+    QCOMPARE(moved, 1000 / AtcScroll::kScrollMs);
+    QVERIFY(v.speech.said.isEmpty());
+    QCOMPARE(v.keys % 2, 0);  // the simulator's sound is on again
   }
 
   void other_timers_tick_while_spoken() {

@@ -47,7 +47,8 @@ QSet<QString> below(const QString& folder) {
 // The headers of the system itself that the shared layer may use besides
 // the C++ library's and Qt's.
 const QSet<QString> kSystemHeaders = {QStringLiteral("unistd.h"), QStringLiteral("fcntl.h"),
-                                      QStringLiteral("sys/stat.h")};
+                                      QStringLiteral("sys/stat.h"), QStringLiteral("sys/file.h"),
+                                      QStringLiteral("dirent.h")};
 
 bool standard_or_qt(const QString& header) {
   return header.startsWith(u'Q') || !header.contains(u'.') || kSystemHeaders.contains(header);

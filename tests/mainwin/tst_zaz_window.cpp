@@ -6,6 +6,7 @@
 #include "platform/manual_clock.h"
 #include "platform/ui/sim_window.h"
 #include "shared/twips.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -148,6 +149,31 @@ class TestZazWindow : public QObject {
     QTest::mouseClick(window.picture(QStringLiteral("Picture12")), Qt::LeftButton);
     QCOMPARE(window.readout(Zaz::Label16)->text(), QStringLiteral("Yes"));
     QCOMPARE(ctx.zaz.check(Zaz::UPDHDG), 1);
+  }
+
+  // A long name shows its beginning and its whole identifier, as a picked
+  // route row (the name alone) or a search (with the type) puts it there.
+  void found_waypoint_keeps_beginning_and_identifier_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("beginning");
+    QTest::addColumn<QString>("ident");
+    QTest::newRow("route row") << "Hartsfield Jackson Atla (KATL)" << "Hartsfield" << "(KATL)";
+    QTest::newRow("search") << "Chicago O'Hare Internat (KORD)-A" << "Chicago" << "(KORD)-A";
+    QTest::newRow("padded") << "Choo Choo        (GQO)-V" << "Choo Choo" << "(GQO)-V";
+    QTest::newRow("short") << "Rome (RMG)-V" << "Rome (RMG)-V" << "Rome (RMG)-V";
+  }
+  void found_waypoint_keeps_beginning_and_identifier() {
+    QFETCH(QString, name);
+    QFETCH(QString, beginning);
+    QFETCH(QString, ident);
+    Fixture f;
+    ZazWindow window(*f.program);
+    window.show();
+    QLineEdit* box = window.route_panel()->box(Zaz::FoundWayp);
+    f.program->ctx().zaz.set_text(Zaz::FoundWayp, name);
+    QVERIFY2(box->text().startsWith(beginning) && box->text().endsWith(ident), qPrintable(box->text()));
+    QVERIFY2(test::shows_whole(box), qPrintable(box->text()));
+    QCOMPARE(box->toolTip(), box->text() == name ? QString() : name);
   }
 
   void plan_buttons_load_and_save() {

@@ -1,11 +1,13 @@
-// The moving map's picture of one fixed scene painted into a premultiplied
-// image, where the marks are laid all at once, pixel for pixel against the
-// same scene painted into an RGB image, where the painter draws each mark in
-// turn: overlapping and repeated circles and labels (a repeated label's soft
-// edges build up), labels cut by the edges, cloud symbols over circles, echo
-// pictures, both legends, the route and the aircraft, at the window's size
-// and at 800 x 800, and with a store holding its navaids many times over.
-// SV_GRAB_DIR=DIR saves the pictures there to look at.
+// The moving map's picture of one fixed scene: overlapping and repeated
+// circles and labels (a repeated label's soft edges build up), labels cut by
+// the edges, cloud symbols over circles, echo pictures, both legends, the
+// route and the aircraft, at the window's size and at 800 x 800. Painted into
+// a premultiplied image, where the marks are laid all at once, it is pixel
+// for pixel the reference pictures (tests/data/maps/map-*.png) and the same
+// scene painted into an RGB image, where the painter draws each mark in turn,
+// also with a store holding its navaids many times over.
+// SV_GRAB_DIR=DIR saves the pictures drawn now there (to look at, or as new
+// references after a change meant to alter the picture).
 #include "map_fixture.h"
 #include "maps/map_painter.h"
 #include "planning/weather_marks.h"
@@ -58,9 +60,46 @@ QImage painted(const MapScene& scene, QSize size, QImage::Format format) {
   return image;
 }
 
+void save_to_look_at(const QImage& image, const QString& name) {
+  if (const QString dir = qEnvironmentVariable("SV_GRAB_DIR"); !dir.isEmpty())
+    QVERIFY(image.save(QDir(dir).filePath(name)));
+}
+
+// Empty when the two are alike, else how many pixels differ and the first.
+QString difference(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return QStringLiteral("sizes differ");
+  int differ = 0;
+  QPoint first;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y) && differ++ == 0) first = QPoint(x, y);
+  return differ ? QStringLiteral("%1 pixels differ, the first at %2, %3").arg(differ).arg(first.x()).arg(first.y())
+                : QString();
+}
+
 class TestMapPicture : public QObject {
   Q_OBJECT
  private slots:
+  void same_as_the_reference_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("window") << QSize(kMapWidthPx, kMapHeightPx) << QStringLiteral("map-window.png");
+    QTest::newRow("800 x 800") << QSize(800, 800) << QStringLiteral("map-800.png");
+  }
+  void same_as_the_reference() {
+    QFETCH(QSize, size);
+    QFETCH(QString, reference);
+    test::MapFixture f;
+    fill_scene(f, 1);
+    QVERIFY(f.draw());
+    const QImage drawn = painted(f.scene, size, QImage::Format_ARGB32_Premultiplied);
+    save_to_look_at(drawn, reference);
+    const QImage expected = QImage(test::fixture(QStringLiteral("maps/") + reference));
+    QVERIFY2(!expected.isNull(), qPrintable(reference));
+    const QString differs = difference(drawn, expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+  }
+
   void same_as_drawn_mark_by_mark_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("copies");
@@ -76,17 +115,9 @@ class TestMapPicture : public QObject {
     QVERIFY(f.draw());
     const QImage laid = painted(f.scene, size, QImage::Format_ARGB32_Premultiplied);
     const QImage drawn = painted(f.scene, size, QImage::Format_RGB32);
-    if (const QString dir = qEnvironmentVariable("SV_GRAB_DIR"); !dir.isEmpty())
-      QVERIFY(laid.save(QDir(dir).filePath(QStringLiteral("map-%1-%2.png").arg(size.width()).arg(copies))));
-    int differ = 0;
-    QPoint first;
-    for (int y = 0; y < size.height(); ++y)
-      for (int x = 0; x < size.width(); ++x)
-        if (laid.pixel(x, y) != drawn.pixel(x, y) && differ++ == 0) first = QPoint(x, y);
-    QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at %2, %3")
-                                         .arg(differ)
-                                         .arg(first.x())
-                                         .arg(first.y())));
+    save_to_look_at(laid, QStringLiteral("map-%1-%2.png").arg(size.width()).arg(copies));
+    const QString differs = difference(laid, drawn);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
   }
 };
 

@@ -70,16 +70,17 @@ class TstPlannerWindow : public QObject {
     QVERIFY(!f.w->planner().state().FrameDragging);
   }
 
-  void frame_shows_the_beginning_of_a_long_name() {
+  void frame_shows_the_beginning_and_identifier_of_a_long_name() {
     Window f;
-    f.t.state.waypoints.append(QStringLiteral("V"), QStringLiteral("Hartsfield Jackson Atla (KATL)"),
-                               QStringLiteral("116.90"), 40, -76);
+    const QString long_name = QStringLiteral("Hartsfield Jackson Atla (KATL)");
+    f.t.state.waypoints.append(QStringLiteral("V"), long_name, QStringLiteral("116.90"), 40, -76);
     f.w->planner().redraw_map();
     QTest::mouseClick(f.w->view(), Qt::RightButton, {}, f.pixel(100, 150));
     auto* name = f.w->findChild<QLineEdit*>(QStringLiteral("Text7"));
-    QCOMPARE(name->text(), QStringLiteral("Hartsfield Jackson Atla (KATL)"));
-    QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) > name->width());  // longer than its box
-    QVERIFY(test::shows_from_start(name));
+    QVERIFY(name->fontMetrics().horizontalAdvance(long_name) > name->width());  // longer than its box
+    QVERIFY2(name->text().startsWith(u"Hart") && name->text().endsWith(u" (KATL)"), qPrintable(name->text()));
+    QVERIFY(test::shows_whole(name));
+    QCOMPARE(name->toolTip(), long_name);
   }
 
   void goto_window_lives_with_the_planner() {

@@ -1,9 +1,13 @@
 #include "platform/process_starter.h"
 #include "platform/registry.h"
+#include "shared/text_file.h"
+#include "special_file.h"
 #include "test_context.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +66,34 @@ class TestRegistry : public QObject {
     QString error;
     QVERIFY(!Registry(dir.path() + "/file/registry.ini").set_value("A", "k", "v", &error));
     QVERIFY(!error.isEmpty());
+  }
+
+  // A file that is there but cannot be read whole (a pipe never waited on, a
+  // read that breaks off) reads as empty with the reason, and a write is
+  // refused: the keys it holds are never lost.
+  void a_file_that_cannot_be_read_whole_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("read error") << "read error";
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("device") << "device";
+  }
+  void a_file_that_cannot_be_read_whole() {
+    QFETCH(QString, fault);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/registry.ini";
+    test::write_file(path, "[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
+    const auto clear = qScopeGuard([] { text::set_read_fault({}, 0); });
+    if (fault == u"read error") text::set_read_fault(path, 8);
+    else QVERIFY(test::put_special_file(path, fault));
+    QString error;
+    QCOMPARE(Registry(path).value("B", "y", &error), QString());
+    QVERIFY2(error.startsWith(path + " cannot be read: "), qPrintable(error));
+    error.clear();
+    QVERIFY(!Registry(path).set_value("A", "x", "3", &error));
+    QVERIFY2(error.startsWith(path + " cannot be read: "), qPrintable(error));
+    text::set_read_fault({}, 0);
+    if (fault == u"read error") QCOMPARE(test::read_file(path), QByteArray("[A]\r\nx=1\r\n[B]\r\ny=2\r\n"));
+    else QVERIFY(!QFileInfo(path).isFile() || QFileInfo(path).isSymLink());
   }
 
   // The argument goes to the program as one argument, blanks and ";" included:

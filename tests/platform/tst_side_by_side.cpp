@@ -1,6 +1,7 @@
 // Where the simulator window opens beside the main window: right of it, the
 // pair in the middle, or both against the edges of a narrow screen, always on
-// the main window's screen.
+// the main window's screen; and where a window that grew past an edge comes
+// back inside its screen.
 #include "platform/side_by_side.h"
 
 #include <QTest>
@@ -36,6 +37,22 @@ class TestSideBySide : public QObject {
     const SideBySide at = side_by_side(QRect(first_at, QSize(640, 440)), QSize(470, 380), screen, 8);
     QCOMPARE(at.first, first_to);
     QCOMPARE(at.second, second_to);
+  }
+
+  void kept_inside_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPoint>("to");
+    const QRect screen(1024, 0, 1600, 1000);
+    QTest::newRow("inside: stays") << QRect(1500, 300, 500, 400) << QPoint(1500, 300);
+    QTest::newRow("past the right edge: moves left") << QRect(2119, 292, 553, 380) << QPoint(2071, 292);
+    QTest::newRow("past the bottom: moves up") << QRect(1500, 800, 500, 400) << QPoint(1500, 600);
+    QTest::newRow("past the left and top: moves in") << QRect(1000, -20, 500, 400) << QPoint(1024, 0);
+    QTest::newRow("larger than the screen: its top left on it") << QRect(2000, 500, 1700, 1200) << QPoint(1024, 0);
+  }
+  void kept_inside() {
+    QFETCH(QRect, frame);
+    QFETCH(QPoint, to);
+    QCOMPARE(sv::kept_inside(frame, QRect(1024, 0, 1600, 1000)), to);
   }
 };
 

@@ -1,9 +1,11 @@
 #include "shared/text_file.h"
+#include "special_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
 
 using namespace sv;
 
@@ -67,6 +69,73 @@ class TestTextFile : public QObject {
     QCOMPARE(f.readAll(), QByteArray("one\r\ntwo\r\n"));
     QCOMPARE(text::read_lines(path).value(), (QStringList{"one", "two"}));
     QVERIFY(!text::read_lines(dir.filePath(QStringLiteral("missing"))).has_value());
+  }
+
+  // What is not a whole file is refused at once, with the path and why:
+  // never waited on (a pipe), never read for ever (/dev/zero), never taken
+  // as empty (a device) nor cut at a failed read.
+  void refuses_what_is_not_a_whole_file_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("read error") << "read error" << "Input/output error";
+    QTest::newRow("pipe") << "pipe" << "it is not a file";
+    QTest::newRow("/dev/zero") << "/dev/zero" << "it is not a file";
+    QTest::newRow("device") << "device" << "it is not a file";
+    QTest::newRow("folder") << "folder" << "it is a folder";
+    QTest::newRow("larger than its kind") << "large" << "it holds more than the 4194304 bytes such a file may hold";
+  }
+  void refuses_what_is_not_a_whole_file() {
+    QFETCH(QString, fault);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.txt"));
+    QByteArray lines;
+    for (int i = 0; i < 20000; ++i) lines += "line " + QByteArray::number(i) + "\r\n";
+    if (fault != u"read error" && fault != u"large") {
+      QVERIFY(test::put_special_file(path, fault));
+    } else {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(fault == u"large" ? QByteArray(text::kListLimit + 1, 'x') : lines);
+    }
+    if (fault == u"read error") text::set_read_fault(QStringLiteral("f.txt"), 70000);
+    QString error;
+    QVERIFY(!text::read_file(path, &error).has_value());
+    QCOMPARE(error, QStringLiteral("%1 cannot be read: %2").arg(path, why));
+    QVERIFY(!text::read_lines(path).has_value());
+    if (fault == u"large") return;  // the cursor streams a file of any size
+    text::FileLineCursor cursor(path);
+    while (cursor.next()) {}
+    QVERIFY(!cursor.ok() || cursor.failed());
+    QCOMPARE(cursor.error(), error);
+    text::set_read_fault({}, 0);
+  }
+
+  // A writer killed half-way leaves its temporary file unlocked; the next
+  // write beside it takes that away, and Qt's own leftovers with it, but
+  // never the file a living writer holds.
+  void the_next_write_takes_left_temporaries_away() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.txt"));
+    const QStringList left{"f.txt.Ab12Cd", "qt_temp.Zz9Yy8"};
+    for (const QString& name : left) {
+      QFile f(dir.filePath(name));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const QStringList kept{"f.txt.new", "g.txt.Ab12Cd", "f.txt.Ab12Cd.x"};  // not a temporary of f.txt
+    for (const QString& name : kept) {
+      QFile f(dir.filePath(name));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    text::StagedFile living(path, "living");
+    QVERIFY(living.ready());
+    QVERIFY(text::write_bytes(path, "new"));
+    const QStringList all = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& name : left) QVERIFY2(!all.contains(name), qPrintable(name));
+    for (const QString& name : kept) QVERIFY2(all.contains(name), qPrintable(name));
+    QCOMPARE(all.size(), kept.size() + 2);  // f.txt and the living writer's file
+    QVERIFY(living.commit());
+    QCOMPARE(text::read_file(path).value(), QByteArray("living"));
   }
 
   // Files staged without a flush and flushed together each take their name

@@ -1,7 +1,9 @@
 #include "shared/zaz.h"
 
 #include <QTest>
-#include <memory>
+#include <cstddef>
+#include <cstring>
+#include <new>
 
 using namespace sv;
 
@@ -20,12 +22,21 @@ class TestZazWatch : public QObject {
     QCOMPARE(told, (QList<Zaz::Field>{Zaz::Text3, Zaz::Text3}));
   }
 
+  // A watch whose state went first is told of no other state's writes, even
+  // one made where the old stood, and ends without reaching into the state:
+  // its place holds garbage by then.
   void may_outlive_the_state() {
-    auto zaz = std::make_unique<Zaz>();
-    int calls = 0;
-    ZazWatch watch(*zaz, [&](Zaz::Field) { ++calls; });
-    zaz.reset();
-    QCOMPARE(calls, 0);
+    alignas(Zaz) std::byte place[sizeof(Zaz)];
+    int told = 0;
+    {
+      ZazWatch watch(*new (place) Zaz, [&](Zaz::Field) { ++told; });
+      std::launder(reinterpret_cast<Zaz*>(place))->~Zaz();
+      Zaz* next = new (place) Zaz;
+      next->set_text(Zaz::Text3, QStringLiteral("KATL"));
+      next->~Zaz();
+      std::memset(place, 0xA5, sizeof place);
+    }
+    QCOMPARE(told, 0);
   }
 };
 

@@ -1,11 +1,15 @@
 #include "caption_fit.h"
 
+#include "platform/ui/whole_frame.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <optional>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +18,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <cstdlib>
 
 namespace sv::test {
 
@@ -177,6 +182,48 @@ void controls_past_the_window(QWidget* window, const QStringList& runs_past, QSt
   }
 }
 
+bool framed(const QFrame* f) {
+  if (f->property(kWholeFrameProperty).toBool()) return true;
+  const QFrame::Shape shape = f->frameShape();
+  return f->frameWidth() > 0 && (shape == QFrame::Box || shape == QFrame::Panel || shape == QFrame::WinPanel ||
+                                 shape == QFrame::StyledPanel);
+}
+
+// Each framed control (a box, a panel, a list) shows its four edges in the
+// window's picture, as the screen shows it: the pixels along its top, right
+// and bottom edges have the colour of its left edge. At a fractional scale a
+// frame drawn between the screen's pixels loses its right or bottom edge.
+void frames_not_whole(QWidget* window, const QStringList& runs_past, QStringList& faults) {
+  const QImage picture = window->grab().toImage();
+  const qreal scale = picture.devicePixelRatio();
+  QList<QFrame*> frames = window->findChildren<QFrame*>();
+  if (auto* own = qobject_cast<QFrame*>(window)) frames.prepend(own);
+  for (QFrame* f : frames) {
+    if (!framed(f) || !f->isVisibleTo(window) || (f != window && f->isWindow()) || inside_a_control(f, window) ||
+        runs_past.contains(control_name(f)))
+      continue;
+    const QPointF at = scale * QPointF(f->mapTo(window, QPoint(0, 0)));
+    const QRect edges(QPoint(qRound(at.x()), qRound(at.y())),
+                      QPoint(qRound(at.x() + scale * f->width()) - 1, qRound(at.y() + scale * f->height()) - 1));
+    if (!picture.rect().contains(edges)) continue;  // reaching past the window is told apart
+    const QColor line = picture.pixelColor(edges.left(), edges.center().y());
+    const auto same = [&line](QColor c) {
+      return std::abs(c.red() - line.red()) + std::abs(c.green() - line.green()) + std::abs(c.blue() - line.blue()) < 48;
+    };
+    QStringList missing;
+    for (int k = 1; k < 5; ++k) {
+      const int x = edges.left() + edges.width() * k / 5, y = edges.top() + edges.height() * k / 5;
+      if (!same(picture.pixelColor(edges.right(), y)) && !missing.contains(u"right")) missing.append(QStringLiteral("right"));
+      if (!same(picture.pixelColor(x, edges.bottom())) && !missing.contains(u"bottom")) missing.append(QStringLiteral("bottom"));
+      if (!same(picture.pixelColor(x, edges.top())) && !missing.contains(u"top")) missing.append(QStringLiteral("top"));
+    }
+    if (!missing.isEmpty())
+      faults.append(QStringLiteral("%1 \"%2\" lost its %3 edge at a scale of %4")
+                        .arg(control_name(f), caption_of(f) ? caption_of(f)->text : QString(), missing.join(u'/'))
+                        .arg(scale));
+  }
+}
+
 }  // namespace
 
 QStringList captions_that_do_not_fit(QWidget* window, const QStringList& runs_past) {
@@ -195,6 +242,7 @@ QStringList captions_that_do_not_fit(QWidget* window, const QStringList& runs_pa
       if (on_window(window, captions[i]).intersects(on_window(window, captions[j])))
         faults.append(QStringLiteral("%1 overlaps %2").arg(describe(captions[i]), describe(captions[j])));
   controls_past_the_window(window, runs_past, faults);
+  frames_not_whole(window, runs_past, faults);
   return faults;
 }
 

@@ -7,6 +7,8 @@
 //   no-dejavu    wide without any DejaVu file; the test registers the shipped faces itself
 //   hint-none, hint-slight, hint-full   the shipped faces alone, antialiased, at that hinting
 //   aliased      the shipped faces alone, full hinting without antialiasing
+//   dpi-120      the machine's fonts and rules on a desktop set to 120 dots an inch (QT_FONT_DPI)
+//   scale-1.5    the machine's fonts and rules on a desktop scaled by 1.5 (QT_SCALE_FACTOR)
 #include "font_setups.h"
 
 #include "platform/fonts/shipped_fonts.h"
@@ -35,7 +37,7 @@ std::string rules_for(const std::string& setup) {
                    style + "</const></edit>");
   };
   if (setup == "dejavu") return "<include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n";
-  if (setup == "wide") return machine_fonts;
+  if (setup == "wide" || setup == "dpi-120" || setup == "scale-1.5") return machine_fonts;
   if (setup == "no-dejavu")
     return machine_fonts + "<selectfont><rejectfont><glob>*DejaVu*</glob></rejectfont></selectfont>\n";
   if (setup == "hint-none") return hinting("hintnone");
@@ -67,6 +69,8 @@ struct SetupFolder {
          << "<cachedir>" << (dir / "cache").string() << "</cachedir>\n"
          << rules_for(setup) << "</fontconfig>\n";
     setenv("FONTCONFIG_FILE", (dir / "fonts.conf").c_str(), 1);
+    if (std::string(setup) == "dpi-120") setenv("QT_FONT_DPI", "120", 1);
+    if (std::string(setup) == "scale-1.5") setenv("QT_SCALE_FACTOR", "1.5", 1);
   }
   ~SetupFolder() {
     std::error_code ignored;

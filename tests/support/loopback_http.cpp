@@ -1,5 +1,9 @@
 #include "loopback_http.h"
 
+#include <QTimer>
+
+#include <sys/socket.h>
+
 namespace sv::test {
 
 LoopbackHttp::LoopbackHttp() {
@@ -50,6 +54,24 @@ void LoopbackHttp::cut(const QString& path, const QByteArray& body, qint64 after
   r.cut_after = after;
 }
 
+void LoopbackHttp::reset(const QString& path, const QByteArray& body, qint64 after) {
+  Response& r = route(path);
+  r.body = body;
+  r.reset_after = after;
+}
+
+void LoopbackHttp::two_lengths(const QString& path, const QByteArray& body, qint64 shorter) {
+  Response& r = route(path);
+  r.body = body;
+  r.first_length = shorter;
+}
+
+void LoopbackHttp::chunked(const QString& path, const QByteArray& body) {
+  Response& r = route(path);
+  r.body = body;
+  r.chunked = true;
+}
+
 QByteArray LoopbackHttp::half_gzip(const QByteArray& text) {
   const QByteArray zlib = qCompress(text).mid(4);  // a 2-byte header, deflate data, a 4-byte sum
   const QByteArray deflate = zlib.mid(2, zlib.size() - 6);
@@ -77,7 +99,9 @@ void LoopbackHttp::answer(QTcpSocket* socket) {
   const Response r = routes_.value(path, missing);
   QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status < 400 ? " OK" : " Failed") + "\r\n";
   head += "Content-Type: " + r.content_type + "\r\n";
-  head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
+  if (r.first_length >= 0) head += "Content-Length: " + QByteArray::number(r.first_length) + "\r\n";
+  if (r.chunked) head += "Transfer-Encoding: chunked\r\n";
+  else if (r.reset_after < 0) head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
   if (!r.location.isEmpty()) head += "Location: " + r.location + "\r\n";
   if (!r.encoding.isEmpty()) head += "Content-Encoding: " + r.encoding + "\r\n";
   head += "Connection: close\r\n\r\n";
@@ -85,6 +109,23 @@ void LoopbackHttp::answer(QTcpSocket* socket) {
   if (r.stall_after >= 0) {
     socket->write(r.body.left(r.stall_after));
     held_.append(socket);
+    return;
+  }
+  if (r.reset_after >= 0) {
+    socket->write(r.body.left(r.reset_after));
+    socket->flush();
+    // Once the part has arrived, the connection goes with a reset: a close
+    // that discards what was unsent.
+    QTimer::singleShot(50, socket, [socket] {
+      const linger at_once{1, 0};
+      ::setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
+      socket->abort();
+    });
+    return;
+  }
+  if (r.chunked) {
+    socket->write(QByteArray::number(r.body.size(), 16) + "\r\n" + r.body + "\r\n0\r\n\r\n");
+    socket->disconnectFromHost();
     return;
   }
   socket->write(r.cut_after >= 0 ? r.body.left(r.cut_after) : r.body);

@@ -25,6 +25,13 @@ class LoopbackHttp : public QObject {
   // Headers that announce the whole body, the first `after` bytes of it, then
   // the connection closes.
   void cut(const QString& path, const QByteArray& body, qint64 after);
+  // Headers without a length, the first `after` bytes of the body, then the
+  // connection is reset (not closed).
+  void reset(const QString& path, const QByteArray& body, qint64 after);
+  // The whole body under two lengths: `shorter` first, then its own.
+  void two_lengths(const QString& path, const QByteArray& body, qint64 shorter);
+  // The whole body in chunks, with no length.
+  void chunked(const QString& path, const QByteArray& body);
   QString url(const QString& path) const;
   int hits(const QString& path) const { return hits_.value(path); }
   // The head of the last request for the path (request line and headers).
@@ -45,6 +52,9 @@ class LoopbackHttp : public QObject {
     qint64 stall_after = -1;  // send this much of the body, then hold the connection open
     qint64 cut_after = -1;    // send this much of the body, then close
     QByteArray encoding;      // the Content-Encoding sent, none when empty
+    qint64 reset_after = -1;  // send this much of the body without a length, then reset
+    qint64 first_length = -1;  // a Content-Length sent before the true one
+    bool chunked = false;
   };
   // The path's response, new.
   Response& route(const QString& path);

@@ -45,4 +45,10 @@ inline bool shows_from_start(QLineEdit* field) {
   return field->cursorPositionAt(QPoint(0, field->height() / 2)) == 0;
 }
 
+// Whether a one-line box shows all of its text: scrolled to its end, its first character is still in view.
+inline bool shows_whole(QLineEdit* field) {
+  field->setCursorPosition(static_cast<int>(field->text().size()));
+  return shows_from_start(field);
+}
+
 }  // namespace sv::test

@@ -1,13 +1,22 @@
 #include "platform/app_registration.h"
 #include "platform/registry.h"
 #include "shared/program_folder.h"
+#include "shared/text_file.h"
 #include "update_tree.h"
 #include "updater/gauge_copy.h"
+#include "updater/headless_install.h"
+#include "updater/install_lock.h"
 #include "updater/settings_merge.h"
 #include "updater/update_copy.h"
+#include "special_file.h"
 #include "write_limit.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+
 #include <QTest>
+#include <QTextStream>
 
 using namespace sv;
 
@@ -17,33 +26,26 @@ namespace {
 // clean-up of any kind.
 struct Killed {};
 
-// Renames as the installer does and is killed right after the `last`-th.
+// Takes each step as the installer does and is killed right after the `last`-th.
 struct KilledAfter {
   int last = 0;
   int done = 0;
-  bool operator()(const QString& from, const QString& to) {
-    const bool moved = rename_over(from, to);
+  bool operator()(FileStep step, const QString& from, const QString& to) {
+    const bool taken = take_step(step, from, to);
     if (++done == last) throw Killed{};
-    return moved;
+    return taken;
   }
 };
 
-// How many renames an uninterrupted install of the test tree makes.
-int renames_of_an_install() {
-  test::UpdateTree tree;
-  int count = 0;
-  copy_update_files(tree.from, tree.prog, kUpdateFiles, [&count](const QString& from, const QString& to) {
-    ++count;
-    return rename_over(from, to);
-  });
-  return count;
-}
-
-// The program folder of the test tree once the update is in.
-QMap<QString, QByteArray> installed_files() {
-  test::UpdateTree tree;
-  copy_update_files(tree.from, tree.prog, kUpdateFiles);
-  return tree.prog_files();
+// A run as the user starts it: the program folder found through the registry.
+QString plain_run(const test::UpdateTree& tree, int* status) {
+  const QString registry_file = tree.root.filePath("registry.ini");
+  Registry(registry_file).set_value(kAppPathsSection, kDefaultValue, tree.in_prog("sv98"));
+  QString said;
+  QTextStream out(&said);
+  *status = run_headless_install({tree.from, {}, registry_file}, out);
+  out.flush();
+  return said;
 }
 
 }  // namespace
@@ -123,12 +125,44 @@ class TestUpdateCopy : public QObject {
     QCOMPARE(tree.prog_files(), before);
   }
 
+  // A device, a pipe or a folder among the update's files, or a file whose
+  // read breaks off, and the user's settings that cannot be read whole: the
+  // update is refused before anything changes, naming the file.
+  void an_update_file_that_is_not_whole_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("users");  // the program folder's file, not the update's
+    QTest::addColumn<QString>("fault");
+    for (const char* fault : {"read error", "pipe", "/dev/zero", "device", "folder"}) {
+      for (const char* name : {"svgps.gau", "sv98.par", "check.txt"})
+        QTest::addRow("%s, %s", name, fault) << name << false << fault;
+    }
+    QTest::newRow("the user's sv98.par, read error") << "sv98.par" << true << "read error";
+  }
+  void an_update_file_that_is_not_whole() {
+    QFETCH(QString, name);
+    QFETCH(bool, users);
+    QFETCH(QString, fault);
+    test::UpdateTree tree;
+    test::write_file(tree.in_prog(kGivenChecklistFile), checklist_digest("My own checklist.\r\n"));
+    const QString path = users ? tree.in_prog(name) : tree.from + "/" + name;
+    if (fault == u"read error") text::set_read_fault(path, 8);
+    else QVERIFY(test::put_special_file(path, fault));
+    const auto before = tree.prog_files();
+    const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
+    text::set_read_fault({}, 0);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.failed_file, name);
+    QVERIFY2(result.reason.contains(path), qPrintable(result.reason));
+    QCOMPARE(tree.prog_files(), before);
+    QVERIFY(!QFileInfo::exists(tree.in_prog(kStagingFolder)));
+  }
+
   // The swap itself fails at the last file: every replaced file comes back.
   void a_failed_swap_is_rolled_back() {
     test::UpdateTree tree;
     const auto before = tree.prog_files();
-    const auto refuse_gauge = [](const QString& from, const QString& to) {
-      return !to.endsWith("/svgps.gau") && rename_over(from, to);
+    const auto refuse_gauge = [](FileStep step, const QString& from, const QString& to) {
+      return !to.endsWith("/svgps.gau") && take_step(step, from, to);
     };
     const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles, refuse_gauge);
     QVERIFY(!result.ok);
@@ -140,8 +174,8 @@ class TestUpdateCopy : public QObject {
   // waits, and the next run puts it back.
   void a_rollback_that_cannot_finish() {
     test::UpdateTree tree;
-    const auto refuse_sv98 = [](const QString& from, const QString& to) {
-      return !to.endsWith("/sv98") && rename_over(from, to);
+    const auto refuse_sv98 = [](FileStep step, const QString& from, const QString& to) {
+      return !to.endsWith("/sv98") && take_step(step, from, to);
     };
     const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles, refuse_sv98);
     QVERIFY(!result.ok);
@@ -155,59 +189,81 @@ class TestUpdateCopy : public QObject {
     const UpdateCopyResult next = copy_update_files(tree.from, tree.prog, kUpdateFiles);
     QCOMPARE(next.interrupted, Interrupted::Undone);
     QVERIFY(next.ok);
-    QCOMPARE(tree.prog_files(), installed_files());
+    QCOMPARE(tree.prog_files(), test::installed_files());
   }
 
-  // A kill after each rename of the swap in turn (the journal's own two
-  // included), then a run with the whole update or with one that lacks a file.
+  // A kill after each step of the swap in turn (the journal's own two
+  // included), then a run as the user starts it, with the whole update or with
+  // one that lacks a file.
   void killed_during_the_swap_data() {
     QTest::addColumn<int>("killed_after");
     QTest::addColumn<bool>("lacks_a_file");
-    const int renames = renames_of_an_install();
-    for (int last = 1; last <= renames; ++last) {
-      QTest::addRow("killed after rename %d, whole update", last) << last << false;
-      QTest::addRow("killed after rename %d, a file missing", last) << last << true;
+    const int steps = test::steps_of_an_install();
+    for (int last = 1; last <= steps; ++last) {
+      QTest::addRow("killed after step %d, whole update", last) << last << false;
+      QTest::addRow("killed after step %d, a file missing", last) << last << true;
     }
   }
   void killed_during_the_swap() {
     QFETCH(int, killed_after);
     QFETCH(bool, lacks_a_file);
-    static const auto all_new = installed_files();
-    static const int renames = renames_of_an_install();
+    static const auto all_new = test::installed_files();
+    static const int steps = test::steps_of_an_install();
     test::UpdateTree tree;
     const auto all_old = tree.prog_files();
     QVERIFY_THROWS_EXCEPTION(Killed, copy_update_files(tree.from, tree.prog, kUpdateFiles, KilledAfter{killed_after}));
-    // Nothing is lost meanwhile: each old file is in place or waits beside the journal.
-    for (auto it = all_old.begin(); it != all_old.end(); ++it) {
-      const QString aside = tree.in_prog(QString(kStagingFolder) + "/" + it.key() + ".replaced");
-      QVERIFY2(QFileInfo::exists(tree.in_prog(it.key())) || test::read_file(aside) == it.value(), qPrintable(it.key()));
-    }
+    // Every name holds its old file or its new one; none is missing meanwhile.
+    auto now = tree.prog_files();
+    now.remove(kStagingFolder);
+    for (auto it = now.begin(); it != now.end(); ++it)
+      QVERIFY2(it.value() == all_old.value(it.key()) || it.value() == all_new.value(it.key()), qPrintable(it.key()));
+    for (const QString& name : all_old.keys()) QVERIFY2(now.contains(name), qPrintable(name));
+    test::write_file(tree.in_prog(kInstallLockFile), "999999\n");  // a killed run leaves its lock file, held by no one
 
     if (lacks_a_file) QFile::remove(tree.from + "/ordark.fpl");
-    const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
-    const bool swap_finished = killed_after == renames;  // the journal said "swapped"
-    QCOMPARE(result.interrupted, swap_finished ? Interrupted::Completed : Interrupted::Undone);
-    QVERIFY(result.lines.first().startsWith(swap_finished ? "completed an interrupted update"
-                                                          : "undid an interrupted update: "));
-    QCOMPARE(result.ok, !lacks_a_file);
-    if (!lacks_a_file) {
-      QCOMPARE(tree.prog_files(), all_new);
-      return;
-    }
-    QCOMPARE(tree.prog_files(), swap_finished ? all_new : all_old);
-    QCOMPARE(result.message(),
-             "The update could not be installed: ordark.fpl could not be copied (the update has no such file). " +
+    int status = -1;
+    const QString said = plain_run(tree, &status);
+    const bool swap_finished = killed_after == steps;  // the journal said "swapped"
+    QVERIFY2(said.startsWith("program folder: " + tree.prog + "\n" +
+                             (swap_finished ? "completed an interrupted update" : "undid an interrupted update: ")),
+             qPrintable(said));
+    QCOMPARE(status, lacks_a_file ? 1 : 0);
+    QCOMPARE(tree.prog_files(), lacks_a_file && !swap_finished ? all_old : all_new);
+    if (!lacks_a_file) return;
+    QVERIFY2(said.contains(
+                 "The update could not be installed: ordark.fpl could not be copied (the update has no such file). " +
                  QString(swap_finished ? "An interrupted update was completed first: the Skyvane 98 folder holds "
                                          "that update's files."
                                        : "An interrupted update was undone first: the Skyvane 98 folder holds the "
-                                         "files it had before that update."));
+                                         "files it had before that update.")),
+             qPrintable(said));
+  }
+
+  // An installer that moved the settings file aside before the new one was
+  // in (as the swap once did) and was killed there: the program folder is
+  // still found through its journal, and the settings come back.
+  void killed_with_the_settings_file_aside() {
+    test::UpdateTree tree;
+    const QByteArray settings = test::read_file(tree.in_prog("sv98.par"));
+    const auto kill_at_settings = [](FileStep step, const QString& from, const QString& to) {
+      const bool taken = take_step(step, from, to);
+      if (to.endsWith("/sv98.par.replaced")) throw Killed{};
+      return taken;
+    };
+    QVERIFY_THROWS_EXCEPTION(Killed, copy_update_files(tree.from, tree.prog, kUpdateFiles, kill_at_settings));
+    QVERIFY(QFile::remove(tree.in_prog("sv98.par")));
+    int status = -1;
+    const QString said = plain_run(tree, &status);
+    QVERIFY2(status == 0 && said.contains("undid an interrupted update: 2 files put back\n"), qPrintable(said));
+    QCOMPARE(tree.prog_files(), test::installed_files());
+    QVERIFY(test::read_file(tree.in_prog("sv98.par")).startsWith(settings));
   }
 
   // The run that puts a kill right is killed in turn; the next one still does.
   void killed_again_while_undoing() {
     test::UpdateTree tree;
     const auto all_old = tree.prog_files();
-    const KilledAfter before_the_last{renames_of_an_install() - 1};
+    const KilledAfter before_the_last{test::steps_of_an_install() - 1};
     QVERIFY_THROWS_EXCEPTION(Killed, copy_update_files(tree.from, tree.prog, kUpdateFiles, before_the_last));
     QVERIFY_THROWS_EXCEPTION(Killed, copy_update_files(tree.from, tree.prog, kUpdateFiles, KilledAfter{1}));
     QFile::remove(tree.from + "/ordark.fpl");
@@ -219,25 +275,49 @@ class TestUpdateCopy : public QObject {
   // What a run cannot put right it leaves where it is, and says so.
   void an_unreadable_leftover_data() {
     QTest::addColumn<QString>("leftover");
+    QTest::addColumn<bool>("pipe");
     QTest::addColumn<QString>("named");
-    QTest::newRow("garbled journal") << "journal" << "journal: the journal of an interrupted update cannot be read";
-    QTest::newRow("no journal") << "sv98.replaced"
+    QTest::newRow("garbled journal") << "journal" << false
+                                     << "journal: the journal of an interrupted update cannot be read";
+    QTest::newRow("no journal") << "sv98.replaced" << false
                                 << "sv98.replaced: it was replaced by an update that kept no journal";
+    QTest::newRow("a pipe for a journal")
+        << "journal" << true << "journal: the journal of an interrupted update cannot be read (%1 cannot be read: it "
+                                "is not a file)";
   }
   void an_unreadable_leftover() {
     QFETCH(QString, leftover);
+    QFETCH(bool, pipe);
     QFETCH(QString, named);
     test::UpdateTree tree;
-    test::write_file(tree.in_prog(QString(kStagingFolder) + "/" + leftover), "older program\n");
+    const QString path = tree.in_prog(QString(kStagingFolder) + "/" + leftover);
+    named = named.arg(path);
+    test::write_file(path, "older program\n");
+    if (pipe) QVERIFY(test::put_special_file(path, QStringLiteral("pipe")));
     const auto before = tree.prog_files();
     const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
     QVERIFY(!result.ok);
     QCOMPARE(result.interrupted, Interrupted::Stuck);
     QCOMPARE(tree.prog_files(), before);
-    QCOMPARE(test::read_file(tree.in_prog(QString(kStagingFolder) + "/" + leftover)), QByteArray("older program\n"));
+    if (!pipe) QCOMPARE(test::read_file(path), QByteArray("older program\n"));
     QCOMPARE(result.message(), "The update could not be installed: an interrupted update could not be put right (" +
                                    named + "). Nothing was installed; the files it replaced wait in " +
                                    tree.in_prog(kStagingFolder) + ".");
+  }
+
+  // A folder where the lock file belongs: the run cannot hold the program
+  // folder, so it touches nothing and says why.
+  void no_lock_file_can_be_made() {
+    test::UpdateTree tree;
+    test::write_file(tree.in_prog(kInstallLockFile) + "/mine.txt", "the pilot's own\n");
+    const auto before = tree.prog_files();
+    const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
+    QVERIFY(!result.ok);
+    QCOMPARE(tree.prog_files(), before);
+    QVERIFY2(result.message().startsWith("The update could not be installed: the lock file " +
+                                         tree.in_prog(kInstallLockFile) + " cannot be made: ") &&
+                 result.message().endsWith(". The Skyvane 98 folder was left as it was."),
+             qPrintable(result.message()));
   }
 
   // The checklist goes with the update only while it is the one the folder was given.

@@ -1,7 +1,9 @@
 #pragma once
 // A small update folder and an installed program folder in a temporary
 // place, for the installer's tests.
+#include "shared/program_folder.h"
 #include "test_context.h"
+#include "updater/update_copy.h"
 #include "updater/update_files.h"
 
 #include <QDir>
@@ -29,6 +31,11 @@ struct UpdateTree {
 
   QString in_prog(const QString& name) const { return QDir(prog).filePath(name); }
 
+  // The folder's checklist as the folder was given it: the update replaces it.
+  void give_checklist() const {
+    write_file(in_prog(kGivenChecklistFile), checklist_digest(read_file(in_prog(kChecklistFile))));
+  }
+
   // Every file of the program folder with its bytes.
   QMap<QString, QByteArray> prog_files() const {
     QMap<QString, QByteArray> files;
@@ -37,5 +44,26 @@ struct UpdateTree {
     return files;
   }
 };
+
+// The program folder of the test tree once the update is in.
+inline QMap<QString, QByteArray> installed_files(bool checklist_given = false) {
+  UpdateTree tree;
+  if (checklist_given) tree.give_checklist();
+  copy_update_files(tree.from, tree.prog, kUpdateFiles);
+  return tree.prog_files();
+}
+
+// How many steps (renames and kept names) an uninterrupted install of the test tree takes.
+inline int steps_of_an_install(bool checklist_given = false) {
+  UpdateTree tree;
+  if (checklist_given) tree.give_checklist();
+  int count = 0;
+  const auto counted = [&count](FileStep step, const QString& from, const QString& to) {
+    ++count;
+    return take_step(step, from, to);
+  };
+  copy_update_files(tree.from, tree.prog, kUpdateFiles, counted);
+  return count;
+}
 
 }  // namespace sv::test

@@ -19,6 +19,7 @@
 #include "write_limit.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -205,6 +206,41 @@ class TestMetarImport : public QObject {
     QCOMPARE(run.weather_ids(), (QStringList{"EGLL", "ZZZZ", "KATL", "KMIA"}));
     QCOMPARE(run.station_ids(), (QStringList{"EGLL", "KATL", "KMIA"}));
     QCOMPARE(run.reloads, 1);
+  }
+
+  // A report file whose reading breaks off, in the first reading or only in
+  // the second (the file cut in between): the file's error box, and the
+  // previous weather stays. The part read is never imported.
+  void a_reading_that_breaks_off_keeps_the_old_weather_data() {
+    QTest::addColumn<bool>("second");
+    QTest::newRow("first reading") << false;
+    QTest::newRow("second reading") << true;
+  }
+  void a_reading_that_breaks_off_keeps_the_old_weather() {
+    QFETCH(bool, second);
+    Run run;
+    QVERIFY(run.automatic(kReports));
+    const QByteArray reports = synthetic_reports(250);
+    run.t.put(QStringLiteral("wx.txt"), reports);
+    const QString path = run.t.folder.path(QStringLiteral("wx.txt"));
+    const auto clear = qScopeGuard([] { text::set_read_fault({}, 0); });
+    if (second)
+      run.t.ctx.yield = [&] {
+        if (QFileInfo(path).size() == reports.size()) QFile::resize(path, reports.size() / 2);
+      };
+    else
+      text::set_read_fault(QStringLiteral("wx.txt"), reports.size() / 2);
+    run.t.state.wx.AutoWx = -1;
+    run.t.state.wx.WxFile = QStringLiteral("wx.txt");
+    const std::optional<ImportOutcome> outcome = update_weather(run.t.ctx);
+    QCOMPARE(outcome->end, ImportEnd::FileError);
+    QCOMPARE(run.t.box.shown.size(), 1);
+    QCOMPARE(run.t.box.shown[0].title, QStringLiteral("Weather File wx.txt  -- ERROR"));
+    QVERIFY2(run.t.box.shown[0].text.startsWith(path + QStringLiteral(" cannot be read: ")),
+             qPrintable(run.t.box.shown[0].text));
+    QCOMPARE(run.weather_ids(), (QStringList{"EGLL", "ZZZZ", "KATL", "KMIA"}));
+    QCOMPARE(run.station_ids(), (QStringList{"EGLL", "KATL", "KMIA"}));
+    if (!second) QCOMPARE(test::read_file(path), reports);
   }
 
   void missing_file_changes_nothing() {

@@ -9,6 +9,8 @@
 #include "scripted_dial_up.h"
 #include "gauge/host/panel_host.h"
 #include "gauge/host/ui/panel_window.h"
+#include "gpsatc/atc_scroll.h"
+#include "gpsatc/career_lock.h"
 #include "gpsatc/career_review.h"
 #include "gpsatc/gps2.h"
 #include "gpsatc/gps_atc.h"
@@ -359,7 +361,8 @@ std::unique_ptr<QWidget> pilot_window(World& w, bool flight_mode) {
 // The Pilot Evaluation once the board has given its longest verdict.
 std::unique_ptr<QWidget> review_window(World& w) {
   const CareerRecord r = long_career(-12);
-  start_career(w.ctx().folder, r.PilotName);
+  // The board writes its verdict over the record it judged.
+  EncodeCareerFile(CareerLock(w.ctx().folder), r, CareerWriter::Review, false);
   auto window = std::make_unique<ReviewWindow>(w.ctx(), r);
   w.clock->advance(kVerdictTick * kReviewTickMs);
   return window;
@@ -434,7 +437,7 @@ const WindowCase kWindows[] = {
        if (!host) qFatal("%s", qPrintable(error));
        return std::make_unique<PanelWindow>(std::move(host));
      }},
-    {"call sign", [](World& w) { return std::make_unique<AtcSetWindow>(w.ctx(), w.program->speech()); }},
+    {"call sign", [](World& w) { return std::make_unique<AtcSetWindow>(w.ctx(), w.program->speech(), w.program->gps_atc().scroll().speaker()); }},
     {"installer terms", [](World&) { return std::make_unique<TermsWindow>(); }},
     {"installer folder",
      [](World& w) { return std::make_unique<FolderWindow>(installer_registry(w), w.home); }},

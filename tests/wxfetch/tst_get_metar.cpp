@@ -32,6 +32,8 @@ class TestGetMetar : public QObject {
   void auto_update_closes_and_imports();
   void failures_leave_the_report_file_data();
   void failures_leave_the_report_file();
+  void a_body_that_breaks_off_keeps_the_weather_data();
+  void a_body_that_breaks_off_keeps_the_weather();
   void unwritable_report_file_is_reported();
   void cancel_during_a_stalled_body();
   void dial_road_downloads_once_connected();
@@ -138,6 +140,44 @@ void TestGetMetar::failures_leave_the_report_file() {
   QCOMPARE(r.reloads, 0);
   QCOMPARE(r.t.state.stations.StationCount(), 0);  // nothing imported
   QCOMPARE(r.t.state.getmet.DlIdle, int16_t(0));  // the next Auto-Download requests at once
+}
+
+// Half the reports arrive, then the connection is reset (no length was
+// given), or the server gives two lengths: the download is not complete.
+// Nothing is saved, the weather imported before stays, and the box and the
+// transfer's line say so.
+void TestGetMetar::a_body_that_breaks_off_keeps_the_weather_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("reset half-way") << "/reset" << "could not be told from a whole one";
+  QTest::newRow("two lengths") << "/two" << "cannot be trusted";
+}
+
+void TestGetMetar::a_body_that_breaks_off_keeps_the_weather() {
+  QFETCH(QString, path);
+  QFETCH(QString, reason);
+  GetmetRig r;
+  r.server.serve("/metar.txt", kReports);
+  const QByteArray more = kReports.repeated(20);
+  r.server.reset("/reset", more, more.size() / 2);
+  r.server.two_lengths("/two", more, more.size() / 2);
+  r.configure(r.server.url("/metar.txt"), "none");
+  GetMetar& first = r.open();
+  first.Command2_Click();
+  QVERIFY(r.wait_for_end(first));
+  QCOMPARE(r.t.state.stations.StationCount(), 2);
+  const QByteArray saved = r.zaz();
+
+  r.configure(r.server.url(path), "none");
+  GetMetar& g = r.open();
+  g.Command2_Click();
+  QVERIFY(r.wait_for_end(g));
+  QCOMPARE(r.t.box.texts(), QStringList{QLatin1String(kFetchErrorMessage)});
+  QVERIFY2(g.view().bytes.contains(reason), qPrintable(g.view().bytes));
+  QCOMPARE(r.zaz(), saved);
+  QCOMPARE(r.t.state.stations.StationCount(), 2);
+  QCOMPARE(r.reloads, 1);
+  QVERIFY(g.loaded());
 }
 
 void TestGetMetar::unwritable_report_file_is_reported() {

@@ -37,6 +37,12 @@ void TestHttpFetcher::body_arrives_byte_for_byte() {
   QCOMPARE(progress.last().at(0).toLongLong(), body.size());
   QCOMPARE(progress.last().at(1).toLongLong(), body.size());
   QVERIFY(!fetcher.busy());
+
+  // Chunks frame a body without a length: it ends whole or not at all.
+  server.chunked("/chunked.txt", body);
+  QVERIFY(fetcher.start(server.url("/chunked.txt")));
+  QVERIFY(finished.wait(5000));
+  QCOMPARE(finished.last().first().toByteArray(), body);
 }
 
 void TestHttpFetcher::redirect_gives_the_target() {
@@ -66,6 +72,10 @@ void TestHttpFetcher::failures_data() {
                                       << "compressed";
   QTest::newRow("closed before the announced length") << "/short"
                                                       << "closed";
+  QTest::newRow("reset half-way, no length") << "/reset"
+                                             << "could not be told from a whole one";
+  QTest::newRow("two lengths") << "/two"
+                               << "which cannot be trusted";
 }
 
 void TestHttpFetcher::failures() {
@@ -77,6 +87,8 @@ void TestHttpFetcher::failures() {
   const QByteArray reports = QByteArray("KATL 121853Z 27010G18KT 10SM FEW040 SCT250 22/14 A3002\n").repeated(200);
   server.serve_encoded("/half.gz", LoopbackHttp::half_gzip(reports), "gzip");
   server.cut("/short", reports, reports.size() / 2);
+  server.reset("/reset", reports, reports.size() / 2);
+  server.two_lengths("/two", reports, 5000);
   HttpFetcher fetcher;
   fetcher.set_limits(5000, 1024 * 1024);
   QSignalSpy failed(&fetcher, &HttpFetcher::failed);

@@ -59,7 +59,8 @@ QPushButton* PickFrame::add_button(int slot, const char* name, const char* text,
 void PickFrame::refresh() {
   const std::array<const QString*, kFieldCount> texts{&entry_.Text7, &entry_.Text6, &entry_.Text5, &entry_.Text3,
                                                       &entry_.Text4};
-  for (int f = 0; f < kFieldCount; ++f) show_from_start(fields_[f], *texts[f]);
+  show_name(fields_[kName], *texts[kName]);
+  for (int f = kName + 1; f < kFieldCount; ++f) show_from_start(fields_[f], *texts[f]);
   for (int i = 0; i < 4; ++i) {
     buttons_[i]->setVisible(entry_.shown[i]);
     if (!panel_) continue;

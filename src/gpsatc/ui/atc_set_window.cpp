@@ -2,6 +2,7 @@
 
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_centre.h"
+#include "platform/ui/whole_frame.h"
 #include "shared/twips.h"
 
 #include <QCheckBox>
@@ -20,10 +21,10 @@ W* place(W* widget, int left, int top, int width, int height) {
 }
 }  // namespace
 
-AtcSetWindow::AtcSetWindow(Context& ctx, SpeechEngine& speech, QWidget* parent)
+AtcSetWindow::AtcSetWindow(Context& ctx, SpeechEngine& speech, const LineSpeaker& voice, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      set_(ctx, speech) {
+      set_(ctx, speech, voice) {
   setWindowTitle(QStringLiteral("Setup Call Sign"));
   setFixedSize(px(3405), px(3120));
   text1_ = place(new QLineEdit(this), 210, 150, 2985, 315);
@@ -61,6 +62,7 @@ AtcSetWindow::AtcSetWindow(Context& ctx, SpeechEngine& speech, QWidget* parent)
   connect(begin_, &QPushButton::clicked, this, [this] { set_.Command2_Click(); });
   mirror();
   centre_on_screen(this);
+  keep_frames_whole(this);
 }
 
 void AtcSetWindow::mirror() {

@@ -14,7 +14,7 @@ namespace sv {
 class AtcSetWindow : public QDialog {
   Q_OBJECT
  public:
-  AtcSetWindow(Context& ctx, SpeechEngine& speech, QWidget* parent = nullptr);
+  AtcSetWindow(Context& ctx, SpeechEngine& speech, const LineSpeaker& voice, QWidget* parent = nullptr);
 
   AtcSet& logic() { return set_; }
   QLineEdit* call_sign_box() const { return text1_; }

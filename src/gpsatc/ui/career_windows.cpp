@@ -3,17 +3,13 @@
 #include "gpsatc/career_file.h"
 #include "gpsatc/ui/pilot_window.h"
 #include "gpsatc/ui/signin_window.h"
+#include "platform/ui/dialog_owner.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
-
-#include <QApplication>
 
 namespace sv {
 
 namespace {
-// Over the window in use (the plan editor, say), else over the main window.
-QWidget* over(QWidget* fallback) { return QApplication::activeWindow() ? QApplication::activeWindow() : fallback; }
-
 bool sign_in(Context& ctx, QWidget* parent) {
   SigninWindow signin(ctx, parent);
   return signin.exec() == QDialog::Accepted;
@@ -38,10 +34,11 @@ void show_career(Context& ctx, QWidget* parent) {
 }
 
 void install_career_windows(Context& ctx, QWidget* parent) {
-  ctx.hooks.show_career = [&ctx, parent] { show_career(ctx, over(parent)); };
+  // Over the window in use (the plan editor, say), else over the main window.
+  ctx.hooks.show_career = [&ctx, parent] { show_career(ctx, window_in_use(parent)); };
   ctx.hooks.show_Pilot_flight = [&ctx, parent] {
     const CareerFlight flight = career_flight_of(ctx.state);
-    show_pilot(ctx, over(parent), &flight);
+    show_pilot(ctx, window_in_use(parent), &flight);
   };
 }
 

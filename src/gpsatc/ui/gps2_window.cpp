@@ -5,6 +5,7 @@
 #include "platform/ui/fonts.h"
 #include "shared/twips.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMetaEnum>
 #include <QMouseEvent>
@@ -232,6 +233,12 @@ void Gps2Window::released(int id, int button, bool inside) {
 void Gps2Window::unloaded() {
   gps_ = nullptr;
   close();
+}
+
+void Gps2Window::closeEvent(QCloseEvent* event) {
+  // Closed from the desktop (Alt+F4, a close button) while loaded: as a click on "Close GPS".
+  if (gps_) gps_->menu_Click(GpsLabels::Label13);
+  event->accept();
 }
 
 }  // namespace sv

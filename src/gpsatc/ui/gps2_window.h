@@ -2,7 +2,8 @@
 // The GPS window on screen: a small borderless face of green text on black
 // that mirrors the labels of its logic (Gps2) and hands it the pilot's mouse.
 // The title strip drags it and opens the menu; the window closes itself once
-// the logic has unloaded.
+// the logic has unloaded, and a close from the desktop (Alt+F4) runs that
+// unload as "Close GPS" does.
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -27,6 +28,7 @@ class Gps2Window : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void build();

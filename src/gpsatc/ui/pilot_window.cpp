@@ -5,6 +5,7 @@
 #include "platform/fonts/shipped_fonts.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_centre.h"
+#include "platform/ui/whole_frame.h"
 #include "shared/clock.h"
 #include "shared/context.h"
 #include "shared/twips.h"
@@ -63,6 +64,7 @@ PilotWindow::PilotWindow(Context& ctx, const PilotView& view, QWidget* parent)
   if (view_.Command2_enabled) blink_->start(kBlinkMs);
   else blink_->stop();
   centre_on_screen(this);
+  keep_frames_whole(this);
 }
 
 PilotWindow::~PilotWindow() = default;

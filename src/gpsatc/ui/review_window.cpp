@@ -2,6 +2,7 @@
 
 #include "platform/fonts/shipped_fonts.h"
 #include "platform/ui/screen_centre.h"
+#include "platform/ui/whole_frame.h"
 #include "shared/twips.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ ReviewWindow::ReviewWindow(Context& ctx, const CareerRecord& record, QWidget* pa
   board_.on_step = [this](int step, std::optional<int32_t>) { light_step(step); };
   board_.on_verdict = [this] { show_verdict(); };
   centre_on_screen(this);
+  keep_frames_whole(this);
 }
 
 void ReviewWindow::light_step(int step) {

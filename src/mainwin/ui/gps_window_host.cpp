@@ -1,5 +1,6 @@
 #include "mainwin/ui/gps_window_host.h"
 
+#include "gpsatc/atc_scroll.h"
 #include "gpsatc/gps2.h"
 #include "gpsatc/gps_atc.h"
 #include "gpsatc/ui/atc_set_window.h"
@@ -20,7 +21,7 @@ GpsWindowHost::GpsWindowHost(Program& program, QWidget* main, std::function<Blan
   gps.make_topmost = [this] { make_topmost(); };
   // The call-sign window of a career flight; its Begin Flight opens the GPS window.
   program_.ctx().hooks.show_ATC_Set = [this] {
-    AtcSetWindow set(program_.ctx(), program_.speech(), main_);
+    AtcSetWindow set(program_.ctx(), program_.speech(), program_.gps_atc().scroll().speaker(), main_);
     set.exec();
   };
   if (!shared_blank1_)

@@ -2,6 +2,7 @@
 
 #include "mainwin/route_commands.h"
 #include "mainwin/waypoint_search.h"
+#include "platform/ui/field_text.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/select_on_focus.h"
 #include "shared/context.h"
@@ -85,9 +86,17 @@ void RoutePanel::build_boxes(QWidget* window) {
   // Enter in the search box is Find.
   connect(boxes_.value(Zaz::FWP), &QLineEdit::returnPressed, this, [this] { search_.Command21_Click(); });
   connect(&zaz, &Zaz::textChanged, this, [this](Zaz::Field f) {
-    QLineEdit* edit = boxes_.value(f);
-    if (edit && edit->text() != ctx_.zaz.text(f)) edit->setText(ctx_.zaz.text(f));
+    if (QLineEdit* edit = boxes_.value(f)) mirror_box(f, edit);
   });
+  mirror_box(Zaz::FoundWayp, boxes_.value(Zaz::FoundWayp));
+}
+
+// The found waypoint is a name and its identifier: both show, however long
+// the name. A box the user types in is only written when its text changed.
+void RoutePanel::mirror_box(int field, QLineEdit* edit) {
+  const QString& text = ctx_.zaz.text(Zaz::Field(field));
+  if (field == Zaz::FoundWayp) show_name(edit, text);
+  else if (edit->text() != text) edit->setText(text);
 }
 
 void RoutePanel::mirror_lists() {

@@ -32,6 +32,7 @@ class RoutePanel : public QObject {
   void build_boxes(QWidget* window);
   void mirror_lists();
   void mirror_selection();
+  void mirror_box(int field, QLineEdit* edit);
 
   Context& ctx_;
   WaypointSearch& search_;

@@ -4,6 +4,7 @@
 #include "platform/message_box.h"
 #include "platform/ui/control_row.h"
 #include "platform/ui/screen_centre.h"
+#include "platform/ui/whole_frame.h"
 #include "shared/context.h"
 
 #include <QPushButton>
@@ -30,6 +31,7 @@ ZazHelpWindow::ZazHelpWindow(Context& ctx, QWidget* parent)
   centre_on_screen(this);
   connect(version, &QPushButton::clicked, this, &ZazHelpWindow::Version_Click);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
+  keep_frames_whole(this);
 }
 
 void ZazHelpWindow::Version_Click() { ctx_.box.show(QLatin1String(kVersionText), QLatin1String(kAppTitle), Buttons::Ok); }

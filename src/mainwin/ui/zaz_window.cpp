@@ -16,9 +16,11 @@
 #include "planning/ui/rorazierate_window.h"
 #include "planning/ui/sid_star_window.h"
 #include "platform/fonts/shipped_fonts.h"
+#include "platform/ui/dialog_owner.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_centre.h"
 #include "platform/ui/sim_window.h"
+#include "platform/ui/whole_frame.h"
 #include "shared/twips.h"
 #include "weather/ui/custom_wx.h"
 #include "wxfetch/ui/getmet_ui.h"
@@ -31,6 +33,8 @@
 #include <QListWidget>
 #include <QMetaEnum>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace sv {
 
@@ -74,10 +78,13 @@ QFont label_font(bool underline) {
   return f;
 }
 
-// A one-line read-out takes a smaller size for a long value; the report box wraps its lines.
+// A one-line read-out takes a smaller size for a long value; the report box
+// wraps its lines, and the line feed that ends a report adds no empty line.
 void show_readout(QLabel* label, const QString& text) {
-  if (label->wordWrap()) label->setText(text);
-  else show_fitted(label, text, label_font(false));
+  if (!label->wordWrap()) return show_fitted(label, text, label_font(false));
+  QString lines = text;
+  while (lines.endsWith(u'\n')) lines.chop(1);
+  label->setText(lines);
 }
 
 void fill(QWidget* w, const QColor& colour) {
@@ -144,7 +151,7 @@ void ZazWindow::build() {
   };
   // Opened from the Settings window, over it.
   hooks.show_CustomWx = [this] {
-    CustomWx window(program_.ctx(), QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this);
+    CustomWx window(program_.ctx(), window_in_use(this));
     window.exec();
   };
   hooks.show_career_mask = [this] { show_career_mask(); };
@@ -160,6 +167,7 @@ void ZazWindow::build() {
     if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
     else if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   };
+  keep_frames_whole(this);
 }
 
 void ZazWindow::build_readouts() {
@@ -177,15 +185,25 @@ void ZazWindow::build_readouts() {
     value->setObjectName(field_name(r.field));
     readouts_.insert(r.field, value);
   }
-  auto* report = new QLabel(this);
+  // The report box scrolls (wheel and bar) where a report outgrows it.
+  report_box_ = new QScrollArea(this);
+  report_box_->setObjectName(QStringLiteral("Label23"));
+  report_box_->setFrameShape(QFrame::Box);
+  report_box_->setFrameShadow(QFrame::Plain);
+  report_box_->setGeometry(px_rect(135, 2835, 4440, 1440));
+  report_box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  report_box_->setWidgetResizable(true);
+  fill(report_box_, kReportVeil);
+  auto* report = new QLabel;
   report->setTextFormat(Qt::PlainText);
-  report->setFrameShape(QFrame::Box);
   report->setWordWrap(true);
   report->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  report->setMargin(3);
-  report->setGeometry(px_rect(135, 2835, 4440, 1440));
-  report->setObjectName(QStringLiteral("Label23"));
-  fill(report, kReportVeil);
+  // At the form's 8.25 points a report's seven lines fit the box; a longer one scrolls.
+  report->setFont(window_font(11));
+  report->setContentsMargins(3, 1, 3, 1);
+  report->setObjectName(QStringLiteral("Label23Text"));
+  report_box_->setWidget(report);
+  report->setAutoFillBackground(false);  // the box's veil shows through
   readouts_.insert(Zaz::Label23, report);
 
   for (auto [field, left] : {std::pair{Zaz::Label16, 5940}, std::pair{Zaz::Label17, 6900}}) {
@@ -203,6 +221,7 @@ void ZazWindow::build_readouts() {
   for (auto it = readouts_.begin(); it != readouts_.end(); ++it) show_readout(it.value(), zaz.text(Zaz::Field(it.key())));
   connect(&zaz, &Zaz::textChanged, this, [this, &zaz](Zaz::Field f) {
     if (QLabel* label = readouts_.value(f)) show_readout(label, zaz.text(f));
+    if (f == Zaz::Label23) report_box_->verticalScrollBar()->setValue(0);  // a new report reads from its top
   });
 }
 
@@ -260,8 +279,8 @@ bool ZazWindow::load(const QString& command_line) {
   sim_window_ = std::make_unique<SimWindow>(program_.aircraft());
   sim_window_->on_panel = [this] { open_panel(program_.ctx(), QCoreApplication::applicationDirPath()); };
   centre_on_screen(this);
-  sim_window_->open_beside(this);
   show();
+  sim_window_->open_beside(this);
 
   const StartupOutcome outcome = startup_after_show(ctx, command_line);
   if (outcome.show_notice())
@@ -277,7 +296,7 @@ void ZazWindow::closeEvent(QCloseEvent* event) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   event->accept();
   // The other windows close without their own close handling.
-  if (sim_window_) sim_window_->close();
+  if (sim_window_) sim_window_->hide();
   QApplication::restoreOverrideCursor();
   QCoreApplication::quit();
 }

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QListWidget;
+class QScrollArea;
 
 namespace sv {
 
@@ -32,6 +33,7 @@ class ZazWindow : public QWidget {
 
   // The control showing a field of the model, for tests and the later panels.
   QLabel* readout(int field) const { return readouts_.value(field); }
+  QScrollArea* report_box() const { return report_box_; }  // holds the readout of Label23
   QListWidget* list(int which) const;  // 0 WaypLst, 1 AltLst, 2 SpdLst
   RoutePanel* route_panel() const { return route_panel_; }
   ZazPictures* pictures() const { return pictures_; }
@@ -62,6 +64,7 @@ class ZazWindow : public QWidget {
   RoutePanel* route_panel_ = nullptr;
   ZazPictures* pictures_ = nullptr;
   GpsWindowHost* gps_host_ = nullptr;
+  QScrollArea* report_box_ = nullptr;
   QWidget* mask_ = nullptr;
   QLabel* jet_ = nullptr;
   InstrumentWindows* instruments_ = nullptr;

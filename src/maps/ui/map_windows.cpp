@@ -1,6 +1,7 @@
 #include "maps/ui/map_windows.h"
 
 #include "maps/ui/map_select_window.h"
+#include "platform/ui/dialog_owner.h"
 #include "platform/ui/widget_window_host.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
@@ -31,7 +32,7 @@ MapWindows::MapWindows(Context& ctx, WidgetWindowHost& host, QObject* parent) : 
     if (planner_) planner_->close();
   };
   hooks.show_MapSelect = [&ctx] {
-    MapSelectWindow chooser(ctx);
+    MapSelectWindow chooser(ctx, window_in_use(nullptr));
     chooser.exec();
   };
 }

@@ -1,6 +1,7 @@
 #include "planning/print/plan_printout.h"
 
 #include "shared/great_circle.h"
+#include "shared/ident_name.h"
 #include "shared/num.h"
 
 #include <cmath>
@@ -15,12 +16,6 @@ constexpr double kStandInMach = 0.6;  // a row without a speed
 
 // The value's text followed by blanks, cut to the width.
 QString field(const QString& text, int width) { return text.leftJustified(width, u' ', true); }
-
-// Blanks at the end taken off.
-QString without_trailing_blanks(QString text) {
-  while (text.endsWith(u' ')) text.chop(1);
-  return text;
-}
 
 // The first five characters of the frequency; blank for none or one that begins with "0".
 QString frequency_text(const std::optional<double>& frequency) {
@@ -73,12 +68,7 @@ PlanLeg plan_leg(LatLon from, LatLon to, double speed) {
 }
 
 QString plan_name(const QString& name) {
-  if (name.size() <= kNameWidth || !name.endsWith(u')')) return field(name, kNameWidth);
-  const qsizetype open = name.lastIndexOf(u'(');
-  const QString ident = name.mid(open);
-  const qsizetype room = kNameWidth - ident.size() - 1;  // the name part's, before " (IDENT)"
-  if (open <= 0 || room < 1) return field(name, kNameWidth);
-  return field(without_trailing_blanks(name.left(std::min(open, room))) + u' ' + ident, kNameWidth);
+  return field(fit_keeping_ident(name, [](const QString& text) { return text.size() <= kNameWidth; }), kNameWidth);
 }
 
 QString plan_time(int hours, int minutes) {

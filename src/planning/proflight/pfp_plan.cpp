@@ -3,6 +3,8 @@
 #include "shared/failure.h"
 #include "shared/num.h"
 
+#include <limits>
+
 namespace sv {
 
 namespace {
@@ -116,7 +118,11 @@ std::optional<PlanFile> convert_pfp_lines(const QStringList& lines, const Aircra
       p.spd_value = descending ? speeds.descent : climbed ? speeds.cruise : speeds.climb;
     }
     if (n + 2 == k) {
-      // The last point before the final position: 2000 feet higher, named by its own name line.
+      // The last point before the final position: 2000 feet higher, named by
+      // its own name line. The plan holds whole numbers a plan's Load reads back.
+      if (p.alt_value > std::numeric_limits<int32_t>::max() - 2000)
+        return refuse(error, closed_on(blocks[n]) +
+                                 QStringLiteral(" has the altitude %1, too high to hold 2000 feet more").arg(p.alt_value));
       p.alt_value += 2000;
       p.name = blocks[n].before(4).left(kNameLength);
     }

@@ -13,7 +13,6 @@
 #include "shared/text_file.h"
 #include "shared/zaz.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QVariant>
@@ -45,11 +44,9 @@ bool replace_allowed(Context& ctx, const QString& path) {
 // plan file then refuse its place; the plan file is never read nor removed.
 bool save_conversion(const QString& fpl, const PlanFile& plan, const QString& pfp, QString* error) {
   if (const QString fault = plan_file_fault(plan); !fault.isEmpty()) return fail(error, fault);
-  QFile file(pfp);
-  if (!file.open(QIODevice::ReadOnly)) return fail(error, QStringLiteral("%1 cannot be read").arg(pfp));
-  const QByteArray pfp_before = file.readAll();
-  file.close();
-  const auto marked = pfp_marked_converted(pfp_before);
+  const std::optional<QByteArray> pfp_before = text::read_file(pfp, error);
+  if (!pfp_before) return false;
+  const auto marked = pfp_marked_converted(*pfp_before);
   if (!marked) return fail(error, QStringLiteral("%1 has no second line").arg(pfp));
   text::StagedFile staged_fpl(fpl, text::encode_lines(plan_file_lines(plan)));
   if (!staged_fpl.ready()) return fail(error, staged_fpl.error());
@@ -57,7 +54,7 @@ bool save_conversion(const QString& fpl, const PlanFile& plan, const QString& pf
   if (!staged_pfp.commit()) return fail(error, staged_pfp.error());
   if (staged_fpl.commit()) return true;
   QString why = staged_fpl.error();
-  if (QString restore; !text::write_bytes(pfp, pfp_before, &restore))
+  if (QString restore; !text::write_bytes(pfp, *pfp_before, &restore))
     why += QStringLiteral("; the mark on %1 could not be taken back: %2").arg(pfp, restore);
   return fail(error, why);
 }
@@ -104,11 +101,8 @@ Converted ProFlight_Convert(Context& ctx, const QString& pfp_path, QString* erro
   const QString fpl = ctx.state.proflight.ProFlightFpl;
   const auto speeds = read_aircraft_speeds(proflight_database_path(ProFlightSettings::read().fs_dir), error);
   if (!speeds) return Converted::Failed;
-  const auto lines = text::read_lines(pfp_path);
-  if (!lines) {
-    fail(error, QStringLiteral("%1 cannot be read").arg(pfp_path));
-    return Converted::Failed;
-  }
+  const auto lines = text::read_lines(pfp_path, error);
+  if (!lines) return Converted::Failed;
   const auto plan = convert_pfp_lines(*lines, *speeds, error);
   if (!plan) return Converted::Failed;
   if (!replace_allowed(ctx, fpl)) return Converted::Declined;

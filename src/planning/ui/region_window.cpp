@@ -4,6 +4,7 @@
 #include "planning/region_file.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/ui/whole_frame.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
 #include "shared/program_folder.h"
@@ -45,6 +46,7 @@ RegionWindow::RegionWindow(Context& ctx, QWidget* parent)
   build();
   set_form(form_from(ctx.state.region));
   set_label2(ctx.state.parms.CustomDB);
+  keep_frames_whole(this);
 }
 
 RegionWindow::~RegionWindow() = default;

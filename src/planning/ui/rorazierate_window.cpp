@@ -12,6 +12,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen_centre.h"
 #include "platform/ui/select_on_focus.h"
+#include "platform/ui/whole_frame.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
 #include "shared/twips.h"
@@ -65,6 +66,7 @@ RorazierateWindow::RorazierateWindow(Context& ctx, QWidget* parent)
   fit_captions(this);
   mirror_rows();
   mirror_state();
+  keep_frames_whole(this);
 }
 
 RorazierateWindow* RorazierateWindow::open(Context& ctx, QWidget* parent) {

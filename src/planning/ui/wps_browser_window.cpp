@@ -2,6 +2,7 @@
 
 #include "platform/message_box.h"
 #include "platform/ui/control_row.h"
+#include "platform/ui/whole_frame.h"
 #include "shared/context.h"
 #include "shared/num.h"
 #include "shared/program_folder.h"
@@ -36,6 +37,7 @@ WpsBrowserWindow::WpsBrowserWindow(Context& ctx, QWidget* parent)
   build();
   if (!browser_.error().isEmpty()) data_error(browser_.error());
   show_row();
+  keep_frames_whole(this);
 }
 
 void WpsBrowserWindow::build() {

@@ -19,6 +19,10 @@ EspeakSpeech::EspeakSpeech(VoiceTable voices, QString program)
 QString EspeakSpeech::find_program() { return QStandardPaths::findExecutable(kProgramName); }
 
 bool EspeakSpeech::load(const QString& character, QString* error) {
+  if (!voices_.problem().isEmpty()) {
+    if (error) *error = voices_.problem() + u'.';
+    return false;
+  }
   if (program_.isEmpty()) {
     if (error) *error = QStringLiteral("Speech needs the Debian package espeak-ng, which is not installed.");
     return false;

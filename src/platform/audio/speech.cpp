@@ -15,7 +15,7 @@ VoiceTable::VoiceTable() {
 
 VoiceTable VoiceTable::read(const QString& path) {
   VoiceTable table;
-  const auto ini = PrivateProfile::read(path);
+  const auto ini = PrivateProfile::read(path, &table.problem_);
   if (!ini) return table;
   for (const QString& section : ini->sections()) {
     const QString character = section.trimmed().toLower();

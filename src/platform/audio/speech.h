@@ -28,11 +28,15 @@ struct Voice {
 class VoiceTable {
  public:
   VoiceTable();
+  // A file that is there but cannot be read leaves no voice chosen, and
+  // problem() says why.
   static VoiceTable read(const QString& path);
   std::optional<Voice> find(const QString& character) const;
+  const QString& problem() const { return problem_; }
 
  private:
   QHash<QString, Voice> voices_;
+  QString problem_;
 };
 
 // What a line sounds like when spoken: the blanks that scroll it in from the

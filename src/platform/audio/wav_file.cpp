@@ -1,9 +1,10 @@
 #include "platform/audio/wav_file.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "shared/text_file.h"
+
 #include <QtEndian>
 #include <cmath>
+#include <cstring>
 
 namespace sv {
 
@@ -22,28 +23,27 @@ quint32 le32(const char* p) { return qFromLittleEndian<quint32>(p); }
 
 // Walks the RIFF chunks up to the data chunk. espeak-ng writes a data size
 // of 0x7ffff000 when it streams, so the size is clamped to what the file holds.
-std::optional<Format> read_format(QFile& file) {
-  char head[12];
-  if (file.read(head, 12) != 12 || memcmp(head, "RIFF", 4) != 0 || memcmp(head + 8, "WAVE", 4) != 0) return {};
+std::optional<Format> read_format(QByteArrayView file) {
+  if (file.size() < 12 || memcmp(file.data(), "RIFF", 4) != 0 || memcmp(file.data() + 8, "WAVE", 4) != 0) return {};
   Format f;
-  char chunk[8];
-  while (file.read(chunk, 8) == 8) {
+  qint64 at = 12;
+  while (at + 8 <= file.size()) {
+    const char* chunk = file.data() + at;
     const quint32 size = le32(chunk + 4);
+    at += 8;
     if (memcmp(chunk, "fmt ", 4) == 0) {
-      char fmt[16];
-      if (size < 16 || file.read(fmt, 16) != 16) return {};
+      if (size < 16 || at + 16 > file.size()) return {};
+      const char* fmt = file.data() + at;
       if (le16(fmt) != 1) return {};  // PCM only
       f.channels = le16(fmt + 2);
       f.rate = static_cast<int>(le32(fmt + 4));
       f.bits = le16(fmt + 14);
-      file.skip(size - 16 + (size & 1));
     } else if (memcmp(chunk, "data", 4) == 0) {
-      f.data_offset = file.pos();
-      f.data_size = std::min<qint64>(size, file.size() - f.data_offset);
+      f.data_offset = at;
+      f.data_size = std::min<qint64>(size, file.size() - at);
       break;
-    } else if (!file.skip(size + (size & 1))) {
-      return {};
     }
+    at += qint64(size) + (size & 1);
   }
   if (f.data_offset < 0 || f.bits != 16 || f.channels < 1 || f.rate < 1) return {};
   return f;
@@ -64,12 +64,11 @@ double WavAudio::rms() const {
 }
 
 std::optional<WavAudio> read_wav(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const auto f = read_format(file);
+  const std::optional<QByteArray> file = text::read_file(path, nullptr, text::kLargeLimit);
+  if (!file) return {};
+  const auto f = read_format(*file);
   if (!f) return {};
-  file.seek(f->data_offset);
-  const QByteArray data = file.read(f->data_size);
+  const QByteArrayView data = QByteArrayView(*file).sliced(f->data_offset, f->data_size);
   WavAudio audio;
   audio.rate = f->rate;
   audio.channels = f->channels;
@@ -80,9 +79,9 @@ std::optional<WavAudio> read_wav(const QString& path) {
 }
 
 int wav_length_ms(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return -1;
-  const auto f = read_format(file);
+  const std::optional<QByteArray> file = text::read_file(path, nullptr, text::kLargeLimit);
+  if (!file) return -1;
+  const auto f = read_format(*file);
   if (!f) return -1;
   const qint64 frames = f->data_size / (2 * f->channels);
   return static_cast<int>(frames * 1000 / f->rate);
@@ -108,12 +107,7 @@ bool write_wav(const QString& path, const WavAudio& audio, QString* error) {
   for (qsizetype i = 0; i < audio.samples.size(); ++i)
     qToLittleEndian<qint16>(audio.samples[i], bytes.data() + 44 + 2 * i);
 
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    if (error) *error = QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
-    return false;
-  }
-  return true;
+  return text::write_bytes(path, bytes, error);
 }
 
 }  // namespace sv

@@ -13,6 +13,8 @@
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 
+#include <sys/file.h>
+
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -97,10 +99,12 @@ bool QtTextPrinter::print(const QString& text, const QString& pdf_path, QString*
   // The file is written beside its place and renamed into it, so a failure
   // keeps an earlier file of that name whole; a file marked read-only stays.
   if (!text::may_write(pdf_path, error)) return false;
-  const QFileInfo target(pdf_path);
-  QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.print-XXXXXX.pdf"));
-  if (!temp.open()) return fail(error, QStringLiteral("%1 cannot be written").arg(pdf_path));
-  temp.close();
+  // Locked while it is written, as every temporary file is: the one a
+  // killed print left is taken away by the next.
+  text::remove_left_temporaries(pdf_path);
+  QTemporaryFile temp(pdf_path + QStringLiteral(".XXXXXX"));
+  if (!temp.open() || ::flock(temp.handle(), LOCK_EX | LOCK_NB) != 0)
+    return fail(error, QStringLiteral("%1 cannot be written").arg(pdf_path));
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setPageSize(QPageSize(QPageSize::Letter));
   printer.setOutputFileName(temp.fileName());

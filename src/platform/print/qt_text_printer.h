@@ -1,6 +1,6 @@
 #pragma once
-// The text printer on Qt's printer: the shipped fixed-pitch face at 12 points
-// (where the original asked for "Courier New"), narrow margins
+// The text printer on Qt's printer: the shipped fixed-pitch face at 12 points,
+// so that a printout looks the same on every machine, narrow margins
 // so that 80 columns fit across the page, and page breaks of our own: a line
 // is never wrapped by the printer, and a line longer than the page is folded
 // onto the next printed line instead of being cut off. Needs a GUI

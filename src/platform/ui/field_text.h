@@ -8,4 +8,9 @@ namespace sv {
 
 void show_from_start(QLineEdit* field, const QString& text);
 
+// A name ending in its identifier ("Hartsfield Jackson Atla (KATL)"): shown
+// from its beginning with its identifier whole, its name part shortened to
+// the box (shared/ident_name.h); the whole name is the box's tip then.
+void show_name(QLineEdit* field, const QString& name);
+
 }  // namespace sv

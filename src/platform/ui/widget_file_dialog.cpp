@@ -1,5 +1,7 @@
 #include "platform/ui/widget_file_dialog.h"
 
+#include "platform/ui/dialog_owner.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -35,7 +37,8 @@ std::optional<QString> WidgetFileDialog::save_file(const QString& folder, const 
 }
 
 std::optional<QString> WidgetFileDialog::ask(bool save, const QString& folder, const QString& filter) {
-  QFileDialog dialog(parent_, QString(), folder);
+  const DialogOwner owner(parent_);
+  QFileDialog dialog(owner.window(), QString(), folder);
   dialog.setNameFilters(name_filters(filter));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -8,7 +8,7 @@ namespace sv {
 
 class WidgetFileDialog final : public FileDialog {
  public:
-  // The window the dialogs are shown over; none until it is set.
+  // The window the dialogs are shown over when no window is in use.
   void set_parent(QWidget* parent) { parent_ = parent; }
   std::optional<QString> open_file(const QString& folder, const QString& filter) override;
   std::optional<QString> save_file(const QString& folder, const QString& filter) override;

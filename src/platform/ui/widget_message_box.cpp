@@ -1,5 +1,7 @@
 #include "platform/ui/widget_message_box.h"
 
+#include "platform/ui/dialog_owner.h"
+
 #include <QMessageBox>
 
 namespace sv {
@@ -38,7 +40,8 @@ QMessageBox::StandardButton button_of(int answer) {
 }  // namespace
 
 int WidgetMessageBox::show(const QString& text, const QString& title, Buttons buttons, BoxStyle style) {
-  QMessageBox box(icon_of(style.icon), title, text, buttons_of(buttons), parent_);
+  const DialogOwner owner(parent_);
+  QMessageBox box(icon_of(style.icon), title, text, buttons_of(buttons), owner.window());
   if (style.default_answer) box.setDefaultButton(button_of(style.default_answer));
   switch (box.exec()) {
     case QMessageBox::Yes: return kYes;

@@ -8,7 +8,7 @@ namespace sv {
 
 class WidgetMessageBox final : public MessageBox {
  public:
-  // The window the boxes are shown over; none until it is set.
+  // The window the boxes are shown over when no window is in use.
   void set_parent(QWidget* parent) { parent_ = parent; }
   int show(const QString& text, const QString& title, Buttons buttons, BoxStyle style) override;
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 
+#include "platform/ui/whole_frame.h"
 #include "shared/twips.h"
 
 namespace sv {
@@ -48,6 +49,7 @@ FolderWindow::FolderWindow(const Registry& registry, const QString& start_dir) :
   });
   connect(Dir1, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { set_Dir1_path(item->data(kFolderRole).toString()); });
+  keep_frames_whole(this);
 }
 
 void FolderWindow::set_Dir1_path(const QString& dir) {

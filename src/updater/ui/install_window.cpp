@@ -1,5 +1,6 @@
 #include "updater/ui/install_window.h"
 
+#include "platform/ui/whole_frame.h"
 #include "shared/twips.h"
 
 #include <QLabel>
@@ -29,6 +30,7 @@ InstallWindow::InstallWindow(InstallServices services, const QString& prog_dir)
   run_.on_change = [this] { show_run(); };
   run_.on_end = [this] { close(); };
   show_run();
+  keep_frames_whole(this);
 }
 
 void InstallWindow::show_run() {

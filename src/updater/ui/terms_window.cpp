@@ -2,6 +2,7 @@
 
 #include "platform/fonts/shipped_fonts.h"
 #include "platform/ui/drawn_picture.h"
+#include "platform/ui/whole_frame.h"
 #include "shared/twips.h"
 
 #include <QLabel>
@@ -47,6 +48,7 @@ TermsWindow::TermsWindow() : UpdateWindow(6585, 3840) {
   Command2 = add_button(QStringLiteral("Agree"), {4275, 2640, 1260, 765}, true);
   Command1 = add_button(QStringLiteral("Cancel"), {1005, 2895, 1215, 495});
   Command2->setDefault(true);
+  keep_frames_whole(this);
 }
 
 }  // namespace sv

@@ -1,6 +1,7 @@
 #include "wxfetch/ui/config_window.h"
 
 #include "platform/fonts/shipped_fonts.h"
+#include "platform/ui/whole_frame.h"
 #include "shared/twips.h"
 #include "wxfetch/ui/form_controls.h"
 
@@ -70,6 +71,7 @@ ConfigWindow::ConfigWindow(GetMetarServices& services, QWidget* parent)
   connect(&form_, &ConfigForm::changed, this, &ConfigWindow::mirror);
   form_.Form_Load();
   mirror();
+  keep_frames_whole(this);
 }
 
 bool ConfigWindow::eventFilter(QObject* watched, QEvent* event) {

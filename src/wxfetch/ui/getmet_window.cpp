@@ -1,6 +1,7 @@
 #include "wxfetch/ui/getmet_window.h"
 
 #include "platform/fonts/shipped_fonts.h"
+#include "platform/ui/whole_frame.h"
 #include "shared/twips.h"
 #include "wxfetch/get_metar.h"
 #include "wxfetch/ui/form_controls.h"
@@ -50,6 +51,7 @@ GetmetWindow::GetmetWindow(GetMetar& logic, GetMetarUi& ui, QWidget* parent)
     close();
   });
   mirror();
+  keep_frames_whole(this);
 }
 
 QPushButton* GetmetWindow::add_button(const char* name, const char* caption, int left, int top, int width, int height,

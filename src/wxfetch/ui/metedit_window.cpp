@@ -1,5 +1,6 @@
 #include "wxfetch/ui/metedit_window.h"
 
+#include "platform/ui/whole_frame.h"
 #include "shared/twips.h"
 #include "wxfetch/ui/form_controls.h"
 
@@ -34,6 +35,7 @@ MeteditWindow::MeteditWindow(GetMetarServices& services, QWidget* parent)
     closing_ = true;
     close();
   });
+  keep_frames_whole(this);
 }
 
 void MeteditWindow::Command1_Click() {

@@ -11,6 +11,7 @@
 #include "platform/database.h"
 #include "platform/message_box.h"
 #include "platform/ui/screen_centre.h"
+#include "platform/ui/whole_frame.h"
 #include "shared/context.h"
 #include "shared/program_folder.h"
 #include "shared/program_state.h"
@@ -68,6 +69,7 @@ ZazReportWindow::ZazReportWindow(Context& ctx, QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   build();
   Form_Load();
+  keep_frames_whole(this);
 }
 
 ZazReportWindow* ZazReportWindow::show_single(Context& ctx, QWidget* parent) {

@@ -1,0 +1,142 @@
+// Every instrument window closed from the desktop (Alt+F4, its close button),
+// or with the simulator window it stands in, runs the unload its own close
+// runs: its state is cleared and its button opens it again at once, without
+// asking to close a window that is no longer there.
+#include "assembly/instrument_displays.h"
+#include "efis/ui/efis_window.h"
+#include "efis/ui/fixed_efis_window.h"
+#include "efis/ui/panel_efis_window.h"
+#include "gpsatc/ui/gps2_window.h"
+#include "mainwin/program.h"
+#include "mainwin/ui/gps_window_host.h"
+#include "mainwin/ui/zaz_window.h"
+#include "maps/ui/map_window.h"
+#include "maps/ui/planner_window.h"
+#include "platform/manual_clock.h"
+#include "platform/ui/sim_window.h"
+#include "shared/program_state.h"
+#include "shared/zaz.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+using namespace sv;
+
+namespace {
+
+// The program started with a waypoint active and the waypoint store loaded.
+struct World {
+  QTemporaryDir home;
+  ScriptedMessageBox* box = nullptr;
+  std::unique_ptr<Program> program;
+  std::unique_ptr<ZazWindow> main;
+
+  World() {
+    auto b = std::make_unique<ScriptedMessageBox>();
+    box = b.get();
+    program = std::make_unique<Program>(home.path(), std::make_unique<ManualClock>(), std::move(b));
+    program->ctx().folder.prepare();
+    main = std::make_unique<ZazWindow>(*program);
+    add_instrument_displays(*program, *main);
+    main->load(QString());
+    Zaz& zaz = program->ctx().zaz;
+    zaz.set_text(Zaz::Text8, QStringLiteral("1"));
+    zaz.set_text(Zaz::FWAYP, QStringLiteral("Hartsfield Jackson Atla (KATL)"));
+  }
+  ProgramState& state() { return program->ctx().state; }
+  Hooks& hooks() { return program->ctx().hooks; }
+};
+
+template <typename W>
+QWidget* shown(World&) {
+  for (QWidget* w : QApplication::allWidgets())
+    if (qobject_cast<W*>(w) && w->isVisible()) return w;
+  return nullptr;
+}
+
+// As the desktop closes a window: a close event from the window system.
+void close_from_desktop(QWidget* window) {
+  QCloseEvent close;
+  QCoreApplication::sendEvent(window->windowHandle(), &close);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct InstrumentCase {
+  const char* name;
+  std::function<void(World&)> press;     // its button, with the settings it needs
+  std::function<QWidget*(World&)> shown;  // the window on screen
+  std::function<bool(World&)> open;       // the state its unload clears
+  bool sim_closes = false;                // the simulator window closes, not the instrument's own
+};
+
+const InstrumentCase kCases[] = {
+    {"GPS, floating",
+     [](World& w) {
+       w.state().parms.Spec_GPS = QStringLiteral("0");
+       w.hooks().Command28();
+     },
+     [](World& w) -> QWidget* { return w.main->gps_host()->window(); }, [](World& w) { return w.state().windows.GpsOpen == 1; }},
+    {"GPS inside the simulator window",
+     [](World& w) {
+       w.state().parms.Spec_GPS = QStringLiteral("1");
+       w.hooks().Command28();
+     },
+     [](World& w) -> QWidget* { return w.main->gps_host()->window(); }, [](World& w) { return w.state().windows.GpsOpen == 1; },
+     true},
+    {"EFIS",
+     [](World& w) {
+       w.state().parms.Spec_Efis = 0;
+       w.hooks().Command4();
+     },
+     shown<EfisWindow>, [](World& w) { return w.state().windows.EfisOpen == 1; }},
+    {"Special EFIS inside the simulator window", [](World& w) { w.hooks().Command29(); }, shown<FixedEfisWindow>,
+     [](World& w) { return w.state().windows.PanelEfisOpen == 1; }, true},
+    {"Panel EFIS inside the simulator window", [](World& w) { w.hooks().Command31(); }, shown<PanelEfisWindow>,
+     [](World& w) { return w.state().windows.PanelEfisOpen == 1; }, true},
+    {"Special EFIS without a simulator window",
+     [](World& w) {
+       w.main->sim_window()->close();
+       w.hooks().Command29();
+     },
+     shown<FixedEfisWindow>, [](World& w) { return w.state().windows.PanelEfisOpen == 1; }},
+    {"Map", [](World& w) { w.hooks().Command6(); }, shown<MapWindow>,
+     [](World& w) { return w.program->ctx().zaz.text(Zaz::Label14) == u"map"; }},
+    {"Map Planner", [](World& w) { w.hooks().show_Map1(); }, shown<PlannerWindow>,
+     [](World& w) { return w.state().windows.PlannerOpen == u"1"; }},
+};
+
+}  // namespace
+
+class TestInstrumentClose : public QObject {
+  Q_OBJECT
+ private slots:
+  void closed_from_the_desktop_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(kCases)); ++i) QTest::newRow(kCases[i].name) << i;
+  }
+  void closed_from_the_desktop() {
+    QFETCH(int, index);
+    const InstrumentCase& c = kCases[index];
+    World w;
+    c.press(w);
+    QPointer<QWidget> window = c.shown(w);
+    QVERIFY(window && window->isVisible());
+    QVERIFY(c.open(w));
+    close_from_desktop(c.sim_closes ? static_cast<QWidget*>(w.main->sim_window()) : window.data());
+    QVERIFY(!window || !window->isVisible());
+    QVERIFY(!c.open(w));
+    if (c.sim_closes) w.main->sim_window()->show();
+    const int boxes = w.box->shown.size();
+    c.press(w);
+    QVERIFY2(w.box->shown.size() == boxes, qPrintable(w.box->texts().join(u'\n')));
+    QVERIFY(c.open(w));
+    QVERIFY(c.shown(w) && c.shown(w)->isVisible());
+  }
+};
+
+QTEST_MAIN(TestInstrumentClose)
+#include "tst_instrument_close.moc"
