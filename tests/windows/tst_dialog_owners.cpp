@@ -55,8 +55,9 @@ struct World {
   Context& ctx() { return program->ctx(); }
 };
 
-// The order the window system stacks the program's windows in, as a window
-// manager keeps it: a window shown, raised or made active comes to the front.
+// The order the program's windows stand in: a window shown or raised comes
+// to the front. (Activation is told apart: it arrives after the window
+// system's round trip, not in the order it was asked for.)
 class WindowStack : public QObject {
  public:
   WindowStack() { qApp->installEventFilter(this); }
@@ -71,7 +72,7 @@ class WindowStack : public QObject {
   bool eventFilter(QObject* object, QEvent* event) override {
     const QEvent::Type t = event->type();
     auto* w = qobject_cast<QWidget*>(object);
-    if (w && w->isWindow() && (t == QEvent::Show || t == QEvent::ZOrderChange || t == QEvent::WindowActivate)) {
+    if (w && w->isWindow() && (t == QEvent::Show || t == QEvent::ZOrderChange)) {
       order_.removeAll(w);
       order_.append(w);
     }
