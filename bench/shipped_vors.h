@@ -5,12 +5,11 @@
 #include "planning/navaid_import.h"
 #include "planning/shipped_navdb.h"
 #include "shared/num.h"
+#include "shared/text_file.h"
 #include "shared/waypoint_store.h"
 
-#include <QFile>
 #include <QPointF>
 #include <QString>
-#include <QTextStream>
 #include <vector>
 
 namespace bench {
@@ -23,11 +22,9 @@ struct ShippedVor {
 inline const std::vector<ShippedVor>& shipped_vors() {
   static const std::vector<ShippedVor> vors = [] {
     std::vector<ShippedVor> out;
-    QFile file(QString::fromLatin1(sv::kShippedNavaids));
-    if (!file.open(QIODevice::ReadOnly)) qFatal("the shipped navaids cannot be read");
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Latin1);
-    for (QString line; in.readLineInto(&line);)
+    const auto lines = sv::text::read_lines(QLatin1String(sv::kShippedNavaids), nullptr, sv::text::kLargeLimit);
+    if (!lines) qFatal("the shipped navaids cannot be read");
+    for (const QString& line : *lines)
       if (const auto row = sv::parse_import_line(line, sv::ImportKind::Navaids); row && row->Type == u"V")
         out.push_back({row->Name, sv::num::str(*row->Frequency)});
     if (out.empty()) qFatal("the shipped navaids hold no VOR");

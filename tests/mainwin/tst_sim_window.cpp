@@ -9,7 +9,7 @@
 #include "platform/manual_clock.h"
 #include "platform/sim_aircraft.h"
 #include "platform/ui/sim_window.h"
-#include "test_context.h"
+#include "two_screens.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -77,9 +77,7 @@ class TestSimWindow : public QObject {
     QFETCH(int, width);
     QFETCH(bool, room_for_both);
     Started s;
-    QScreen* on = nullptr;
-    for (QScreen* screen : QGuiApplication::screens())
-      if (screen->geometry().width() == width) on = screen;
+    QScreen* on = test::screen_of_width(width);
     QVERIFY(on);
     s.window->setScreen(on);
     QVERIFY(s.window->load(QString()));
@@ -135,7 +133,7 @@ class TestSimWindow : public QObject {
 
 // Two screens: a small one, and a large one on its right.
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(test::fixture("mainwin/two-screens.json")));
+  test::use_two_screens();
   QApplication app(argc, argv);
   TestSimWindow test;
   return QTest::qExec(&test, argc, argv);

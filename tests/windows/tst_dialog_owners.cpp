@@ -1,7 +1,8 @@
 // A window's own boxes and file dialogs belong to it: each opens over the
 // window whose control asked for it, answerable even while that window has
 // disabled itself for its work (Print Plan), and once it closes that window
-// is active and in front again, not the main window.
+// is active and in front again, not the main window; on a small screen and a
+// large one.
 #include "assembly/instrument_displays.h"
 #include "mainwin/program.h"
 #include "mainwin/ui/parm_maint_window.h"
@@ -12,9 +13,12 @@
 #include "platform/manual_clock.h"
 #include "platform/ui/widget_file_dialog.h"
 #include "platform/ui/widget_message_box.h"
+#include "two_screens.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,7 +37,7 @@ struct World {
   std::unique_ptr<Program> program;
   std::unique_ptr<ZazWindow> main;
 
-  World() {
+  explicit World(QScreen* on) {
     auto b = std::make_unique<WidgetMessageBox>();
     auto f = std::make_unique<WidgetFileDialog>();
     box = b.get();
@@ -42,12 +46,41 @@ struct World {
                                         std::move(f));
     program->ctx().folder.prepare();
     main = std::make_unique<ZazWindow>(*program);
+    main->setScreen(on);
     add_instrument_displays(*program, *main);
     box->set_parent(main.get());
     files->set_parent(main.get());
     main->load(QString());
   }
   Context& ctx() { return program->ctx(); }
+};
+
+// The order the program's windows stand in: a window shown or raised comes
+// to the front. (Activation is told apart: it arrives after the window
+// system's round trip, not in the order it was asked for.)
+class WindowStack : public QObject {
+ public:
+  WindowStack() { qApp->installEventFilter(this); }
+  ~WindowStack() override { qApp->removeEventFilter(this); }
+  QWidget* front() const {
+    for (auto it = order_.crbegin(); it != order_.crend(); ++it)
+      if (*it && (*it)->isVisible()) return *it;
+    return nullptr;
+  }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    const QEvent::Type t = event->type();
+    auto* w = qobject_cast<QWidget*>(object);
+    if (w && w->isWindow() && (t == QEvent::Show || t == QEvent::ZOrderChange)) {
+      order_.removeAll(w);
+      order_.append(w);
+    }
+    return false;
+  }
+
+ private:
+  QList<QPointer<QWidget>> order_;
 };
 
 // What each dialog was opened over, and whether it could be answered.
@@ -126,15 +159,23 @@ class TestDialogOwners : public QObject {
  private slots:
   void dialogs_belong_to_their_window_data() {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(kCases)); ++i) QTest::newRow(kCases[i].name) << i;
+    QTest::addColumn<int>("screen");  // its width: the main window opens on it
+    for (int width : {1024, 1600})
+      for (int i = 0; i < int(std::size(kCases)); ++i)
+        QTest::addRow("%s, %d wide", kCases[i].name, width) << i << width;
   }
   void dialogs_belong_to_their_window() {
     QFETCH(int, index);
+    QFETCH(int, screen);
     const DialogCase& c = kCases[index];
     if (QString::fromLatin1(c.name).contains(u"Print") && !QPrinterInfo::defaultPrinter().isNull())
       QSKIP("a printer is set up: Print Plan would print instead of asking for a file");
-    World world;
+    QScreen* on = test::screen_of_width(screen);
+    QVERIFY(on);
+    WindowStack stack;
+    World world(on);
     QWidget* window = c.open(world);
+    QCOMPARE(window->screen(), on);
     QVERIFY(window && window->isVisible());
     window->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), window);
@@ -146,8 +187,16 @@ class TestDialogOwners : public QObject {
       QVERIFY(s.enabled);
     }
     QTRY_COMPARE(QApplication::activeWindow(), window);
+    QCOMPARE(stack.front(), window);
   }
 };
 
-QTEST_MAIN(TestDialogOwners)
+// Two screens: a small one, and a large one on its right.
+int main(int argc, char** argv) {
+  test::use_two_screens();
+  QApplication app(argc, argv);
+  TestDialogOwners test;
+  return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_dialog_owners.moc"

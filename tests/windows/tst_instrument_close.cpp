@@ -1,7 +1,8 @@
 // Every instrument window closed from the desktop (Alt+F4, its close button),
 // or with the simulator window it stands in, runs the unload its own close
 // runs: its state is cleared and its button opens it again at once, without
-// asking to close a window that is no longer there.
+// asking to close a window that is no longer there; on a small screen and a
+// large one, each window whole on a screen though its stored place is not.
 #include "assembly/instrument_displays.h"
 #include "efis/ui/efis_window.h"
 #include "efis/ui/fixed_efis_window.h"
@@ -15,11 +16,14 @@
 #include "platform/manual_clock.h"
 #include "platform/ui/sim_window.h"
 #include "shared/program_state.h"
+#include "shared/twips.h"
 #include "shared/zaz.h"
+#include "two_screens.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -35,12 +39,13 @@ struct World {
   std::unique_ptr<Program> program;
   std::unique_ptr<ZazWindow> main;
 
-  World() {
+  explicit World(QScreen* on) {
     auto b = std::make_unique<ScriptedMessageBox>();
     box = b.get();
     program = std::make_unique<Program>(home.path(), std::make_unique<ManualClock>(), std::move(b));
     program->ctx().folder.prepare();
     main = std::make_unique<ZazWindow>(*program);
+    main->setScreen(on);
     add_instrument_displays(*program, *main);
     main->load(QString());
     Zaz& zaz = program->ctx().zaz;
@@ -116,15 +121,29 @@ class TestInstrumentClose : public QObject {
  private slots:
   void closed_from_the_desktop_data() {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(kCases)); ++i) QTest::newRow(kCases[i].name) << i;
+    QTest::addColumn<int>("screen");  // its width: the main window opens on it
+    for (int width : {1024, 1600})
+      for (int i = 0; i < int(std::size(kCases)); ++i)
+        QTest::addRow("%s, %d wide", kCases[i].name, width) << i << width;
   }
   void closed_from_the_desktop() {
     QFETCH(int, index);
+    QFETCH(int, screen);
     const InstrumentCase& c = kCases[index];
-    World w;
+    QScreen* on = test::screen_of_width(screen);
+    QVERIFY(on);
+    World w(on);
+    // Places kept on a larger screen: past this screen's corner.
+    Parms& parms = w.state().parms;
+    const QPoint past = on->availableGeometry().bottomRight() - QPoint(40, 20);
+    parms.GLFT = parms.MLFT = past.x() * kTwipsPerPixel;
+    parms.GTOP = past.y() * kTwipsPerPixel;
+    parms.ELFT = parms.GLFT;
+    parms.ETOP = parms.MTOP = parms.GTOP;
     c.press(w);
     QPointer<QWidget> window = c.shown(w);
     QVERIFY(window && window->isVisible());
+    QVERIFY(test::whole_on_a_screen(window->window()->frameGeometry()));
     QVERIFY(c.open(w));
     close_from_desktop(c.sim_closes ? static_cast<QWidget*>(w.main->sim_window()) : window.data());
     QVERIFY(!window || !window->isVisible());
@@ -138,5 +157,11 @@ class TestInstrumentClose : public QObject {
   }
 };
 
-QTEST_MAIN(TestInstrumentClose)
+// Two screens: a small one, and a large one on its right.
+int main(int argc, char** argv) {
+  test::use_two_screens();
+  QApplication app(argc, argv);
+  TestInstrumentClose test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "tst_instrument_close.moc"

@@ -8,6 +8,7 @@
 #include "efis/ui/item_label.h"
 #include "platform/fonts/shipped_fonts.h"
 #include "platform/sim_window_host.h"
+#include "platform/ui/screen_centre.h"
 #include "shared/clock.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
@@ -133,7 +134,7 @@ void EfisWindow::load() {
   flags.SimWnd = host_.find();
   redraw_->start(kRedrawMs);
   flags.Attached = 0;
-  move(px(parms.ELFT.value_or(0)), px(parms.ETOP.value_or(0)));
+  move_on_screen(this, QPoint(px(parms.ELFT.value_or(0)), px(parms.ETOP.value_or(0))));
   SimLink& sim = ctx_.sim;
   const double hdg = sim.get_curr_hdg();
   const double var = sim.get_MagVar();

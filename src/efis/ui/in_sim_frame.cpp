@@ -4,6 +4,7 @@
 #include "efis/ui/event_label.h"
 #include "efis/ui/instrument_window.h"
 #include "platform/fonts/shipped_fonts.h"
+#include "platform/ui/screen_centre.h"
 
 #include <QWidget>
 
@@ -17,7 +18,12 @@ Qt::WindowFlags in_sim_window_flags(QWidget* sim) {
 InSimWindow bind_in_sim_window(QWidget* w, std::function<void()> refresh) {
   InSimWindow b;
   b.rect = [w] { return w->geometry(); };
-  b.set_rect = [w](const QRect& r) { w->setGeometry(r); };
+  b.set_rect = [w](const QRect& r) {
+    if (!w->isWindow() || w->isVisible()) return w->setGeometry(r);
+    // Floating, at its stored place: inside the screen.
+    w->resize(r.size());
+    move_on_screen(w, r.topLeft());
+  };
   b.refresh = std::move(refresh);
   b.close = [w] { w->close(); };
   return b;

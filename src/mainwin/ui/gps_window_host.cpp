@@ -7,6 +7,7 @@
 #include "gpsatc/ui/gps2_window.h"
 #include "mainwin/program.h"
 #include "mainwin/ui/blank1.h"
+#include "platform/ui/screen_centre.h"
 #include "platform/ui/sim_window.h"
 #include "shared/hooks.h"
 #include "shared/program_state.h"
@@ -62,7 +63,7 @@ void GpsWindowHost::opened(Gps2& gps) {
   } else {
     window_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
   }
-  window_->move(px(gps.position.x()), px(gps.position.y()));
+  move_on_screen(window_, QPoint(px(gps.position.x()), px(gps.position.y())));
   window_->show();
   window_->raise();
   blank1().hide();

@@ -8,6 +8,7 @@
 #include "maps/ui/map_panel_frame.h"
 #include "platform/fonts/shipped_fonts.h"
 #include "platform/sim_window_host.h"
+#include "platform/ui/screen_centre.h"
 #include "shared/clock.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
@@ -136,7 +137,7 @@ void MapWindow::load() {
   const Parms& parms = ctx_.state.parms;
   flags.SimWnd = host_.find();
   flags.Attached = 0;
-  move(px(parms.MLFT), px(parms.MTOP.value_or(0)));
+  move_on_screen(this, QPoint(px(parms.MLFT), px(parms.MTOP.value_or(0))));
   redraw_->start(kRedrawMs);
   bar_.load();
   ctx_.zaz.set_text(Zaz::Label14, QStringLiteral("map"));

@@ -2,6 +2,7 @@
 
 #include "platform/fonts/shipped_fonts.h"
 #include "platform/side_by_side.h"
+#include "platform/ui/screen_centre.h"
 #include "platform/sim_aircraft.h"
 #include "shared/num.h"
 #include "shared/radio_tuner.h"
@@ -84,12 +85,6 @@ QString radios_text(const SimRadios& r, bool sound_on) {
            r.efis != 0 ? QStringLiteral("on") : QStringLiteral("off"), sound_on ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
-QMargins frame_margins(const QWidget* window) {
-  const QRect inner = window->geometry(), outer = window->frameGeometry();
-  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-          outer.bottom() - inner.bottom()};
-}
-
 // A read-out's room grows with its text and never shrinks back, so the
 // window keeps its size as values change.
 void show_in_room(QLabel* label, const QString& text) {
@@ -156,7 +151,7 @@ void SimWindow::open_beside(QWidget* main) {
     setScreen(screen);
     adjustSize();
     const SideBySide at =
-        side_by_side(main->frameGeometry(), size().grownBy(frame_margins(main)), screen->availableGeometry(), kGapPx);
+        side_by_side(main->frameGeometry(), size().grownBy(window_frame(main)), screen->availableGeometry(), kGapPx);
     main->move(at.first);
     move(at.second);
   }

@@ -47,8 +47,8 @@ class SimWindow : public QWidget {
   QLabel* autopilot_;
   QLabel* weather_;
   QLabel* radios_;
-  QSet<QWidget*> own_;
-  QPointer<QWidget> beside_;  // the main window, until the window system has framed the two  // its own controls; other children are instrument windows put inside
+  QSet<QWidget*> own_;        // its own controls; other children are instrument windows put inside
+  QPointer<QWidget> beside_;  // the main window, until the window system has framed the two
 };
 
 // The open simulator window, looked up by its class name; null when there is
