@@ -63,11 +63,13 @@ function(sv_qt_level out target)
     elseif(t MATCHES "^Qt6::" AND NOT level)
       set(level Core)
     endif()
+    # Qt's own targets are followed too: PrintSupport brings Widgets.
     get_target_property(imported ${t} IMPORTED)
     if(imported)
-      continue()
+      set(direct "")
+    else()
+      get_target_property(direct ${t} LINK_LIBRARIES)
     endif()
-    get_target_property(direct ${t} LINK_LIBRARIES)
     get_target_property(interface ${t} INTERFACE_LINK_LIBRARIES)
     foreach(lib IN LISTS direct interface)
       string(REGEX REPLACE "^\\$<LINK_ONLY:(.+)>$" "\\1" lib "${lib}")
@@ -88,6 +90,10 @@ function(sv_precompile_test target)
     target_precompile_headers(${target} REUSE_FROM sv_pch_test)
   endif()
   target_compile_options(${target} PRIVATE ${SV_TEST_PCH_OPTIONS})
+  # A test includes its own moc output, so the generated collection is empty:
+  # loading the header set would cost more than compiling it.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # Every other C++ target below `dir` that uses Qt reuses the set of its level;

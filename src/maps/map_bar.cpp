@@ -6,10 +6,6 @@
 
 namespace sv {
 
-namespace {
-constexpr int32_t kStartZoom = 3;
-}  // namespace
-
 MapBar::MapBar(Context& ctx, Window window)
     : LabelBar(ctx, std::move(window.redraw), std::move(window.set_topmost), kMapTopZoom),
       set_height_(std::move(window.set_height)) {}
@@ -22,7 +18,7 @@ QString MapBar::caption(Item item) {
 
 void MapBar::load() {
   lit_[kM] = false;
-  load_items(kStartZoom, true);
+  load_items(kMapStartZoom, true);
 }
 
 void MapBar::Label7_Click(int item) {

@@ -18,8 +18,9 @@ inline constexpr int kMapHeightTwips = 3295;       // label bar and map
 inline constexpr int kMapSmallHeightTwips = 1015;  // label bar and the copied status lines
 inline constexpr int kMapPanelHeightTwips = 4395;  // map and the information panel
 
-// The map windows' top zoom step (zoom_step_in).
+// The map windows' top zoom step (zoom_step_in) and the zoom they open at.
 inline constexpr int32_t kMapTopZoom = 100;
+inline constexpr int32_t kMapStartZoom = 3;
 
 class MapBar : public LabelBar {
  public:

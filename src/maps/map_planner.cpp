@@ -9,10 +9,6 @@
 
 namespace sv {
 
-namespace {
-constexpr int32_t kStartZoom = 3;
-}  // namespace
-
 MapPlanner::MapPlanner(Context& ctx, Window window)
     : ctx_(ctx),
       window_(std::move(window)),
@@ -33,7 +29,7 @@ void MapPlanner::load() {
   state_.PlannerCentreLat = ctx_.sim.get_curr_lat();
   state_.PlannerCentreLon = ctx_.sim.get_curr_lon();
   flags.Attached = 0;
-  ctx_.state.display.Zoom = kStartZoom;
+  ctx_.state.display.Zoom = kMapStartZoom;
   ctx_.state.display.reset_overlays();
   // The stay-on-top state follows the setting; the planner itself is an ordinary window.
   flags.TopmostState = ctx_.state.parms.AutoAct == u"True";

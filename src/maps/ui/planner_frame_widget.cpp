@@ -17,11 +17,11 @@ namespace sv {
 namespace {
 
 constexpr int kTextPx = 9;
-constexpr int kButtonPx = 8;
+constexpr int kFrameButtonPx = 8;
 constexpr int kSmallestPx = 6;
-constexpr int kRowTwips = 225;
+constexpr int kFrameRowTwips = 225;
 constexpr int kStripTwips = 135;  // what shows of the strip inside the frame
-const QColor kGreen(0, 255, 0);
+const QColor kFrameGreen(0, 255, 0);
 
 }  // namespace
 
@@ -30,8 +30,8 @@ PlannerFrameWidget::PlannerFrameWidget(PlannerFrame& frame, QWidget* parent)
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::black);
   pal.setColor(QPalette::Base, Qt::black);
-  pal.setColor(QPalette::WindowText, kGreen);
-  pal.setColor(QPalette::Text, kGreen);
+  pal.setColor(QPalette::WindowText, kFrameGreen);
+  pal.setColor(QPalette::Text, kFrameGreen);
   setPalette(pal);
   setFont(window_font(kTextPx));
   // Its twips run past the window's client area at its start place: it is as
@@ -51,15 +51,15 @@ PlannerFrameWidget::PlannerFrameWidget(PlannerFrame& frame, QWidget* parent)
 
   // Controls placed by their twips in the frame; the captions shrink to fit.
   const auto caption_at = [this](const char* text, int left, int top, int width) {
-    QLabel* l = add_caption(text, px_rect(left, top, width, kRowTwips));
+    QLabel* l = add_caption(text, px_rect(left, top, width, kFrameRowTwips));
     l->setFont(font_to_fit(window_font(kTextPx), l->text(), l->size(), kSmallestPx));
   };
   const auto field_at = [this](Field f, const char* name, int left, int top, int width) {
-    add_field(f, name, px_rect(left, top, width, kRowTwips).intersected(rect()))->setReadOnly(true);
+    add_field(f, name, px_rect(left, top, width, kFrameRowTwips).intersected(rect()))->setReadOnly(true);
   };
   const auto button_at = [this](int slot, const char* name, const char* text, int left, int top, int width) {
     QPushButton* b = add_button(slot, name, text, px_rect(left, top, width, 255).intersected(rect()));
-    b->setFont(window_font(kButtonPx));
+    b->setFont(window_font(kFrameButtonPx));
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
   };
