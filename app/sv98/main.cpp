@@ -60,7 +60,12 @@ int main(int argc, char** argv) {
   }
   // The update installer finds this installation and its simulator here.
   sv::Registry registry;
-  sv::register_installation(registry, program.ctx().folder.dir());
+  QString unregistered;
+  if (!sv::register_installation(registry, program.ctx().folder.dir(), &unregistered))
+    box.show(QStringLiteral("The registry could not be read or written, so the update installer will not find "
+                            "this installation: %1")
+                 .arg(unregistered),
+             QStringLiteral("Error!"), sv::Buttons::Ok, {});
   const sv::VoiceTable voices = sv::VoiceTable::read(program.ctx().folder.path(QLatin1String(sv::kVoicesFile)));
   program.set_voice(std::make_unique<sv::EspeakSpeech>(voices), std::make_unique<sv::QtSoundPlayer>());
   sv::ZazWindow window(program);

@@ -18,20 +18,27 @@ bool is_simulator_folder(const QString& dir) {
   return !dir.isEmpty() && QFileInfo::exists(entry_ignoring_case(dir, kSimulatorConfigName));
 }
 
-QString registered_program_folder(const Registry& registry) {
-  const QString program = registry.value(kAppPathsSection, kDefaultValue);
+QString registered_program_folder(const Registry& registry, QString* error) {
+  const QString program = registry.value(kAppPathsSection, kDefaultValue, error);
   const qsizetype cut = program.lastIndexOf(u'/');
   if (cut <= 0) return {};
   return program.left(cut);
 }
 
-void register_installation(Registry& registry, const QString& program_dir) {
+bool register_installation(Registry& registry, const QString& program_dir, QString* error) {
+  QString unread;
+  const QString registered = registered_program_folder(registry, &unread);
+  if (!unread.isEmpty()) {
+    if (error) *error = unread;
+    return false;
+  }
   const QString dir = QDir::cleanPath(QFileInfo(program_dir).absoluteFilePath());
-  if (!is_program_folder(registered_program_folder(registry)))
-    registry.set_value(kAppPathsSection, kDefaultValue, dir + "/sv98");
+  if (!is_program_folder(registered) && !registry.set_value(kAppPathsSection, kDefaultValue, dir + "/sv98", error))
+    return false;
   const QString sim_dir = QDir(dir).filePath(kEmbeddedSimulatorFolder);
   if (!is_simulator_folder(registry.value(kSimulatorSection, kSimulatorPathValue)) && is_simulator_folder(sim_dir))
-    registry.set_value(kSimulatorSection, kSimulatorPathValue, sim_dir);
+    return registry.set_value(kSimulatorSection, kSimulatorPathValue, sim_dir, error);
+  return true;
 }
 
 }  // namespace sv

@@ -26,11 +26,13 @@ bool is_program_folder(const QString& dir);
 bool is_simulator_folder(const QString& dir);
 
 // The program folder the registry names: its value less the last path
-// component; empty when the value is missing or has no folder part.
-QString registered_program_folder(const Registry& registry);
+// component; empty when the value is missing or has no folder part, and when
+// the registry cannot be read (`error` then says why).
+QString registered_program_folder(const Registry& registry, QString* error = nullptr);
 
 // Records `program_dir` (and its embedded simulator) where the entries are
-// missing or stale; entries that name a real installation stay.
-void register_installation(Registry& registry, const QString& program_dir);
+// missing or stale; entries that name a real installation stay. False and
+// why when the registry cannot be read or written; nothing in it is lost.
+bool register_installation(Registry& registry, const QString& program_dir, QString* error = nullptr);
 
 }  // namespace sv

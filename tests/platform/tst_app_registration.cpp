@@ -1,5 +1,6 @@
 #include "platform/app_registration.h"
 #include "platform/registry.h"
+#include "special_file.h"
 #include "test_context.h"
 
 #include <QDir>
@@ -52,6 +53,24 @@ class TestAppRegistration : public QObject {
     QCOMPARE(registry.value(kSimulatorSection, kSimulatorPathValue), other + "/FS98");
     QVERIFY(is_simulator_folder(other + "/FS98"));
     QVERIFY(!is_program_folder(dir.filePath("nowhere")));
+  }
+
+  // A registry that cannot be read whole is neither taken as empty nor written over.
+  void registering_tells_of_an_unreadable_registry_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"pipe", "folder", "/dev/zero"}) QTest::newRow(kind) << QString::fromLatin1(kind);
+  }
+  void registering_tells_of_an_unreadable_registry() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString home = dir.filePath("home"), path = dir.filePath("registry.ini");
+    test::write_file(home + "/sv98.par", "UOM=U\r\n");
+    QVERIFY(test::put_special_file(path, kind));
+    Registry registry(path);
+    QString error;
+    QVERIFY(!register_installation(registry, home, &error));
+    QVERIFY2(error.contains("registry.ini"), qPrintable(error));
+    QVERIFY(!QFileInfo(path).isFile());  // nothing written in its place
   }
 };
 
