@@ -5,7 +5,7 @@
 // as it was: nothing is written from a part, nothing replaces what was there.
 #include "driver_run.h"
 #include "feed_name.h"
-#include "special_file.h"
+#include "file_stand_ins.h"
 #include "test_context.h"
 
 #include "shared/text_file.h"
@@ -100,7 +100,7 @@ class TestDriveUnreadable : public QObject {
     if (!import) test::drive(home, command);
     QVERIFY(QFileInfo(path).isFile());
     if (fault == u"read error") text::set_read_fault(file, QFileInfo(path).size() / 2);
-    else QVERIFY(test::put_special_file(path, fault));
+    else QVERIFY(test::put_stand_in(path, fault));
     const QMap<QString, QByteArray> before = folder_state(home.path());
 
     const test::DriverRun run = test::drive(home, command);

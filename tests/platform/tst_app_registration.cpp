@@ -1,6 +1,6 @@
 #include "platform/app_registration.h"
 #include "platform/registry.h"
-#include "special_file.h"
+#include "file_stand_ins.h"
 #include "test_context.h"
 
 #include <QDir>
@@ -65,7 +65,7 @@ class TestAppRegistration : public QObject {
     QTemporaryDir dir;
     const QString home = dir.filePath("home"), path = dir.filePath("registry.ini");
     test::write_file(home + "/sv98.par", "UOM=U\r\n");
-    QVERIFY(test::put_special_file(path, kind));
+    QVERIFY(test::put_stand_in(path, kind));
     Registry registry(path);
     QString error;
     QVERIFY(!register_installation(registry, home, &error));

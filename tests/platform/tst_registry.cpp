@@ -1,7 +1,7 @@
 #include "platform/process_starter.h"
 #include "platform/registry.h"
 #include "shared/text_file.h"
-#include "special_file.h"
+#include "file_stand_ins.h"
 #include "test_context.h"
 
 #include <QDir>
@@ -84,7 +84,7 @@ class TestRegistry : public QObject {
     test::write_file(path, "[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
     const auto clear = qScopeGuard([] { text::set_read_fault({}, 0); });
     if (fault == u"read error") text::set_read_fault(path, 8);
-    else QVERIFY(test::put_special_file(path, fault));
+    else QVERIFY(test::put_stand_in(path, fault));
     QString error;
     QCOMPARE(Registry(path).value("B", "y", &error), QString());
     QVERIFY2(error.startsWith(path + " cannot be read: "), qPrintable(error));

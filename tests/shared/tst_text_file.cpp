@@ -1,5 +1,5 @@
 #include "shared/text_file.h"
-#include "special_file.h"
+#include "file_stand_ins.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,7 +92,7 @@ class TestTextFile : public QObject {
     QByteArray lines;
     for (int i = 0; i < 20000; ++i) lines += "line " + QByteArray::number(i) + "\r\n";
     if (fault != u"read error" && fault != u"large") {
-      QVERIFY(test::put_special_file(path, fault));
+      QVERIFY(test::put_stand_in(path, fault));
     } else {
       QFile f(path);
       QVERIFY(f.open(QIODevice::WriteOnly));

@@ -8,7 +8,7 @@
 #include "updater/install_lock.h"
 #include "updater/settings_merge.h"
 #include "updater/update_copy.h"
-#include "special_file.h"
+#include "file_stand_ins.h"
 #include "write_limit.h"
 
 #include <QDir>
@@ -146,7 +146,7 @@ class TestUpdateCopy : public QObject {
     test::write_file(tree.in_prog(kGivenChecklistFile), checklist_digest("My own checklist.\r\n"));
     const QString path = users ? tree.in_prog(name) : tree.from + "/" + name;
     if (fault == u"read error") text::set_read_fault(path, 8);
-    else QVERIFY(test::put_special_file(path, fault));
+    else QVERIFY(test::put_stand_in(path, fault));
     const auto before = tree.prog_files();
     const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
     text::set_read_fault({}, 0);
@@ -293,7 +293,7 @@ class TestUpdateCopy : public QObject {
     const QString path = tree.in_prog(QString(kStagingFolder) + "/" + leftover);
     named = named.arg(path);
     test::write_file(path, "older program\n");
-    if (pipe) QVERIFY(test::put_special_file(path, QStringLiteral("pipe")));
+    if (pipe) QVERIFY(test::put_stand_in(path, QStringLiteral("pipe")));
     const auto before = tree.prog_files();
     const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
     QVERIFY(!result.ok);

@@ -10,7 +10,7 @@
 
 namespace sv::test {
 
-inline bool put_special_file(const QString& path, const QString& kind) {
+inline bool put_stand_in(const QString& path, const QString& kind) {
   QFile::remove(path);
   if (kind == u"pipe") return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
   if (kind == u"folder") return QDir().mkdir(path);
