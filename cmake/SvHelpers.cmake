@@ -8,10 +8,31 @@ function(sv_add_test name)
   # One source: a batch would gain nothing and make it a header to the compiler.
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests UNITY_BUILD OFF)
   sv_precompile_test(${name})
+  sv_moc_test_sources(${name} ${T_SOURCES})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SV_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;SV_SOURCE_DATA=${CMAKE_SOURCE_DIR}/data;SKYVANE_REGISTRY=${CMAKE_BINARY_DIR}/tests/${name}.registry.ini"
     TIMEOUT 600)
+endfunction()
+
+# A test declares its class in its own source and includes the moc output at
+# the end. moc needs nothing from the headers to read such a source; the
+# automatic step would have it follow every Qt and standard header the source
+# includes, most of a second per test program.
+function(sv_moc_test_sources target)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  set(moc_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+  foreach(source IN LISTS ARGN)
+    if(source MATCHES "\\.cpp$")
+      get_filename_component(stem ${source} NAME_WE)
+      add_custom_command(OUTPUT ${moc_dir}/${stem}.moc
+        COMMAND Qt6::moc ${CMAKE_CURRENT_SOURCE_DIR}/${source} -o ${moc_dir}/${stem}.moc
+        DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${source} Qt6::moc
+        COMMENT "Running moc on ${target}/${source}" VERBATIM)
+      target_sources(${target} PRIVATE ${moc_dir}/${stem}.moc)
+    endif()
+  endforeach()
+  target_include_directories(${target} PRIVATE ${moc_dir})
 endfunction()
 
 # sv_add_font_setups(<name> SETUPS <set-ups...> [ARGS <test functions...>])

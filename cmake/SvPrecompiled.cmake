@@ -90,10 +90,6 @@ function(sv_precompile_test target)
     target_precompile_headers(${target} REUSE_FROM sv_pch_test)
   endif()
   target_compile_options(${target} PRIVATE ${SV_TEST_PCH_OPTIONS})
-  # A test includes its own moc output, so the generated collection is empty:
-  # loading the header set would cost more than compiling it.
-  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # Every other C++ target below `dir` that uses Qt reuses the set of its level;
