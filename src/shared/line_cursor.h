@@ -1,0 +1,56 @@
+#pragma once
+// Lines as the system's text files hold them: ended by CR LF, LF or CR alike.
+#include "shared/readable_file.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace sv::text {
+
+// Splits on CR LF, LF or CR; a final line ending does not add an empty line.
+QStringList split_lines(const QString& text);
+
+// The lines of a file's bytes one at a time, split as split_lines splits them,
+// for a reader that need not hold every line at once.
+class LineCursor {
+ public:
+  explicit LineCursor(QByteArrayView bytes) : bytes_(bytes) {}
+  // The next line (without its ending); nothing after the last.
+  std::optional<QByteArrayView> next();
+
+ private:
+  QByteArrayView bytes_;
+  qsizetype at_ = 0;
+};
+
+// The lines of a file, read a block at a time and split as split_lines splits
+// them, so that a reader of a large file holds one block, not the file.
+class FileLineCursor {
+ public:
+  explicit FileLineCursor(const QString& path);
+  // The file could be opened, as read_file opens it; else error() says why.
+  bool ok() const { return file_.ok(); }
+  // Why the file could not be opened, or why its reading broke off.
+  const QString& error() const { return file_.error(); }
+  // The next line (without its ending), valid until the next call; nothing
+  // after the last, and nothing once a read fails: failed() then says so.
+  std::optional<QByteArrayView> next();
+  bool failed() const { return failed_; }
+  // Back to the first line.
+  bool rewind();
+
+ private:
+  bool read_block();
+
+  ReadableFile file_;
+  bool failed_ = false;
+  bool at_end_ = false;
+  QByteArray block_;         // lines not yet handed out, then a partial line
+  qsizetype whole_ = 0;      // the bytes of block_ that hold whole lines
+  LineCursor lines_{QByteArrayView()};
+};
+
+}  // namespace sv::text

@@ -1,0 +1,184 @@
+#include "shared/staged_file.h"
+
+#include "shared/os_error.h"
+#include "shared/write_marks.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+
+namespace sv::text {
+
+namespace {
+
+// "NAME.XXXXXX" beside the file NAME, as mkstemp names them, or Qt's own
+// "qt_temp.XXXXXX".
+bool left_temporary_name(const QByteArray& entry, const QByteArray& base) {
+  const auto random_tail = [&entry](qsizetype from) {
+    return entry.size() == from + 6 &&
+           std::all_of(entry.begin() + from, entry.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+  };
+  return (entry.startsWith(base + '.') && random_tail(base.size() + 1)) ||
+         (entry.startsWith("qt_temp.") && random_tail(8));
+}
+
+}  // namespace
+
+void remove_left_temporaries(const QString& path) {
+  const QFileInfo info(path);
+  const QByteArray base = QFile::encodeName(info.fileName());
+  DIR* dir = ::opendir(QFile::encodeName(info.absolutePath()).constData());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!left_temporary_name(QByteArray(entry->d_name), base)) continue;
+    // A living writer holds its file locked; a killed one holds nothing.
+    const int fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+namespace {
+
+// A fault point for tests of a writer killed half-way: a program started with
+// SKYVANE_KILL_AFTER_STAGING naming a file (by its name alone or its whole
+// path) ends at once when that file is written beside its place and not yet in it.
+void kill_point(const QString& path) {
+  static const QString named = qEnvironmentVariable("SKYVANE_KILL_AFTER_STAGING");
+  if (!named.isEmpty() && (path == named || QFileInfo(path).fileName() == named)) ::raise(SIGKILL);
+}
+
+}  // namespace
+
+StagedFile::StagedFile(const QString& path, const QByteArray& bytes, Flush flush) : path_(path) {
+  ready_ = stage(bytes, flush);
+}
+
+bool StagedFile::failing(int cause, const char* what) {
+  error_ = QStringLiteral("%1 cannot be %2: %3").arg(path_, QLatin1String(what), os_error(cause));
+  if (fd_ >= 0) {
+    ::unlink(temp_.constData());
+    ::close(fd_);
+    fd_ = -1;
+  }
+  ready_ = false;
+  return false;
+}
+
+bool StagedFile::stage(const QByteArray& bytes, Flush flush) {
+  if (!may_write(path_, &error_)) return false;
+  remove_left_temporaries(path_);
+  const QByteArray target = QFile::encodeName(path_);
+  // Locked as soon as it is made: a file that another writer's clean-up took
+  // for a dead writer's in between is gone, and a new one is made.
+  for (int attempt = 0; fd_ < 0; ++attempt) {
+    temp_ = target + ".XXXXXX";
+    fd_ = ::mkstemp(temp_.data());
+    if (fd_ < 0) return failing(errno, "written");
+    struct stat st {};
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd_, &st) == 0 && st.st_nlink > 0) break;
+    const int cause = errno != 0 ? errno : ENOENT;
+    ::close(fd_);
+    fd_ = -1;
+    if (attempt == 3) return failing(cause, "written");
+  }
+  struct stat old {};
+  ::fchmod(fd_, ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+  // Every short write counts as a failure: a full disk must never leave a
+  // truncated file in place of the old one.
+  const char* p = bytes.constData();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd_, p, static_cast<size_t>(left));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return failing(n < 0 ? errno : ENOSPC, "written");
+    p += n;
+    left -= n;
+  }
+  if (flush == Flushed && ::fsync(fd_) != 0) return failing(errno, "written");
+  kill_point(path_);
+  return true;
+}
+
+StagedFile::~StagedFile() {
+  if (fd_ < 0) return;
+  // Taken away while still locked, so no clean-up meets it half gone.
+  if (ready_) ::unlink(temp_.constData());
+  ::close(fd_);
+}
+
+bool StagedFile::commit() {
+  if (!ready_) return false;
+  if (::rename(temp_.constData(), QFile::encodeName(path_).constData()) != 0) {
+    error_ = QStringLiteral("%1 cannot be replaced: %2").arg(path_, os_error(errno));
+    return false;
+  }
+  ready_ = false;
+  ::close(fd_);
+  fd_ = -1;
+  return true;
+}
+
+bool StagedFile::commit_new() {
+  if (!ready_) return false;
+  // A second name for the staged file is made only where no name is yet.
+  if (::link(temp_.constData(), QFile::encodeName(path_).constData()) != 0) {
+    error_ = QStringLiteral("%1 cannot be made: %2").arg(path_, os_error(errno));
+    return false;
+  }
+  ::unlink(temp_.constData());
+  ready_ = false;
+  ::close(fd_);
+  fd_ = -1;
+  return true;
+}
+
+bool StagedFile::flush() {
+  if (!ready_) return false;
+  bool flushed = ::fsync(fd_) == 0;
+  int cause = errno;
+  // A staged file whose name is gone can take no name.
+  struct stat st {};
+  if (flushed && (::fstat(fd_, &st) != 0 || st.st_nlink == 0)) {
+    flushed = false;
+    cause = ENOENT;
+  }
+  return flushed || failing(cause, "written");
+}
+
+bool flush_together(const std::vector<StagedFile*>& files) {
+  std::atomic<bool> all{true};
+  std::vector<std::thread> flushes;
+  flushes.reserve(files.size());
+  for (StagedFile* file : files) {
+    const auto flush = [file, &all] {
+      if (!file->flush()) all = false;
+    };
+    // Without a thread to spare, the file is flushed here.
+    try {
+      flushes.emplace_back(flush);
+    } catch (const std::system_error&) {
+      flush();
+    }
+  }
+  for (std::thread& t : flushes) t.join();
+  return all;
+}
+
+}  // namespace sv::text

@@ -1,0 +1,59 @@
+#pragma once
+// Every write goes through StagedFile: the new content is written whole beside
+// its place and renamed into it, so a failure leaves the old file whole.
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace sv::text {
+
+// A new content for `path`, written in full to a temporary file beside it and
+// flushed to disk, but not yet in place: commit() renames it over `path`.
+// Dropped uncommitted, the temporary file goes. Lets several files be saved
+// together: stage them all, and commit only when every one is ready. A file
+// that a crash may lose (a spare copy) can skip the flush, which is slow; so
+// can files flushed afterwards all at once (flush_together).
+// The temporary file ("NAME.XXXXXX") stays locked while it lives; one left
+// unlocked beside `path` was left by a writer that was killed, and the next
+// staging of `path` removes it.
+class StagedFile {
+ public:
+  enum Flush { Flushed, Unflushed };
+  StagedFile(const QString& path, const QByteArray& bytes, Flush flush = Flushed);
+  ~StagedFile();
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+
+  bool ready() const { return ready_; }
+  const QString& error() const { return error_; }  // why staging or committing failed
+  bool commit();
+  // Puts the new content in place only while nothing is at `path`: of two
+  // programs making the same new file at once, one wins and the other's
+  // content goes. False with the reason when something is there.
+  bool commit_new();
+  // Flushes a file staged Unflushed; false with the reason when it cannot,
+  // and the file is then no longer ready.
+  bool flush();
+
+ private:
+  bool stage(const QByteArray& bytes, Flush flush);
+  bool failing(int cause, const char* what);
+
+  QString path_;
+  QByteArray temp_;
+  int fd_ = -1;  // the temporary file, locked
+  bool ready_ = false;
+  QString error_;
+};
+
+// Removes the temporary files that writers killed half-way left beside
+// `path`: "NAME.XXXXXX" that no living writer holds, and those of Qt's own
+// copies ("qt_temp.XXXXXX") in the same folder.
+void remove_left_temporaries(const QString& path);
+
+// Flushes the staged files side by side, each on a thread of its own: the
+// disk takes them together, where one after the other each would wait its
+// turn. False when any cannot be flushed (that one is no longer ready).
+bool flush_together(const std::vector<StagedFile*>& files);
+
+}  // namespace sv::text
