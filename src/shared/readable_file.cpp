@@ -2,13 +2,10 @@
 
 #include "shared/os_error.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
-#include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,38 +14,11 @@ namespace sv::text {
 
 namespace {
 
-struct ReadFault {
-  std::mutex mutex;
-  std::atomic<bool> set{false};
-  QString file_name;
-  qint64 after = 0;
-};
-
-ReadFault& read_fault() {
-  static ReadFault fault;
-  return fault;
-}
-
-// How many of `n` bytes at `at` the fault point lets a read of `path` take;
-// nothing when it takes them all.
-std::optional<qint64> fault_allows(const QString& path, qint64 at, qint64 n) {
-  ReadFault& fault = read_fault();
-  if (!fault.set) return std::nullopt;
-  const std::lock_guard lock(fault.mutex);
-  if ((path != fault.file_name && QFileInfo(path).fileName() != fault.file_name) || at + n <= fault.after)
-    return std::nullopt;
-  return std::max<qint64>(fault.after - at, 0);
-}
+std::atomic<ReadHook> read_hook{nullptr};
 
 }  // namespace
 
-void set_read_fault(const QString& file, qint64 after) {
-  ReadFault& fault = read_fault();
-  const std::lock_guard lock(fault.mutex);
-  fault.file_name = file;
-  fault.after = after;
-  fault.set = !file.isEmpty();
-}
+void set_read_hook(ReadHook hook) { read_hook = hook; }
 
 ReadableFile::ReadableFile(const QString& path) : path_(path) {
   if (path.startsWith(u':')) {
@@ -96,12 +66,14 @@ bool ReadableFile::fail(const QString& why) {
 
 qint64 ReadableFile::read(char* into, qint64 n) {
   if (!ok_) return -1;
-  if (const std::optional<qint64> allowed = fault_allows(path_, read_, n)) {
-    if (*allowed == 0) {
-      fail(os_error(EIO));
-      return -1;
+  if (const ReadHook hook = read_hook) {
+    if (const std::optional<qint64> allowed = hook(path_, read_, n)) {
+      if (*allowed <= 0) {
+        fail(os_error(EIO));
+        return -1;
+      }
+      n = std::min(n, *allowed);
     }
-    n = *allowed;
   }
   qint64 got = 0;
   if (resource_) {
@@ -122,10 +94,15 @@ bool ReadableFile::ended_short() {
   return true;
 }
 
-bool ReadableFile::rewind() {
+bool ReadableFile::within(qint64 limit) {
+  if (!ok_ || (size_ <= limit && read_ <= limit)) return ok_;
+  return fail(QStringLiteral("it holds more than the %1 bytes such a file may hold").arg(limit));
+}
+
+bool ReadableFile::seek(qint64 at) {
   if (!ok_) return false;
-  read_ = 0;
-  if (resource_ ? resource_->seek(0) : ::lseek(fd_, 0, SEEK_SET) == 0) return true;
+  read_ = at;
+  if (resource_ ? resource_->seek(at) : ::lseek(fd_, at, SEEK_SET) == at) return true;
   return fail(resource_ ? resource_->errorString() : os_error(errno));
 }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace sv::text {
 
@@ -23,6 +24,7 @@ class ReadableFile {
   ReadableFile& operator=(const ReadableFile&) = delete;
 
   bool ok() const { return ok_; }
+  const QString& path() const { return path_; }
   // Why the file cannot be opened or read: "PATH cannot be read: ...".
   const QString& error() const { return error_; }
   // The size the file had when it was opened.
@@ -32,7 +34,14 @@ class ReadableFile {
   // The bytes read so far fall short of the size the file had when opened:
   // an error (it was cut meanwhile) and true.
   bool ended_short();
-  bool rewind();
+  // Whether the file's size at the open and the bytes read since stay within
+  // `limit`; else an error ("PATH cannot be read: it holds more than the
+  // LIMIT bytes such a file may hold") and false. A reader asks at the open,
+  // so a file past its kind's limit is refused before any read.
+  bool within(qint64 limit);
+  // The next read starts at byte `at`.
+  bool seek(qint64 at);
+  bool rewind() { return seek(0); }
 
  private:
   bool fail(const QString& why);
@@ -52,9 +61,11 @@ bool can_read(const QString& path);
 // a reader that takes a missing file as empty may; any other failure is an error.
 bool missing(const QString& path);
 
-// A fault point for tests: reads of files named `file` (the name alone, or
-// the whole path) fail as a failing disk fails (EIO) once `after` bytes of
-// the file have been read. An empty name clears it.
-void set_read_fault(const QString& file, qint64 after);
+// A test's hook on every read: how many of the `n` bytes from byte `at` on a
+// read of `path` may take, or nothing for all of them; 0 makes the read fail
+// as a failing disk fails (EIO). The programs set none (tests use
+// test::ReadFault); nullptr takes it away.
+using ReadHook = std::optional<qint64> (*)(const QString& path, qint64 at, qint64 n);
+void set_read_hook(ReadHook hook);
 
 }  // namespace sv::text

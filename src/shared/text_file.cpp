@@ -7,14 +7,7 @@ namespace sv::text {
 std::optional<QByteArray> read_file(const QString& path, QString* error, qint64 limit) {
   ReadableFile file(path);
   QByteArray bytes;
-  while (file.ok()) {
-    if (file.size() > limit || bytes.size() > limit) {
-      if (error)
-        *error = QStringLiteral("%1 cannot be read: it holds more than the %2 bytes such a file may hold")
-                     .arg(path)
-                     .arg(limit);
-      return std::nullopt;
-    }
+  while (file.within(limit)) {
     // The size known at the open in one go; a file that grew since, a block
     // at a time up to one byte past the limit.
     const qsizetype had = bytes.size();

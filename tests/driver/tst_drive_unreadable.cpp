@@ -6,9 +6,8 @@
 #include "driver_run.h"
 #include "feed_name.h"
 #include "file_stand_ins.h"
+#include "read_fault.h"
 #include "test_context.h"
-
-#include "shared/text_file.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -99,12 +98,13 @@ class TestDriveUnreadable : public QObject {
     if (!content.isEmpty()) test::write_file(path, content);
     if (!import) test::drive(home, command);
     QVERIFY(QFileInfo(path).isFile());
-    if (fault == u"read error") text::set_read_fault(file, QFileInfo(path).size() / 2);
+    std::optional<test::ReadFault> read_fault;
+    if (fault == u"read error") read_fault.emplace(file, QFileInfo(path).size() / 2);
     else QVERIFY(test::put_stand_in(path, fault));
     const QMap<QString, QByteArray> before = folder_state(home.path());
 
     const test::DriverRun run = test::drive(home, command);
-    text::set_read_fault({}, 0);
+    read_fault.reset();
     const QString said = run.lines.join(u'\n');
     QVERIFY2(run.status == 1, qPrintable(said));
     QVERIFY2(said.contains(message), qPrintable(said));

@@ -1,13 +1,12 @@
 #include "platform/process_starter.h"
 #include "platform/registry.h"
-#include "shared/text_file.h"
 #include "file_stand_ins.h"
+#include "read_fault.h"
 #include "test_context.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,8 +81,8 @@ class TestRegistry : public QObject {
     QTemporaryDir dir;
     const QString path = dir.path() + "/registry.ini";
     test::write_file(path, "[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
-    const auto clear = qScopeGuard([] { text::set_read_fault({}, 0); });
-    if (fault == u"read error") text::set_read_fault(path, 8);
+    std::optional<test::ReadFault> read_fault;
+    if (fault == u"read error") read_fault.emplace(path, 8);
     else QVERIFY(test::put_stand_in(path, fault));
     QString error;
     QCOMPARE(Registry(path).value("B", "y", &error), QString());
@@ -91,7 +90,7 @@ class TestRegistry : public QObject {
     error.clear();
     QVERIFY(!Registry(path).set_value("A", "x", "3", &error));
     QVERIFY2(error.startsWith(path + " cannot be read: "), qPrintable(error));
-    text::set_read_fault({}, 0);
+    read_fault.reset();
     if (fault == u"read error") QCOMPARE(test::read_file(path), QByteArray("[A]\r\nx=1\r\n[B]\r\ny=2\r\n"));
     else QVERIFY(!QFileInfo(path).isFile() || QFileInfo(path).isSymLink());
   }

@@ -1,5 +1,6 @@
 #include "shared/text_file.h"
 #include "file_stand_ins.h"
+#include "read_fault.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,7 +99,8 @@ class TestTextFile : public QObject {
       QVERIFY(f.open(QIODevice::WriteOnly));
       f.write(fault == u"large" ? QByteArray(text::kListLimit + 1, 'x') : lines);
     }
-    if (fault == u"read error") text::set_read_fault(QStringLiteral("f.txt"), 70000);
+    std::optional<test::ReadFault> read_fault;
+    if (fault == u"read error") read_fault.emplace(QStringLiteral("f.txt"), 70000);
     QString error;
     QVERIFY(!text::read_file(path, &error).has_value());
     QCOMPARE(error, QStringLiteral("%1 cannot be read: %2").arg(path, why));
@@ -108,7 +110,6 @@ class TestTextFile : public QObject {
     while (cursor.next()) {}
     QVERIFY(!cursor.ok() || cursor.failed());
     QCOMPARE(cursor.error(), error);
-    text::set_read_fault({}, 0);
   }
 
   // A writer killed half-way leaves its temporary file unlocked; the next

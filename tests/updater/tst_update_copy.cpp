@@ -1,7 +1,6 @@
 #include "platform/app_registration.h"
 #include "platform/registry.h"
 #include "shared/program_folder.h"
-#include "shared/text_file.h"
 #include "update_tree.h"
 #include "updater/gauge_copy.h"
 #include "updater/headless_install.h"
@@ -9,6 +8,7 @@
 #include "updater/settings_merge.h"
 #include "updater/update_copy.h"
 #include "file_stand_ins.h"
+#include "read_fault.h"
 #include "write_limit.h"
 
 #include <QDir>
@@ -145,11 +145,12 @@ class TestUpdateCopy : public QObject {
     test::UpdateTree tree;
     test::write_file(tree.in_prog(kGivenChecklistFile), checklist_digest("My own checklist.\r\n"));
     const QString path = users ? tree.in_prog(name) : tree.from + "/" + name;
-    if (fault == u"read error") text::set_read_fault(path, 8);
+    std::optional<test::ReadFault> read_fault;
+    if (fault == u"read error") read_fault.emplace(path, 8);
     else QVERIFY(test::put_stand_in(path, fault));
     const auto before = tree.prog_files();
     const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
-    text::set_read_fault({}, 0);
+    read_fault.reset();
     QVERIFY(!result.ok);
     QCOMPARE(result.failed_file, name);
     QVERIFY2(result.reason.contains(path), qPrintable(result.reason));

@@ -8,6 +8,7 @@
 #include "platform/file_dialog.h"
 #include "platform/manual_clock.h"
 #include "shared/num.h"
+#include "read_fault.h"
 #include "test_context.h"
 #include "shared/text_file.h"
 #include "weather/derive_layers.h"
@@ -223,13 +224,13 @@ class TestMetarImport : public QObject {
     const QByteArray reports = synthetic_reports(250);
     run.t.put(QStringLiteral("wx.txt"), reports);
     const QString path = run.t.folder.path(QStringLiteral("wx.txt"));
-    const auto clear = qScopeGuard([] { text::set_read_fault({}, 0); });
+    std::optional<test::ReadFault> read_fault;
     if (second)
       run.t.ctx.yield = [&] {
         if (QFileInfo(path).size() == reports.size()) QFile::resize(path, reports.size() / 2);
       };
     else
-      text::set_read_fault(QStringLiteral("wx.txt"), reports.size() / 2);
+      read_fault.emplace(QStringLiteral("wx.txt"), reports.size() / 2);
     run.t.state.wx.AutoWx = -1;
     run.t.state.wx.WxFile = QStringLiteral("wx.txt");
     const std::optional<ImportOutcome> outcome = update_weather(run.t.ctx);
