@@ -4,6 +4,8 @@
 #include "test_context.h"
 
 #include <QDir>
+#include <QFile>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +37,24 @@ class TestSpeech : public QObject {
     QVERIFY(!read_wav(dir.filePath("not.wav")));
     QCOMPARE(wav_length_ms(dir.filePath("not.wav")), -1);
     QCOMPARE(wav_length_ms(dir.filePath("missing.wav")), -1);
+  }
+
+  // The length comes from the header alone: a chunk before the data is
+  // passed over, and a file larger than a whole read takes (600 MB, sparse)
+  // is measured all the same.
+  void wav_length_from_the_header() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.wav");
+    QVERIFY(write_wav(path, WavAudio{}));
+    QByteArray bytes = test::read_file(path);
+    const QByteArray list("LIST\4\0\0\0INFO", 12);
+    bytes.insert(36, list);  // before "data"
+    constexpr quint32 kData = 600u * 1024 * 1024;
+    qToLittleEndian<quint32>(kData, bytes.data() + 36 + list.size() + 4);
+    test::write_file(path, bytes);
+    QVERIFY(QFile::resize(path, bytes.size() + kData));
+    QCOMPARE(wav_length_ms(path), static_cast<int>(kData / 2 * 1000LL / 22050));
+    QVERIFY(!read_wav(path));  // a whole read stops at 512 MB
   }
 
   void speakable_text_data() {
