@@ -23,26 +23,38 @@ namespace sv::text {
 
 namespace {
 
-// "NAME.XXXXXX" beside the file NAME, as mkstemp names them, or Qt's own
-// "qt_temp.XXXXXX".
-bool left_temporary_name(const QByteArray& entry, const QByteArray& base) {
-  const auto random_tail = [&entry](qsizetype from) {
-    return entry.size() == from + 6 &&
-           std::all_of(entry.begin() + from, entry.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
-  };
-  return (entry.startsWith(base + '.') && random_tail(base.size() + 1)) ||
-         (entry.startsWith("qt_temp.") && random_tail(8));
+// What marks a temporary file as the program's own, between ".NAME" and the
+// six letters or digits mkstemp puts in place of XXXXXX.
+constexpr char kTemporaryMark[] = ".skyvane-temp.";
+constexpr qsizetype kRandomTail = 6;
+
+// ".NAME.skyvane-temp." and six letters or digits: a temporary of NAME.
+bool temporary_of(const QByteArray& entry, const QByteArray& name) {
+  const QByteArray head = '.' + name + kTemporaryMark;
+  return entry.size() == head.size() + kRandomTail && entry.startsWith(head) &&
+         std::all_of(entry.begin() + head.size(), entry.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// The folder part of a path as the system reads it ("." for a bare name).
+QString folder_of(const QString& path) {
+  const qsizetype slash = path.lastIndexOf(u'/');
+  return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
 }
 
 }  // namespace
 
+QString temporary_name(const QString& path) {
+  return folder_of(path) + QStringLiteral("/.") + QFileInfo(path).fileName() + QLatin1String(kTemporaryMark) +
+         QString(kRandomTail, u'X');
+}
+
 void remove_left_temporaries(const QString& path) {
-  const QFileInfo info(path);
-  const QByteArray base = QFile::encodeName(info.fileName());
-  DIR* dir = ::opendir(QFile::encodeName(info.absolutePath()).constData());
+  const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+  DIR* dir = ::opendir(QFile::encodeName(folder_of(path)).constData());
   if (!dir) return;
   while (const dirent* entry = ::readdir(dir)) {
-    if (!left_temporary_name(QByteArray(entry->d_name), base)) continue;
+    if (!temporary_of(QByteArray(entry->d_name), name)) continue;
     // A living writer holds its file locked; a killed one holds nothing.
     const int fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) continue;
@@ -85,10 +97,11 @@ bool StagedFile::stage(const QByteArray& bytes, Flush flush) {
   if (!may_write(path_, &error_)) return false;
   remove_left_temporaries(path_);
   const QByteArray target = QFile::encodeName(path_);
+  const QByteArray pattern = QFile::encodeName(temporary_name(path_));
   // Locked as soon as it is made: a file that another writer's clean-up took
   // for a dead writer's in between is gone, and a new one is made.
   for (int attempt = 0; fd_ < 0; ++attempt) {
-    temp_ = target + ".XXXXXX";
+    temp_ = pattern;
     fd_ = ::mkstemp(temp_.data());
     if (fd_ < 0) return failing(errno, "written");
     struct stat st {};

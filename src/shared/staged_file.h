@@ -13,7 +13,7 @@ namespace sv::text {
 // together: stage them all, and commit only when every one is ready. A file
 // that a crash may lose (a spare copy) can skip the flush, which is slow; so
 // can files flushed afterwards all at once (flush_together).
-// The temporary file ("NAME.XXXXXX") stays locked while it lives; one left
+// The temporary file (temporary_name) stays locked while it lives; one left
 // unlocked beside `path` was left by a writer that was killed, and the next
 // staging of `path` removes it.
 class StagedFile {
@@ -46,9 +46,14 @@ class StagedFile {
   QString error_;
 };
 
-// Removes the temporary files that writers killed half-way left beside
-// `path`: "NAME.XXXXXX" that no living writer holds, and those of Qt's own
-// copies ("qt_temp.XXXXXX") in the same folder.
+// The name pattern of the program's temporary files for `path`, XXXXXX for
+// six letters or digits: "DIR/.NAME.skyvane-temp.XXXXXX", hidden and with a
+// mark of the program's own that no user would choose.
+QString temporary_name(const QString& path);
+
+// Removes the temporary files (temporary_name) that writers killed half-way
+// left beside `path`, those that no living writer holds. Nothing else is
+// touched, whatever its name.
 void remove_left_temporaries(const QString& path);
 
 // Flushes the staged files side by side, each on a thread of its own: the

@@ -1,6 +1,7 @@
-// Writers killed with a new file written beside its place and not yet in it:
-// the killed run leaves its temporary files, and the next run that writes
-// there takes them away, whatever it writes.
+// The driver's writers and the files around what they write: a run killed
+// with a new file written beside its place and not yet in it leaves its
+// temporary file, and the next run that writes there takes it away, whatever
+// it writes; a user's files beside it stay, whatever their names.
 #include "../updater/update_tree.h"
 #include "driver_run.h"
 #include "platform/app_registration.h"
@@ -8,6 +9,7 @@
 #include "test_context.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -21,24 +23,28 @@ QStringList flight() {
           "KCLT"};
 }
 
-// The entries of a folder that are temporary files: "NAME.XXXXXX" and Qt's "qt_temp.XXXXXX".
+// The program's temporary files in a folder: ".NAME.skyvane-temp.XXXXXX".
 QStringList temporaries(const QString& dir) {
-  static const QRegularExpression temporary(QStringLiteral("^(.+\\.[A-Za-z0-9]{6}|qt_temp\\.[A-Za-z0-9]{6})$"));
+  static const QRegularExpression temporary(QStringLiteral("^\\..+\\.skyvane-temp\\.[A-Za-z0-9]{6}$"));
   QStringList found;
   for (const QString& name : QDir(dir).entryList(QDir::Files | QDir::Hidden))
     if (temporary.match(name).hasMatch()) found << name;
   return found;
 }
 
-// svdrive in a process of its own, killed once it has written `file` beside its place.
-QProcess::ExitStatus killed_run(const QStringList& args, const QString& file) {
+// svdrive in a process of its own; with `kill` named, killed once it has
+// written that file beside its place. The exit status, and the exit code of
+// a run that ended by itself.
+std::pair<QProcess::ExitStatus, int> svdrive(const QStringList& args, const QString& kill = {}) {
   QProcess run;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("SKYVANE_KILL_AFTER_STAGING"), file);
-  run.setProcessEnvironment(env);
+  if (!kill.isEmpty()) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SKYVANE_KILL_AFTER_STAGING"), kill);
+    run.setProcessEnvironment(env);
+  }
   run.start(QStringLiteral(SV_SVDRIVE), args);
-  if (!run.waitForFinished(30000)) return QProcess::NormalExit;
-  return run.exitStatus();
+  if (!run.waitForFinished(30000)) return {QProcess::NormalExit, -1};
+  return {run.exitStatus(), run.exitCode()};
 }
 
 }  // namespace
@@ -50,7 +56,7 @@ class TestDriveKilledWriters : public QObject {
     QTemporaryDir home;
     QCOMPARE(test::drive(home, {"career", "new", "Ann"}).status, 0);
     const QByteArray record = test::read_file(home.filePath("pilot.dat"));
-    QCOMPARE(killed_run(QStringList{"--home", home.path()} + flight(), "pilot.dat"), QProcess::CrashExit);
+    QCOMPARE(svdrive(QStringList{"--home", home.path()} + flight(), "pilot.dat").first, QProcess::CrashExit);
     QCOMPARE(test::read_file(home.filePath("pilot.dat")), record);
     QVERIFY2(temporaries(home.path()).size() == 2, qPrintable(temporaries(home.path()).join(u' ')));  // .dat and .bak
 
@@ -59,23 +65,51 @@ class TestDriveKilledWriters : public QObject {
     QCOMPARE(test::read_file(home.filePath("pilot.bak")), record);
   }
 
-  // The gauge copied into the simulator's Gauges folder, beside what a copy
-  // killed there earlier left (Qt's own copies named theirs "qt_temp.XXXXXX"
-  // on a file system without unnamed temporary files).
-  void a_killed_gauge_copy() {
+  // A user's files beside a file written in the program folder, in the
+  // simulator's Gauges folder and in a folder chosen for a PDF: copies named
+  // as a temporary file once was, and what Qt's own copies leave. Each stays
+  // as it was, and a killed writer's temporary file still goes. In the
+  // folder chosen for a PDF a print takes nothing away but its own
+  // temporary, not even what an earlier print left there.
+  void a_users_files_beside_a_write_stay_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("program folder") << "program";
+    QTest::newRow("Gauges folder") << "Gauges";
+    QTest::newRow("PDF folder") << "PDF";
+  }
+  void a_users_files_beside_a_write_stay() {
+    QFETCH(QString, where);
+    QTemporaryDir home, chosen;
     test::UpdateTree tree;
-    const QString gauges = tree.sim + "/Gauges";
     const QString registry = tree.root.filePath("registry.ini");
-    Registry(registry).set_value(kSimulatorSection, kSimulatorPathValue, tree.sim);
-    const QStringList install{"install-update", "--from", tree.from, "--to", tree.prog, "--registry", registry};
-    QTemporaryDir home;
-    QCOMPARE(killed_run(QStringList{"--home", home.path()} + install, gauges + "/svgps.gau"), QProcess::CrashExit);
-    QCOMPARE(temporaries(gauges).size(), 1);
-    test::write_file(gauges + "/qt_temp.Ab12Cd", "half a gauge");
+    QString written;
+    QStringList args{"--home", home.path()};
+    if (where == u"program") {
+      QCOMPARE(test::drive(home, {"career", "new", "Ann"}).status, 0);
+      written = home.filePath("pilot.dat");
+      args += flight();
+    } else if (where == u"Gauges") {
+      Registry(registry).set_value(kSimulatorSection, kSimulatorPathValue, tree.sim);
+      written = tree.sim + "/Gauges/svgps.gau";
+      args += QStringList{"install-update", "--from", tree.from, "--to", tree.prog, "--registry", registry};
+    } else {
+      written = chosen.filePath("out.pdf");
+      args += QStringList{"print-plan", "katl-kord.fpl", "--pdf", written};
+    }
+    const QString dir = QFileInfo(written).path(), name = QFileInfo(written).fileName();
+    const QStringList users{name + ".backup", name + ".orig01", name + ".Ab12Cd", "qt_temp.Ab12Cd"};
+    for (const QString& user : users) test::write_file(dir + "/" + user, "the user's " + user.toUtf8());
+    const QString earlier_print = "." + name + ".skyvane-temp.Ab12Cd";
+    if (where == u"PDF") test::write_file(dir + "/" + earlier_print, "half a PDF");
+    else QCOMPARE(svdrive(args, name).first, QProcess::CrashExit);
+    QCOMPARE(temporaries(dir).filter(QRegularExpression("^\\." + QRegularExpression::escape(name) + "\\.")).size(), 1);
 
-    const test::DriverRun run = test::drive(home, install);
-    QVERIFY2(run.status == 0, qPrintable(run.lines.join(u'\n')));
-    QCOMPARE(QDir(gauges).entryList(QDir::Files | QDir::Hidden), QStringList{"svgps.gau"});
+    const auto [status, code] = svdrive(args);
+    QCOMPARE(status, QProcess::NormalExit);
+    QCOMPARE(code, 0);
+    QVERIFY(QFileInfo(written).isFile());
+    for (const QString& user : users) QCOMPARE(test::read_file(dir + "/" + user), "the user's " + user.toUtf8());
+    QCOMPARE(temporaries(dir), where == u"PDF" ? QStringList{earlier_print} : QStringList());
   }
 };
 

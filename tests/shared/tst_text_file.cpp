@@ -1,9 +1,11 @@
 #include "shared/text_file.h"
 #include "file_stand_ins.h"
 #include "read_fault.h"
+#include "test_context.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,28 +115,32 @@ class TestTextFile : public QObject {
   }
 
   // A writer killed half-way leaves its temporary file unlocked; the next
-  // write beside it takes that away, and Qt's own leftovers with it, but
-  // never the file a living writer holds.
-  void the_next_write_takes_left_temporaries_away() {
+  // write beside it takes that away, but never the file a living writer
+  // holds, nor anything without the program's mark, whatever its name: a
+  // user's copies, Qt's "qt_temp.XXXXXX", another file's temporaries.
+  void the_next_write_takes_only_left_temporaries_away() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("f.txt"));
-    const QStringList left{"f.txt.Ab12Cd", "qt_temp.Zz9Yy8"};
-    for (const QString& name : left) {
-      QFile f(dir.filePath(name));
-      QVERIFY(f.open(QIODevice::WriteOnly));
-    }
-    const QStringList kept{"f.txt.new", "g.txt.Ab12Cd", "f.txt.Ab12Cd.x"};  // not a temporary of f.txt
-    for (const QString& name : kept) {
-      QFile f(dir.filePath(name));
-      QVERIFY(f.open(QIODevice::WriteOnly));
-    }
+    const QString left = QStringLiteral(".f.txt.skyvane-temp.Ab12Cd");
+    const QStringList kept{"f.txt.backup", "f.txt.orig01", "f.txt.Ab12Cd", "qt_temp.Zz9Yy8",
+                           "f.txt.skyvane-temp.Ab12Cd", ".f.txt.skyvane-temp.Ab12C", ".f.txt.skyvane-temp.Ab12Cd.x",
+                           ".g.txt.skyvane-temp.Ab12Cd"};
+    for (const QString& name : kept + QStringList{left}) test::write_file(dir.filePath(name), name.toUtf8());
     text::StagedFile living(path, "living");
     QVERIFY(living.ready());
     QVERIFY(text::write_bytes(path, "new"));
-    const QStringList all = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-    for (const QString& name : left) QVERIFY2(!all.contains(name), qPrintable(name));
-    for (const QString& name : kept) QVERIFY2(all.contains(name), qPrintable(name));
-    QCOMPARE(all.size(), kept.size() + 2);  // f.txt and the living writer's file
+    QStringList all = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(!all.contains(left));
+    for (const QString& name : kept) {
+      QVERIFY2(all.contains(name), qPrintable(name));
+      QCOMPARE(test::read_file(dir.filePath(name)), name.toUtf8());
+      all.removeOne(name);
+    }
+    // f.txt and the living writer's file, hidden and marked.
+    QCOMPARE(all.size(), 2);
+    QVERIFY(all.removeOne(QStringLiteral("f.txt")));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\.f\\.txt\\.skyvane-temp\\.[A-Za-z0-9]{6}$")).match(all[0]).hasMatch(),
+             qPrintable(all[0]));
     QVERIFY(living.commit());
     QCOMPARE(text::read_file(path).value(), QByteArray("living"));
   }
@@ -154,7 +160,7 @@ class TestTextFile : public QObject {
 
     const QString c = dir.filePath(QStringLiteral("c.txt"));
     text::StagedFile lost(c, "lost", text::StagedFile::Unflushed);
-    for (const QString& name : QDir(dir.path()).entryList({QStringLiteral("c.txt.*")}, QDir::Files | QDir::Hidden))
+    for (const QString& name : QDir(dir.path()).entryList({QStringLiteral(".c.txt.*")}, QDir::Files | QDir::Hidden))
       QVERIFY(QFile::remove(dir.filePath(name)));
     QVERIFY(!text::flush_together({&lost}));
     QVERIFY(!lost.ready());

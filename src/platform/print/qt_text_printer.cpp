@@ -2,7 +2,8 @@
 
 #include "platform/fonts/shipped_fonts.h"
 #include "shared/failure.h"
-#include "shared/text_file.h"
+#include "shared/staged_file.h"
+#include "shared/write_marks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +15,6 @@
 #include <QTemporaryFile>
 
 #include <sys/file.h>
-
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -99,10 +99,10 @@ bool QtTextPrinter::print(const QString& text, const QString& pdf_path, QString*
   // The file is written beside its place and renamed into it, so a failure
   // keeps an earlier file of that name whole; a file marked read-only stays.
   if (!text::may_write(pdf_path, error)) return false;
-  // Locked while it is written, as every temporary file is: the one a
-  // killed print left is taken away by the next.
-  text::remove_left_temporaries(pdf_path);
-  QTemporaryFile temp(pdf_path + QStringLiteral(".XXXXXX"));
+  // The folder is the user's: the print takes nothing away there but its own
+  // temporary file, which bears the program's mark and is locked while it is
+  // written, as every temporary file is.
+  QTemporaryFile temp(text::temporary_name(pdf_path));
   if (!temp.open() || ::flock(temp.handle(), LOCK_EX | LOCK_NB) != 0)
     return fail(error, QStringLiteral("%1 cannot be written").arg(pdf_path));
   printer.setOutputFormat(QPrinter::PdfFormat);
