@@ -3,6 +3,7 @@
 #include "shared/os_error.h"
 #include "shared/write_marks.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -10,9 +11,11 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -47,6 +50,33 @@ QString folder_of(const QString& path) {
 QString temporary_name(const QString& path) {
   return folder_of(path) + QStringLiteral("/.") + QFileInfo(path).fileName() + QLatin1String(kTemporaryMark) +
          QString(kRandomTail, u'X');
+}
+
+std::optional<QString> write_target(const QString& path, QString* why) {
+  const auto refused = [why](const QString& reason) -> std::optional<QString> {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
+  QString at = path;
+  for (int hops = 0;; ++hops) {
+    const QByteArray name = QFile::encodeName(at);
+    struct stat st {};
+    const bool there = ::lstat(name.constData(), &st) == 0;
+    const int cause = errno;
+    if (at == path && (!there || !S_ISLNK(st.st_mode))) return path;
+    const QString end = QDir::cleanPath(QDir::current().absoluteFilePath(at));
+    if (!there && (cause == ENOENT || cause == ENOTDIR))
+      return refused(QStringLiteral("%1 is a link to %2, which cannot be found").arg(path, end));
+    if (!there)
+      return refused(QStringLiteral("%1 is a link to %2, which cannot be reached: %3").arg(path, end, os_error(cause)));
+    if (S_ISREG(st.st_mode)) return at;
+    if (!S_ISLNK(st.st_mode)) return refused(QStringLiteral("%1 is a link to %2, which is not a file").arg(path, end));
+    QByteArray link(PATH_MAX, Qt::Uninitialized);
+    const ssize_t n = hops < 40 ? ::readlink(name.constData(), link.data(), link.size()) : -1;
+    if (n < 0) return refused(QStringLiteral("%1 cannot be written: %2").arg(path, os_error(hops < 40 ? errno : ELOOP)));
+    const QString to = QFile::decodeName(link.first(n));
+    at = to.startsWith(u'/') ? to : folder_of(at) + u'/' + to;
+  }
 }
 
 void remove_left_temporaries(const QString& path) {
@@ -94,10 +124,13 @@ bool StagedFile::failing(int cause, const char* what) {
 }
 
 bool StagedFile::stage(const QByteArray& bytes, Flush flush) {
-  if (!may_write(path_, &error_)) return false;
-  remove_left_temporaries(path_);
-  const QByteArray target = QFile::encodeName(path_);
-  const QByteArray pattern = QFile::encodeName(temporary_name(path_));
+  const std::optional<QString> target_path = write_target(path_, &error_);
+  if (!target_path) return false;
+  target_ = *target_path;
+  if (!may_write(target_, &error_)) return false;
+  remove_left_temporaries(target_);
+  const QByteArray target = QFile::encodeName(target_);
+  const QByteArray pattern = QFile::encodeName(temporary_name(target_));
   // Locked as soon as it is made: a file that another writer's clean-up took
   // for a dead writer's in between is gone, and a new one is made.
   for (int attempt = 0; fd_ < 0; ++attempt) {
@@ -138,7 +171,7 @@ StagedFile::~StagedFile() {
 
 bool StagedFile::commit() {
   if (!ready_) return false;
-  if (::rename(temp_.constData(), QFile::encodeName(path_).constData()) != 0) {
+  if (::rename(temp_.constData(), QFile::encodeName(target_).constData()) != 0) {
     error_ = QStringLiteral("%1 cannot be replaced: %2").arg(path_, os_error(errno));
     return false;
   }
@@ -151,7 +184,7 @@ bool StagedFile::commit() {
 bool StagedFile::commit_new() {
   if (!ready_) return false;
   // A second name for the staged file is made only where no name is yet.
-  if (::link(temp_.constData(), QFile::encodeName(path_).constData()) != 0) {
+  if (::link(temp_.constData(), QFile::encodeName(target_).constData()) != 0) {
     error_ = QStringLiteral("%1 cannot be made: %2").arg(path_, os_error(errno));
     return false;
   }

@@ -3,6 +3,7 @@
 // its place and renamed into it, so a failure leaves the old file whole.
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace sv::text {
@@ -13,6 +14,10 @@ namespace sv::text {
 // together: stage them all, and commit only when every one is ready. A file
 // that a crash may lose (a spare copy) can skip the flush, which is slow; so
 // can files flushed afterwards all at once (flush_together).
+// A `path` that is a link is written through: the file at the end of its
+// links gets the new content, its own folder the temporary file, and the link
+// stays. A link that leads nowhere, or to what is not a file, is refused
+// with a message and left as it is.
 // The temporary file (temporary_name) stays locked while it lives; one left
 // unlocked beside `path` was left by a writer that was killed, and the next
 // staging of `path` removes it.
@@ -39,12 +44,18 @@ class StagedFile {
   bool stage(const QByteArray& bytes, Flush flush);
   bool failing(int cause, const char* what);
 
-  QString path_;
+  QString path_;    // as the caller named it
+  QString target_;  // the file written: `path` itself, or the file its links lead to
   QByteArray temp_;
   int fd_ = -1;  // the temporary file, locked
   bool ready_ = false;
   QString error_;
 };
+
+// The file a write of `path` goes to: `path` itself when it is no link, else
+// the file at the end of its links when that is a regular file. Nothing, with
+// the reason in `why`, for a link that leads nowhere or to what is not a file.
+std::optional<QString> write_target(const QString& path, QString* why);
 
 // The name pattern of the program's temporary files for `path`, XXXXXX for
 // six letters or digits: "DIR/.NAME.skyvane-temp.XXXXXX", hidden and with a

@@ -1,7 +1,8 @@
 // The driver's writers and the files around what they write: a run killed
 // with a new file written beside its place and not yet in it leaves its
 // temporary file, and the next run that writes there takes it away, whatever
-// it writes; a user's files beside it stay, whatever their names.
+// it writes; a user's files beside it stay, whatever their names; and a file
+// that is a link is written through it.
 #include "../updater/update_tree.h"
 #include "driver_run.h"
 #include "platform/app_registration.h"
@@ -9,6 +10,7 @@
 #include "test_context.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -110,6 +112,38 @@ class TestDriveKilledWriters : public QObject {
     QVERIFY(QFileInfo(written).isFile());
     for (const QString& user : users) QCOMPARE(test::read_file(dir + "/" + user), "the user's " + user.toUtf8());
     QCOMPARE(temporaries(dir), where == u"PDF" ? QStringList{earlier_print} : QStringList());
+  }
+
+  // A career kept in another folder, pilot.dat a link to it: a flight writes
+  // the career through the link, which stays, and the spare copy beside it.
+  void a_career_flight_writes_through_a_link() {
+    QTemporaryDir home, elsewhere;
+    QCOMPARE(test::drive(home, {"career", "new", "Ann"}).status, 0);
+    const QString dat = home.filePath("pilot.dat"), career = elsewhere.filePath("pilot.dat");
+    QVERIFY(QFile::rename(dat, career));
+    QVERIFY(QFile::link(career, dat));
+    const QByteArray record = test::read_file(career);
+
+    const test::DriverRun run = test::drive(home, flight());
+    QVERIFY2(run.status == 0, qPrintable(run.lines.join(u'\n')));
+    QCOMPARE(QFile::symLinkTarget(dat), career);
+    QVERIFY(test::read_file(career) != record);
+    QCOMPARE(test::read_file(home.filePath("pilot.bak")), record);
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"pilot.dat"});
+  }
+
+  // A PDF printed to a link: the file the link leads to is the new PDF.
+  void a_print_writes_through_a_link() {
+    QTemporaryDir home, elsewhere;
+    const QString pdf = home.filePath("out.pdf"), kept = elsewhere.filePath("kept.pdf");
+    test::write_file(kept, "an older print");
+    QVERIFY(QFile::link(kept, pdf));
+    const auto [status, code] = svdrive({"--home", home.path(), "print-plan", "katl-kord.fpl", "--pdf", pdf});
+    QCOMPARE(status, QProcess::NormalExit);
+    QCOMPARE(code, 0);
+    QCOMPARE(QFile::symLinkTarget(pdf), kept);
+    QVERIFY(test::read_file(kept).startsWith("%PDF"));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
   }
 };
 

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 
 using namespace sv;
 
@@ -143,6 +145,51 @@ class TestTextFile : public QObject {
              qPrintable(all[0]));
     QVERIFY(living.commit());
     QCOMPARE(text::read_file(path).value(), QByteArray("living"));
+  }
+
+  // A file that is a link is written through: the file at the end of its
+  // links takes the content and the link stays as it was. A link that leads
+  // nowhere or to what is not a file is refused with a message naming both,
+  // and the read-only mark counts on the file the link leads to.
+  void writes_through_a_link_data() {
+    QTest::addColumn<QString>("to");    // the link's text: beside it, or "OTHER/" for another folder
+    QTest::addColumn<QString>("kind");  // what is at its end
+    QTest::addColumn<QString>("why");   // the refusal (%1 the link, %2 its end); empty: written
+    QTest::newRow("a file beside it") << "real.txt" << "file" << "";
+    QTest::newRow("a file in another folder") << "OTHER/real.txt" << "file" << "";
+    QTest::newRow("a link to a file elsewhere") << "hop.txt" << "file" << "";
+    QTest::newRow("nothing") << "OTHER/real.txt" << "nothing" << "%1 is a link to %2, which cannot be found";
+    QTest::newRow("a folder") << "OTHER/real.txt" << "folder" << "%1 is a link to %2, which is not a file";
+    QTest::newRow("a pipe") << "OTHER/real.txt" << "pipe" << "%1 is a link to %2, which is not a file";
+    QTest::newRow("a read-only file") << "OTHER/real.txt" << "read-only" << "%2 is read-only";
+  }
+  void writes_through_a_link() {
+    QFETCH(QString, to);
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    QTemporaryDir dir, other;
+    const QString link = dir.filePath(QStringLiteral("f.txt"));
+    const bool beside = to == u"real.txt";
+    const QString end = beside ? dir.filePath(to) : other.filePath(QStringLiteral("real.txt"));
+    if (to == u"hop.txt") QVERIFY(::symlink(QFile::encodeName(end).constData(), QFile::encodeName(dir.filePath(to)).constData()) == 0);
+    const QString text = to.startsWith(u"OTHER/") ? end : to;
+    QVERIFY(::symlink(QFile::encodeName(text).constData(), QFile::encodeName(link).constData()) == 0);
+    if (kind == u"file" || kind == u"read-only") test::write_file(end, "old");
+    if (kind == u"read-only") QVERIFY(QFile::setPermissions(end, QFile::ReadOwner | QFile::ReadGroup));
+    if (kind == u"folder" || kind == u"pipe") QVERIFY(test::put_stand_in(end, kind));
+    const auto entries = [](const QTemporaryDir& d) {
+      return QDir(d.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList here = entries(dir), there = entries(other);
+
+    QString error;
+    QCOMPARE(text::write_bytes(link, "new", &error), why.isEmpty());
+    QCOMPARE(error, why.isEmpty() ? QString() : why.arg(link, end));
+    QCOMPARE(QFile::symLinkTarget(link), QFileInfo(dir.filePath(text)).absoluteFilePath());
+    if (kind == u"file") QCOMPARE(test::read_file(end), QByteArray("new"));
+    if (kind == u"read-only") QCOMPARE(test::read_file(end), QByteArray("old"));
+    QCOMPARE(entries(dir), here);  // nothing left beside the link or its end
+    QCOMPARE(entries(other), there);
   }
 
   // Files staged without a flush and flushed together each take their name

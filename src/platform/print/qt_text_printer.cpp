@@ -97,21 +97,25 @@ bool QtTextPrinter::print(const QString& text, const QString& pdf_path, QString*
     return lay_out(printer, text, error);
   }
   // The file is written beside its place and renamed into it, so a failure
-  // keeps an earlier file of that name whole; a file marked read-only stays.
-  if (!text::may_write(pdf_path, error)) return false;
+  // keeps an earlier file of that name whole; a file marked read-only stays,
+  // and a link is written through.
+  QString why;
+  const std::optional<QString> target = text::write_target(pdf_path, &why);
+  if (!target) return fail(error, why);
+  if (!text::may_write(*target, error)) return false;
   // The folder is the user's: the print takes nothing away there but its own
   // temporary file, which bears the program's mark and is locked while it is
   // written, as every temporary file is.
-  QTemporaryFile temp(text::temporary_name(pdf_path));
+  QTemporaryFile temp(text::temporary_name(*target));
   if (!temp.open() || ::flock(temp.handle(), LOCK_EX | LOCK_NB) != 0)
     return fail(error, QStringLiteral("%1 cannot be written").arg(pdf_path));
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setPageSize(QPageSize(QPageSize::Letter));
   printer.setOutputFileName(temp.fileName());
   if (!lay_out(printer, text, error)) return false;
-  if (::chmod(QFile::encodeName(temp.fileName()).constData(), finished_mode(pdf_path)) != 0)
+  if (::chmod(QFile::encodeName(temp.fileName()).constData(), finished_mode(*target)) != 0)
     return fail(error, QStringLiteral("%1 cannot be written").arg(pdf_path));
-  if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(pdf_path).constData()) != 0)
+  if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(*target).constData()) != 0)
     return fail(error, QStringLiteral("%1 cannot be replaced").arg(pdf_path));
   temp.setAutoRemove(false);
   return true;
