@@ -103,7 +103,7 @@ class TestDriveKilledWriters : public QObject {
     for (const QString& user : users) test::write_file(dir + "/" + user, "the user's " + user.toUtf8());
     const QString earlier_print = "." + name + ".skyvane-temp.Ab12Cd";
     if (where == u"PDF") test::write_file(dir + "/" + earlier_print, "half a PDF");
-    else QCOMPARE(svdrive(args, name).first, QProcess::CrashExit);
+    else QCOMPARE(svdrive(args, written).first, QProcess::CrashExit);
     QCOMPARE(temporaries(dir).filter(QRegularExpression("^\\." + QRegularExpression::escape(name) + "\\.")).size(), 1);
 
     const auto [status, code] = svdrive(args);

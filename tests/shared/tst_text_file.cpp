@@ -184,8 +184,8 @@ class TestTextFile : public QObject {
 
     QString error;
     QCOMPARE(text::write_bytes(link, "new", &error), why.isEmpty());
-    QCOMPARE(error, why.isEmpty() ? QString() : why.arg(link, end));
-    QCOMPARE(QFile::symLinkTarget(link), QFileInfo(dir.filePath(text)).absoluteFilePath());
+    QCOMPARE(error, QString(why).replace(QStringLiteral("%1"), link).replace(QStringLiteral("%2"), end));
+    QCOMPARE(QFile::symLinkTarget(link), QDir(dir.path()).absoluteFilePath(text));
     if (kind == u"file") QCOMPARE(test::read_file(end), QByteArray("new"));
     if (kind == u"read-only") QCOMPARE(test::read_file(end), QByteArray("old"));
     QCOMPARE(entries(dir), here);  // nothing left beside the link or its end
