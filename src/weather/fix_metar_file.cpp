@@ -50,9 +50,10 @@ std::optional<QString> found_path(const Context& ctx, const QString& file, QStri
 }
 
 // Ten line ends found: nothing to repair, and the rest need not be read.
-// Nothing, with the reason, when the file cannot be read.
+// Nothing, with the reason, when the file cannot be read or is too large.
 std::optional<bool> ten_cr_lines_ahead(const QString& path, QString* error) {
   text::ReadableFile in(path);
+  in.within(text::kLargeLimit);
   QByteArray block(64 * 1024, Qt::Uninitialized);
   qsizetype ends = 0;
   qint64 got = 0;
@@ -65,18 +66,25 @@ std::optional<bool> ten_cr_lines_ahead(const QString& path, QString* error) {
   return ends >= 10;
 }
 
+// The bytes of the report file at `path`, within a report file's limits.
+std::optional<QByteArray> report_bytes(const QString& path, QString* error) {
+  std::optional<QByteArray> bytes = text::read_file(path, error, text::kLargeLimit);
+  if (bytes && !text::lines_within(*bytes, kReportLineLimit, path, error)) return std::nullopt;
+  return bytes;
+}
+
 }  // namespace
 
 std::optional<QByteArray> read_weather_file(const Context& ctx, const QString& file, QString* error) {
   const std::optional<QString> path = found_path(ctx, file, error);
   if (!path) return std::nullopt;
-  return text::read_file(*path, error, text::kLargeLimit);
+  return report_bytes(*path, error);
 }
 
 std::unique_ptr<text::FileLineCursor> open_weather_file(const Context& ctx, const QString& file, QString* error) {
   const std::optional<QString> path = found_path(ctx, file, error);
   if (!path) return nullptr;
-  auto lines = std::make_unique<text::FileLineCursor>(*path);
+  auto lines = std::make_unique<text::FileLineCursor>(*path, text::kLargeLimit, kReportLineLimit);
   if (lines->ok()) return lines;
   if (error) *error = lines->error();
   return nullptr;
@@ -88,8 +96,9 @@ bool fix_metar_file(const Context& ctx, QString* error) {
   const std::optional<bool> enough_lines = ten_cr_lines_ahead(*path, error);
   if (!enough_lines) return false;
   if (*enough_lines) return true;
-  // A file that breaks off is never rewritten from the part that was read.
-  const std::optional<QByteArray> bytes = text::read_file(*path, error, text::kLargeLimit);
+  // A file that breaks off is never rewritten from the part that was read,
+  // nor one that the import would refuse.
+  const std::optional<QByteArray> bytes = report_bytes(*path, error);
   if (!bytes) return false;
   if (bytes->isEmpty() || count_cr_lines(*bytes) >= 10) return true;
 

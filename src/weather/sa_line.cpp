@@ -73,7 +73,7 @@ class SaLineReader {
 
   // Sky and visibility; the slash group text, or nothing when the line is left.
   std::optional<QString> sky(const QString& s);
-  std::optional<QString> find_slash_group(QString u);
+  std::optional<QString> find_slash_group(const QString& u);
   void slash_group(QString x);
 
   SaLine& out_;
@@ -161,26 +161,29 @@ std::optional<QString> SaLineReader::sky(const QString& s) {
 }
 
 // The first group holding "/" and all after it. A group passed over after the
-// first one is taken for the visibility when it is a number.
-std::optional<QString> SaLineReader::find_slash_group(QString u) {
+// first one is taken for the visibility when it is a number. One walk over
+// the line, however many groups it holds.
+std::optional<QString> SaLineReader::find_slash_group(const QString& u) {
   const qsizetype first_blank = u.indexOf(kBlank);
-  QString current = first_blank < 0 ? u : u.left(first_blank + 1);
+  // The group looked at: the first one with its blank, each later one without.
+  QStringView current = first_blank < 0 ? QStringView(u) : QStringView(u).left(first_blank + 1);
+  qsizetype from = 0;  // where the rest starts: the group looked at and all after it
   int removed = 0;
-  std::optional<QString> candidate;
+  std::optional<QStringView> candidate;
   while (!current.contains(u'/')) {
     if (++removed >= 2) candidate = current;
-    u = u.mid(u.indexOf(kBlank) + 1);
-    const qsizetype blank = u.indexOf(kBlank);
+    if (const qsizetype blank = u.indexOf(kBlank, from); blank >= 0) from = blank + 1;
+    const qsizetype blank = u.indexOf(kBlank, from);
     if (blank < 0) {
       fail();
       return std::nullopt;
     }
-    current = u.left(blank);
+    current = QStringView(u).sliced(from, blank - from);
   }
   if (candidate && num::parse(*candidate)) {
-    if (const auto v = whole(*candidate)) r_.visibility = *v;
+    if (const auto v = whole(candidate->toString())) r_.visibility = *v;
   }
-  return u;
+  return u.mid(from);
 }
 
 void SaLineReader::slash_group(QString x) {
@@ -218,7 +221,9 @@ void SaLineReader::read(const QString& line) {
   take(s, r_.id);
   take(s, r_.type);
   take(s, r_.time);
-  while (s.startsWith(kBlank)) s.remove(0, 1);
+  qsizetype blanks = 0;
+  while (blanks < s.size() && s[blanks] == kBlank) ++blanks;
+  s.remove(0, blanks);
   const std::optional<QString> slash = sky(s);
   if (!slash) {
     out_.left = true;

@@ -47,7 +47,7 @@ class TestTextFile : public QObject {
     QFile file(dir.filePath(QStringLiteral("lines.txt")));
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     file.close();
-    text::FileLineCursor from_file(file.fileName());
+    text::FileLineCursor from_file(file.fileName(), text::kLargeLimit, text::kLargeLimit);
     QVERIFY(from_file.ok());
     for (int pass = 0; pass < 2; ++pass) {  // and once more after a rewind
       read.clear();
@@ -55,6 +55,45 @@ class TestTextFile : public QObject {
       QCOMPARE(read, lines);
       QVERIFY(from_file.rewind());
     }
+  }
+
+  // The line reader refuses a file past its kind's limit at the open, before
+  // any read (a sparse file: no disk, no time), and a line past the line
+  // limit as soon as its reading passes it, naming the file, the line and the
+  // limit; a line at the limit is read.
+  void the_line_reader_keeps_its_limits_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("size");  // the file made sparse to this size; -1: as written
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<int>("lines");  // the lines handed out before the refusal
+    const QByteArray at_limit(100, 'x');
+    QTest::newRow("lines at the limit") << "a\r\n" + at_limit + "\r\n" + at_limit << qint64(-1) << QString() << 3;
+    QTest::newRow("a line past the limit") << "a\r\n" + at_limit + "y\r\nb" << qint64(-1)
+                                           << "its line 2 is longer than the 100 bytes such a line may hold" << 1;
+    QTest::newRow("the last line past the limit") << "a\n" + at_limit + "y" << qint64(-1)
+                                                  << "its line 2 is longer than the 100 bytes such a line may hold" << 1;
+    QTest::newRow("a line that never ends") << QByteArray("a\n") << qint64(8 * 1024 * 1024)
+                                            << "its line 2 is longer than the 100 bytes such a line may hold" << 1;
+    QTest::newRow("a file past the limit") << QByteArray("a\n") << text::kLargeLimit + 1
+                                           << "it holds more than the 536870912 bytes such a file may hold" << 0;
+  }
+  void the_line_reader_keeps_its_limits() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, size);
+    QFETCH(QString, why);
+    QFETCH(int, lines);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("reports.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    if (size >= 0) QVERIFY(file.resize(size));
+    file.close();
+    text::FileLineCursor cursor(path, text::kLargeLimit, 100);
+    int read = 0;
+    while (cursor.next()) ++read;
+    QCOMPARE(read, lines);
+    QCOMPARE(cursor.ok() && !cursor.failed(), why.isEmpty());
+    if (!why.isEmpty()) QCOMPARE(cursor.error(), QStringLiteral("%1 cannot be read: %2").arg(path, why));
   }
 
   void code_page_round_trip() {
@@ -109,8 +148,7 @@ class TestTextFile : public QObject {
     QVERIFY(!text::read_file(path, &error).has_value());
     QCOMPARE(error, QStringLiteral("%1 cannot be read: %2").arg(path, why));
     QVERIFY(!text::read_lines(path).has_value());
-    if (fault == u"large") return;  // the cursor streams a file of any size
-    text::FileLineCursor cursor(path);
+    text::FileLineCursor cursor(path, text::kListLimit, text::kLargeLimit);
     while (cursor.next()) {}
     QVERIFY(!cursor.ok() || cursor.failed());
     QCOMPARE(cursor.error(), error);

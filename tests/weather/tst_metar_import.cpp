@@ -244,6 +244,53 @@ class TestMetarImport : public QObject {
     if (!second) QCOMPARE(test::read_file(path), reports);
   }
 
+  // A report file past a report file's limits, in all (600 MB, sparse: no
+  // disk and no time) or in a line that never ends (8 MB, seen by the repair's
+  // look or only by the import's reading): the METAR import and the SA import
+  // refuse it at once with a message naming the file; the previous weather
+  // stays and the file is left as it was.
+  void a_report_file_past_its_limits_keeps_the_old_weather_data() {
+    QTest::addColumn<bool>("sa");
+    QTest::addColumn<int>("reports");  // whole report lines before the one that does not end
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("why");
+    constexpr qint64 kMB = 1024 * 1024;
+    const QString large = QStringLiteral("it holds more than the 536870912 bytes such a file may hold");
+    const auto line = [](int n) {
+      return QStringLiteral("its line %1 is longer than the 65536 bytes such a line may hold").arg(n);
+    };
+    QTest::newRow("METAR, 600 MB") << false << 1 << 600 * kMB << large;
+    QTest::newRow("METAR, a line of 8 MB") << false << 1 << 8 * kMB << line(2);
+    QTest::newRow("METAR, a line of 8 MB after ten reports") << false << 10 << 8 * kMB << line(11);
+    QTest::newRow("SA, 600 MB") << true << 1 << 600 * kMB << large;
+    QTest::newRow("SA, a line of 8 MB") << true << 1 << 8 * kMB << line(2);
+  }
+  void a_report_file_past_its_limits_keeps_the_old_weather() {
+    QFETCH(bool, sa);
+    QFETCH(int, reports);
+    QFETCH(qint64, size);
+    QFETCH(QString, why);
+    Run run;
+    QVERIFY(run.automatic(kReports));
+    QByteArray start;
+    for (int i = 0; i < reports; ++i) start += "KATL 121853Z 27010G18KT 10SM FEW040 22/14 A3002\r\n";
+    run.t.put(QStringLiteral("wx.txt"), start + "KMIA 121853Z 09015KT 10SM 26/24 A2990 ");
+    const QString path = run.t.folder.path(QStringLiteral("wx.txt"));
+    QVERIFY(QFile::resize(path, size));  // the rest: bytes 0, no line end
+    run.t.zaz.sa_format = sa;
+    run.t.zaz.set_text(Zaz::all_zaz, QStringLiteral("wx.txt"));
+    run.t.state.CommandLine = QStringLiteral("W");
+    run.t.state.wx.AutoWx = -1;
+    run.t.state.wx.WxFile = QStringLiteral("wx.txt");
+    const std::optional<ImportOutcome> outcome = update_weather(run.t.ctx);
+    QVERIFY(!outcome || outcome->end == ImportEnd::FileError);
+    QCOMPARE(run.t.box.texts(), QStringList{path + QStringLiteral(" cannot be read: ") + why});
+    QCOMPARE(run.t.box.shown[0].title, QStringLiteral("Weather File wx.txt  -- ERROR"));
+    QCOMPARE(run.weather_ids(), (QStringList{"EGLL", "ZZZZ", "KATL", "KMIA"}));
+    QCOMPARE(run.station_ids(), (QStringList{"EGLL", "KATL", "KMIA"}));
+    QCOMPARE(QFileInfo(path).size(), size);
+  }
+
   void missing_file_changes_nothing() {
     Run run;
     QVERIFY(run.automatic(kReports));
