@@ -2,11 +2,30 @@
 #include "driver/driver.h"
 #include "platform/fonts/shipped_fonts.h"
 
+#include "shared/staged_file.h"
+
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <csignal>
 #include <memory>
 
+namespace {
+
+// For tests of a writer killed half-way: SKYVANE_KILL_AFTER_STAGING names a
+// file (its name alone or its whole path), and the driver ends at once when
+// that file is written beside its place and not yet in it.
+QString kill_after_staging;
+
+void kill_point(const QString& path) {
+  if (path == kill_after_staging || QFileInfo(path).fileName() == kill_after_staging) ::raise(SIGKILL);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  kill_after_staging = qEnvironmentVariable("SKYVANE_KILL_AFTER_STAGING");
+  if (!kill_after_staging.isEmpty()) sv::text::set_staging_hook(&kill_point);
   // Painting a picture, laying out Get METAR's pages or a printout in its
   // fonts need the graphics side of Qt; without a display it works offscreen.
   bool paints = false;

@@ -12,7 +12,6 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
@@ -30,6 +29,8 @@ namespace {
 // six letters or digits mkstemp puts in place of XXXXXX.
 constexpr char kTemporaryMark[] = ".skyvane-temp.";
 constexpr qsizetype kRandomTail = 6;
+
+std::atomic<StagingHook> staging_hook{nullptr};
 
 // ".NAME.skyvane-temp." and six letters or digits: a temporary of NAME.
 bool temporary_of(const QByteArray& entry, const QByteArray& name) {
@@ -96,17 +97,7 @@ void remove_left_temporaries(const QString& path) {
   ::closedir(dir);
 }
 
-namespace {
-
-// A fault point for tests of a writer killed half-way: a program started with
-// SKYVANE_KILL_AFTER_STAGING naming a file (by its name alone or its whole
-// path) ends at once when that file is written beside its place and not yet in it.
-void kill_point(const QString& path) {
-  static const QString named = qEnvironmentVariable("SKYVANE_KILL_AFTER_STAGING");
-  if (!named.isEmpty() && (path == named || QFileInfo(path).fileName() == named)) ::raise(SIGKILL);
-}
-
-}  // namespace
+void set_staging_hook(StagingHook hook) { staging_hook = hook; }
 
 StagedFile::StagedFile(const QString& path, const QByteArray& bytes, Flush flush) : path_(path) {
   ready_ = stage(bytes, flush);
@@ -158,7 +149,7 @@ bool StagedFile::stage(const QByteArray& bytes, Flush flush) {
     left -= n;
   }
   if (flush == Flushed && ::fsync(fd_) != 0) return failing(errno, "written");
-  kill_point(path_);
+  if (const StagingHook hook = staging_hook) hook(path_);
   return true;
 }
 

@@ -72,4 +72,10 @@ void remove_left_temporaries(const QString& path);
 // turn. False when any cannot be flushed (that one is no longer ready).
 bool flush_together(const std::vector<StagedFile*>& files);
 
+// A hook run on every file staged, right before it would be put in place,
+// with the path the caller named: the test driver sets one that can end the
+// program there, as a writer killed half-way would. The programs set none.
+using StagingHook = void (*)(const QString& path);
+void set_staging_hook(StagingHook hook);
+
 }  // namespace sv::text
