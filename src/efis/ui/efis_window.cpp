@@ -120,7 +120,7 @@ bool EfisWindow::panel_open() const { return height() > kDisplayHeight; }
 void EfisWindow::set_panel_open(bool open) {
   const int h = open ? kDisplayHeight + kPanelHeight : kDisplayHeight;
   leave_attached_place();
-  setFixedSize(kWidth, h);
+  resize_on_screen(this, QSize(kWidth, h));
 }
 
 // Form_Load's steps after the controls are built.

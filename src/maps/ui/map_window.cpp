@@ -129,7 +129,7 @@ void MapWindow::set_height(int twips) {
   const int client = twips == kMapPanelHeightTwips
                          ? px(MapPanelFrame::kTopTwips + MapPanelFrame::kHeightTwips)
                          : px(twips - kInstrumentBorderTwips);
-  setFixedSize(kMapWidthPx, client);
+  resize_on_screen(this, QSize(kMapWidthPx, client));
 }
 
 void MapWindow::load() {

@@ -171,7 +171,8 @@ void PlannerWindow::show_goto() {
 // place on the desktop, at the height of the moving map with its panel.
 void PlannerWindow::restore_place() {
   move(host_.normal_rect(InstrumentWindow::Map1).topLeft());
-  setFixedSize(width(), px(kMapPanelHeightTwips - kInstrumentBorderTwips));  // as the moving map with its panel
+  // As tall as the moving map with its panel.
+  resize_on_screen(this, QSize(width(), px(kMapPanelHeightTwips - kInstrumentBorderTwips)));
   view_->setGeometry(rect());
 }
 

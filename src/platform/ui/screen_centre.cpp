@@ -16,6 +16,19 @@ QMargins own_frame(const QWidget* w) {
 }
 
 bool frameless(const QWidget* w) { return w->windowFlags().testFlag(Qt::FramelessWindowHint); }
+
+// A window's frame where it stands: on the desktop, or in its parent.
+QRect outer_rect(const QWidget* w) { return w->isWindow() ? w->frameGeometry() : w->geometry(); }
+
+// The free area a window stands in: its parent's inside for a window inside
+// another, else that of the screen at `at` (its own screen off every screen).
+QRect free_area(const QWidget* window, QPoint at) {
+  if (!window->isWindow()) return window->parentWidget()->rect();
+  const QScreen* screen = QGuiApplication::screenAt(at);
+  if (!screen) screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
 }  // namespace
 
 void centre_on_screen(QWidget* window) {
@@ -33,11 +46,17 @@ QMargins window_frame(const QWidget* window) {
 void move_on_screen(QWidget* window, QPoint at) {
   window->move(at);
   if (!window->isWindow()) return;
-  const QScreen* screen = QGuiApplication::screenAt(at);
-  if (!screen) screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
   const QRect frame(at, window->size().grownBy(window_frame(window)));
-  window->move(kept_inside(frame, screen->availableGeometry()));
+  window->move(kept_inside(frame, free_area(window, at)));
+}
+
+void resize_on_screen(QWidget* window, QSize size) {
+  window->setFixedSize(size);
+  if (!window->isVisible()) return;  // one about to open takes its place as it opens
+  const QMargins frame = window->isWindow() ? window_frame(window) : QMargins();
+  const QRect outer(outer_rect(window).topLeft(), size.grownBy(frame));
+  const QPoint inside = kept_inside(outer, free_area(window, outer.center()));
+  if (inside != outer.topLeft()) window->move(inside);
 }
 
 }  // namespace sv

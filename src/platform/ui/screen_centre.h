@@ -1,8 +1,10 @@
 #pragma once
 // Places a window on its screen: in the middle, or at a stored place kept
-// inside the screen's free area.
+// inside the screen's free area; and keeps a window that grows inside that
+// area.
 #include <QMargins>
 #include <QPoint>
+#include <QSize>
 
 class QWidget;
 
@@ -18,5 +20,10 @@ QMargins window_frame(const QWidget* window);
 // own whose place lies past its screen's free area (a place kept on a larger
 // screen) comes inside it, frame and all.
 void move_on_screen(QWidget* window, QPoint at);
+
+// Gives a window a new fixed size. A shown window that grows past the free
+// area it stands in (its screen's, frame and all; its parent's for a window
+// inside another) moves back inside as far as it must.
+void resize_on_screen(QWidget* window, QSize size);
 
 }  // namespace sv
