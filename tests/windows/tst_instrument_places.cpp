@@ -2,16 +2,29 @@
 // window that grows (the EFIS and the moving map opening their information
 // panels, the map leaving its small mode, the Panel EFIS on the desktop
 // widened and heightened by its handles) stays inside its screen's free
-// area, frame and all, from every corner.
+// area, frame and all, from every corner. In a new program folder the EFIS,
+// the map, the GPS and the map planner, or the Special EFIS and the GPS
+// inside the simulator's window, open where none stands in front of
+// another's title bar or label bar; a place stored once stays as it was.
+//
+// `--large-first` runs it with the large screen as the first, where windows
+// without a place open.
 #include "efis/ui/efis_window.h"
+#include "efis/ui/fixed_efis_window.h"
+#include "efis/ui/item_label.h"
 #include "efis/ui/panel_efis_window.h"
+#include "gpsatc/ui/gps2_window.h"
 #include "instrument_world.h"
+#include "mainwin/ui/gps_window_host.h"
 #include "maps/ui/map_window.h"
+#include "maps/ui/planner_window.h"
 #include "platform/ui/sim_window.h"
+#include "shared/twips.h"
 #include "two_screens.h"
 
 #include <QScreen>
 #include <QTest>
+#include <cstring>
 #include <functional>
 
 using namespace sv;
@@ -101,6 +114,57 @@ QString described(QWidget* w) {
   return QStringLiteral("%1 at %2,%3 %4x%5").arg(w->objectName()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// The kinds of window a new program folder opens, each by its own button.
+enum Kind { kEfis, kMap, kGps, kPlanner, kSpecialEfisInSim, kGpsInSim };
+
+QWidget* open_kind(World& w, Kind kind) {
+  ProgramState& s = w.state();
+  switch (kind) {
+    case kEfis:
+      s.parms.Spec_Efis = 0;
+      w.hooks().Command4();
+      return test::shown_window<EfisWindow>();
+    case kMap:
+      w.hooks().Command6();
+      return test::shown_window<MapWindow>();
+    case kGps:
+    case kGpsInSim:
+      s.parms.Spec_GPS = kind == kGps ? QStringLiteral("0") : QStringLiteral("1");
+      w.hooks().Command28();
+      return w.main->gps_host()->window();
+    case kPlanner:
+      w.hooks().show_Map1();
+      return test::shown_window<PlannerWindow>();
+    case kSpecialEfisInSim:
+      w.hooks().Command29();
+      return test::shown_window<FixedEfisWindow>();
+  }
+  return nullptr;
+}
+
+// What a window opened beside it must leave uncovered, where it stands: its
+// title bar and its label bar's items; all of the GPS, whose lines answer clicks.
+QRect title_and_bar(QWidget* w) {
+  const QRect frame = outer(w);
+  if (qobject_cast<Gps2Window*>(w)) return frame;
+  QRect head(frame.topLeft(), QSize(frame.width(), w->isWindow() ? w->geometry().top() - frame.top() : 0));
+  const QPoint client = w->isWindow() ? w->geometry().topLeft() : w->pos();
+  for (const ItemLabel* item : w->findChildren<ItemLabel*>()) {
+    const QRect at(item->mapTo(w, QPoint(0, 0)), item->size());
+    if (item->isVisible() && at.top() < w->height() / 4) head |= at.translated(client);
+  }
+  return head;
+}
+
+bool kept_on_top(const QWidget* w) { return w->isWindow() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+// Whether the window opened as `b`th stands in front of the one opened as
+// `a`th: one kept on top in front of one that is not, else the later one.
+bool in_front(const QWidget* b_window, int b, const QWidget* a_window, int a) {
+  if (kept_on_top(b_window) != kept_on_top(a_window)) return kept_on_top(b_window);
+  return b > a;
+}
+
 }  // namespace
 
 class TestInstrumentPlaces : public QObject {
@@ -133,12 +197,59 @@ class TestInstrumentPlaces : public QObject {
     QVERIFY2(window->height() > before.height() || window->width() > before.width(), "it did not grow");
     QVERIFY2(area.contains(window->frameGeometry()), qPrintable(described(window)));
   }
+
+  void open_clear_of_each_other_data() {
+    QTest::addColumn<QList<int>>("kinds");  // opened in this order
+    QTest::newRow("EFIS, map, GPS, map planner") << QList<int>{kEfis, kMap, kGps, kPlanner};
+    QTest::newRow("map, GPS, map planner") << QList<int>{kMap, kGps, kPlanner};
+    QTest::newRow("map planner, map, GPS") << QList<int>{kPlanner, kMap, kGps};
+    QTest::newRow("inside the simulator's window: Special EFIS, GPS") << QList<int>{kSpecialEfisInSim, kGpsInSim};
+  }
+  void open_clear_of_each_other() {
+    QFETCH(QList<int>, kinds);
+    World w(QGuiApplication::primaryScreen());
+    QList<QWidget*> open;
+    for (int kind : kinds) {
+      QWidget* window = open_kind(w, Kind(kind));
+      QVERIFY(window && window->isVisible());
+      open << window;
+      QVERIFY2(!window->isWindow() || test::whole_on_a_screen(window->frameGeometry()), qPrintable(described(window)));
+      for (int a = 0; a < open.size(); ++a)
+        for (int b = 0; b < open.size(); ++b)
+          if (in_front(open[b], b, open[a], a))
+            QVERIFY2(!outer(open[b]).intersects(title_and_bar(open[a])),
+                     qPrintable(described(open[b]) + QStringLiteral(" covers the bar of ") + described(open[a])));
+    }
+  }
+
+  // The EFIS stored over the top left corner, where the map opens too: each
+  // window with a place keeps it; the GPS, with none, opens clear of both.
+  void stored_places_stay() {
+    World w(QGuiApplication::primaryScreen());
+    Parms& parms = w.state().parms;
+    const QPoint corner = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+    parms.ETOP = parms.MTOP = corner.y() * kTwipsPerPixel;
+    parms.ELFT = parms.MLFT = corner.x() * kTwipsPerPixel;
+    QWidget* map = open_kind(w, kMap);
+    QWidget* efis = open_kind(w, kEfis);
+    QCOMPARE(map->pos(), corner);
+    QCOMPARE(efis->pos(), corner);
+    QWidget* gps = open_kind(w, kGps);
+    QVERIFY(!outer(gps).intersects(title_and_bar(map)));
+    QVERIFY(!outer(gps).intersects(title_and_bar(efis)));
+  }
 };
 
 int main(int argc, char** argv) {
-  test::use_two_screens();
-  QApplication app(argc, argv);
+  std::vector<char*> args(argv, argv + argc);
+  const auto large =
+      std::find_if(args.begin(), args.end(), [](const char* a) { return !std::strcmp(a, "--large-first"); });
+  const bool large_first = large != args.end();
+  if (large_first) args.erase(large);
+  test::use_two_screens(large_first);
+  int count = int(args.size());
+  QApplication app(count, args.data());
   TestInstrumentPlaces test;
-  return QTest::qExec(&test, argc, argv);
+  return QTest::qExec(&test, count, args.data());
 }
 #include "tst_instrument_places.moc"

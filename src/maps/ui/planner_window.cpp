@@ -88,6 +88,7 @@ PlannerWindow::PlannerWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
   // The planner has no double click: its second press is one more press.
   connect(view_, &SceneView::double_clicked, this, press);
   build_bar();
+  mark_head(this, items_[MapPlanner::kPlus]->geometry().bottom() + 1);  // the bar's tallest item
   frame_ = new PlannerFrameWidget(planner_.frame(), this);
   connect(frame_, &PlannerFrameWidget::add_clicked, this, [this] { planner_.Command15_Click(); });
   connect(frame_, &PlannerFrameWidget::tune_clicked, this, [this](int radio) { planner_.frame().tune(radio); });
@@ -153,8 +154,10 @@ void PlannerWindow::paint_items() {
   names_->set_colour(planner_.state().names_lit ? kLit : kUnlit);
 }
 
+// Centred on the screen, unless an instrument window open there would stand over its bar.
 void PlannerWindow::load() {
   centre_on_screen(this);
+  place_clear_of_others(this, pos());
   planner_.load();
   paint_items();
 }
