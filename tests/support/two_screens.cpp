@@ -8,8 +8,10 @@
 
 namespace sv::test {
 
-void use_two_screens() {
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(fixture("mainwin/two-screens.json")));
+void use_two_screens(bool large_first) {
+  const QString layout = large_first ? QStringLiteral("mainwin/two-screens-large-first.json")
+                                     : QStringLiteral("mainwin/two-screens.json");
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(fixture(layout)));
 }
 
 QScreen* screen_of_width(int width) {

@@ -3,28 +3,21 @@
 // runs: its state is cleared and its button opens it again at once, without
 // asking to close a window that is no longer there; on a small screen and a
 // large one, each window whole on a screen though its stored place is not.
-#include "assembly/instrument_displays.h"
 #include "efis/ui/efis_window.h"
 #include "efis/ui/fixed_efis_window.h"
 #include "efis/ui/panel_efis_window.h"
 #include "gpsatc/ui/gps2_window.h"
-#include "mainwin/program.h"
+#include "instrument_world.h"
 #include "mainwin/ui/gps_window_host.h"
-#include "mainwin/ui/zaz_window.h"
 #include "maps/ui/map_window.h"
 #include "maps/ui/planner_window.h"
-#include "platform/manual_clock.h"
 #include "platform/ui/sim_window.h"
-#include "shared/program_state.h"
 #include "shared/twips.h"
-#include "shared/zaz.h"
 #include "two_screens.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -32,35 +25,11 @@ using namespace sv;
 
 namespace {
 
-// The program started with a waypoint active and the waypoint store loaded.
-struct World {
-  QTemporaryDir home;
-  ScriptedMessageBox* box = nullptr;
-  std::unique_ptr<Program> program;
-  std::unique_ptr<ZazWindow> main;
-
-  explicit World(QScreen* on) {
-    auto b = std::make_unique<ScriptedMessageBox>();
-    box = b.get();
-    program = std::make_unique<Program>(home.path(), std::make_unique<ManualClock>(), std::move(b));
-    program->ctx().folder.prepare();
-    main = std::make_unique<ZazWindow>(*program);
-    main->setScreen(on);
-    add_instrument_displays(*program, *main);
-    main->load(QString());
-    Zaz& zaz = program->ctx().zaz;
-    zaz.set_text(Zaz::Text8, QStringLiteral("1"));
-    zaz.set_text(Zaz::FWAYP, QStringLiteral("Hartsfield Jackson Atla (KATL)"));
-  }
-  ProgramState& state() { return program->ctx().state; }
-  Hooks& hooks() { return program->ctx().hooks; }
-};
+using World = test::InstrumentWorld;
 
 template <typename W>
 QWidget* shown(World&) {
-  for (QWidget* w : QApplication::allWidgets())
-    if (qobject_cast<W*>(w) && w->isVisible()) return w;
-  return nullptr;
+  return test::shown_window<W>();
 }
 
 // As the desktop closes a window: a close event from the window system.

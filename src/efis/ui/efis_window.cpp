@@ -65,6 +65,7 @@ EfisWindow::EfisWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
   build_readouts();
   frame_ = new InfoPanelFrame(panel_, this);
   frame_->setGeometry(0, kDisplayHeight, kWidth, kPanelHeight);
+  mark_head(this, items_[0]->geometry().bottom() + 1);
 
   connect(view_, &EfisView::pressed, this, [this](bool right, QPointF u) { Form_MouseDown(right, u.x(), u.y()); });
   connect(view_, &EfisView::double_clicked, this, &EfisWindow::Form_DblClick);
@@ -120,7 +121,7 @@ bool EfisWindow::panel_open() const { return height() > kDisplayHeight; }
 void EfisWindow::set_panel_open(bool open) {
   const int h = open ? kDisplayHeight + kPanelHeight : kDisplayHeight;
   leave_attached_place();
-  setFixedSize(kWidth, h);
+  resize_on_screen(this, QSize(kWidth, h));
 }
 
 // Form_Load's steps after the controls are built.
@@ -134,7 +135,8 @@ void EfisWindow::load() {
   flags.SimWnd = host_.find();
   redraw_->start(kRedrawMs);
   flags.Attached = 0;
-  move_on_screen(this, QPoint(px(parms.ELFT.value_or(0)), px(parms.ETOP.value_or(0))));
+  if (efis_place_stored(parms)) move_on_screen(this, QPoint(px(parms.ELFT.value_or(0)), px(parms.ETOP.value_or(0))));
+  else place_clear_of_others(this);
   SimLink& sim = ctx_.sim;
   const double hdg = sim.get_curr_hdg();
   const double var = sim.get_MagVar();

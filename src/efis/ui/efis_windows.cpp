@@ -1,10 +1,13 @@
 #include "efis/ui/efis_windows.h"
 
 #include "efis/ui/efis_window.h"
+#include "efis/ui/instrument_window.h"
+#include "platform/ui/screen_centre.h"
 #include "platform/ui/sim_window.h"
 #include "platform/ui/widget_window_host.h"
 #include "shared/context.h"
 #include "shared/hooks.h"
+#include "shared/program_state.h"
 #include "shared/quiet_hooks.h"
 
 namespace sv {
@@ -20,16 +23,23 @@ EfisWindows::EfisWindows(Context& ctx, WeatherTickers& tickers, WidgetWindowHost
     if (floating_) floating_->close();
   };
   // Made inside the simulator's window when it is open, so the saved place is a place in it.
-  const auto show_in_sim = [&ctx, &tickers, &host]<typename W>(QPointer<W>& window, InstrumentWindow which) {
+  const auto show_in_sim = [&ctx, &tickers, &host]<typename W>(QPointer<W>& window, InstrumentWindow which,
+                                                                 bool place_clear) {
     host.show_one(
         window, which, [&] { return new W(ctx, tickers, host, find_sim_window()); },
-        [](W& w) { w.efis().Form_Load(); });
+        [place_clear](W& w) {
+          w.efis().Form_Load();
+          if (place_clear) place_clear_of_others(&w);
+        });
   };
-  hooks.show_EFIS1 = [this, show_in_sim] { show_in_sim(special_, InstrumentWindow::EFIS1); };
+  hooks.show_EFIS1 = [this, &ctx, show_in_sim] {
+    show_in_sim(special_, InstrumentWindow::EFIS1, !efis_place_stored(ctx.state.parms));
+  };
   hooks.unload_EFIS1 = [this] {
     if (special_) special_->close();
   };
-  hooks.show_EFIS2 = [this, show_in_sim] { show_in_sim(panel_, InstrumentWindow::EFIS2); };
+  // Never closed before, the Panel EFIS opens at the top left corner all the same.
+  hooks.show_EFIS2 = [this, show_in_sim] { show_in_sim(panel_, InstrumentWindow::EFIS2, false); };
   hooks.efis_T_lit = [this](bool on) {
     if (floating_) floating_->toolbar().set_lit(EfisToolbar::kT, on);
   };

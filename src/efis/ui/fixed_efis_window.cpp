@@ -8,6 +8,7 @@
 #include "efis/ui/in_sim_frame.h"
 #include "efis/ui/item_label.h"
 #include "platform/fonts/shipped_fonts.h"
+#include "platform/ui/screen_centre.h"
 
 #include <QCloseEvent>
 
@@ -57,6 +58,7 @@ FixedEfisWindow::FixedEfisWindow(Context& ctx, WeatherTickers& tickers, SimWindo
   ticker_->setObjectName(QStringLiteral("Text1"));
   ticker_->setFont(window_font(9, false));
   ticker_->setGeometry(kTicker);
+  mark_head(this, kHeadingBox.bottom() + 1);  // the bar's items end level with the heading box
 
   connect(view_, &EfisView::pressed, this, [this](bool right, QPointF u) { efis_.Form_MouseDown(right, u.x(), u.y()); });
   connect(view_, &EfisView::released, this, [this] { efis_.focus_back(); });

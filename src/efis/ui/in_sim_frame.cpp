@@ -19,6 +19,8 @@ InSimWindow bind_in_sim_window(QWidget* w, std::function<void()> refresh) {
   InSimWindow b;
   b.rect = [w] { return w->geometry(); };
   b.set_rect = [w](const QRect& r) {
+    // Grown or shrunk where it stands: kept inside its screen or the simulator's window.
+    if (w->isVisible() && r.topLeft() == w->geometry().topLeft()) return resize_on_screen(w, r.size());
     if (!w->isWindow() || w->isVisible()) return w->setGeometry(r);
     // Floating, at its stored place: inside the screen.
     w->resize(r.size());

@@ -3,6 +3,7 @@
 // planner) share in their frames: a fixed-size window with a title, minimise
 // and close, black behind its controls; and the pick panel's binding.
 #include "efis/picked_entry.h"
+#include "shared/parms.h"
 #include "shared/zaz.h"
 
 #include <QColor>
@@ -15,6 +16,9 @@ inline constexpr Qt::WindowFlags kInstrumentWindowFlags = Qt::Window | Qt::Windo
                                                           Qt::MSWindowsFixedSizeDialogHint;
 // A window's outer height less its client area's, in twips (the stored heights are outer ones).
 inline constexpr int kInstrumentBorderTwips = 385;
+
+// The floating and the Special EFIS share one stored place; none before either closed.
+inline bool efis_place_stored(const Parms& parms) { return parms.ETOP || parms.ELFT; }
 
 // Black behind the widget's controls, their text in `text`.
 inline void paint_black(QWidget& w, QColor text) {

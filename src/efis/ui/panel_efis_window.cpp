@@ -7,6 +7,7 @@
 #include "efis/ui/instrument_focus.h"
 #include "efis/ui/item_label.h"
 #include "platform/fonts/shipped_fonts.h"
+#include "platform/ui/screen_centre.h"
 
 #include <QCloseEvent>
 
@@ -63,6 +64,9 @@ PanelEfisWindow::PanelEfisWindow(Context& ctx, WeatherTickers& tickers, SimWindo
   connect(view_, &EfisView::pressed, this, [this](bool right, QPointF u) { efis_.Form_MouseDown(right, u.x(), u.y()); });
   connect(view_, &EfisView::released, this, [this] { efis_.focus_back(); });
   place_controls();
+  int bar_bottom = 0;
+  for (const QWidget* c : bar_) bar_bottom = std::max(bar_bottom, c->geometry().bottom() + 1);
+  mark_head(this, bar_bottom);
 }
 
 PanelEfisWindow::~PanelEfisWindow() = default;

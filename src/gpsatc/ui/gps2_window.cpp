@@ -3,6 +3,7 @@
 #include "gpsatc/gps2.h"
 #include "platform/fonts/shipped_fonts.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/screen_centre.h"
 #include "shared/twips.h"
 
 #include <QCloseEvent>
@@ -84,6 +85,7 @@ Gps2Window::Gps2Window(Gps2& gps, QWidget* parent)
   setFixedSize(px(kWidth), px(kHeight));
   // The title strip is a fifth of the face (its design height 1050 / 5.3846).
   title_strip_ = QRect(0, 0, width(), px(static_cast<int>(kHeight / 5.3846)));
+  mark_head(this, height());  // its lines answer clicks too: all of it is controls
   build();
   connect(&gps.labels(), &GpsLabels::changed, this, [this](GpsLabels::Id id) { mirror(id); });
   connect(&gps, &Gps2::unloaded, this, &Gps2Window::unloaded);

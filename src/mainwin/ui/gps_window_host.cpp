@@ -63,7 +63,9 @@ void GpsWindowHost::opened(Gps2& gps) {
   } else {
     window_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
   }
-  move_on_screen(window_, QPoint(px(gps.position.x()), px(gps.position.y())));
+  // Never closed before, it has no place of its own.
+  if (gps.position.isNull()) place_clear_of_others(window_);
+  else move_on_screen(window_, QPoint(px(gps.position.x()), px(gps.position.y())));
   window_->show();
   window_->raise();
   blank1().hide();

@@ -4,6 +4,7 @@
 #include "mainwin/waypoint_search.h"
 #include "platform/ui/field_text.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/name_rows.h"
 #include "platform/ui/select_on_focus.h"
 #include "shared/context.h"
 #include "shared/twips.h"
@@ -65,6 +66,7 @@ void RoutePanel::build_lists(QWidget* window) {
       for (QListWidget* other : lists_) other->verticalScrollBar()->setValue(top);
     });
   }
+  show_names_whole(lists_[0]);
   lists_[0]->viewport()->installEventFilter(this);
   connect(&ctx_.zaz, &Zaz::listsChanged, this, &RoutePanel::mirror_lists);
   connect(&ctx_.zaz, &Zaz::selectionChanged, this, &RoutePanel::mirror_selection);

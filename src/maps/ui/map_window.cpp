@@ -59,6 +59,7 @@ MapWindow::MapWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
   frame_ = new MapPanelFrame(panel_, this);
   frame_->move(0, px(MapPanelFrame::kTopTwips));
   set_height(kMapHeightTwips);
+  mark_head(this, kBarHeight);
 
   connect(view_, &SceneView::pressed, this, [this](bool right, QPointF u) { Form_MouseDown(right, u.x(), u.y()); });
   connect(view_, &SceneView::double_clicked, this, &MapWindow::Form_DblClick);
@@ -129,7 +130,7 @@ void MapWindow::set_height(int twips) {
   const int client = twips == kMapPanelHeightTwips
                          ? px(MapPanelFrame::kTopTwips + MapPanelFrame::kHeightTwips)
                          : px(twips - kInstrumentBorderTwips);
-  setFixedSize(kMapWidthPx, client);
+  resize_on_screen(this, QSize(kMapWidthPx, client));
 }
 
 void MapWindow::load() {
@@ -137,7 +138,8 @@ void MapWindow::load() {
   const Parms& parms = ctx_.state.parms;
   flags.SimWnd = host_.find();
   flags.Attached = 0;
-  move_on_screen(this, QPoint(px(parms.MLFT), px(parms.MTOP.value_or(0))));
+  if (parms.MTOP || parms.MLFT != 0) move_on_screen(this, QPoint(px(parms.MLFT), px(parms.MTOP.value_or(0))));
+  else place_clear_of_others(this);
   redraw_->start(kRedrawMs);
   bar_.load();
   ctx_.zaz.set_text(Zaz::Label14, QStringLiteral("map"));

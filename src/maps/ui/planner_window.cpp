@@ -88,6 +88,7 @@ PlannerWindow::PlannerWindow(Context& ctx, SimWindowHost& host, QWidget* parent)
   // The planner has no double click: its second press is one more press.
   connect(view_, &SceneView::double_clicked, this, press);
   build_bar();
+  mark_head(this, items_[MapPlanner::kPlus]->geometry().bottom() + 1);  // the bar's tallest item
   frame_ = new PlannerFrameWidget(planner_.frame(), this);
   connect(frame_, &PlannerFrameWidget::add_clicked, this, [this] { planner_.Command15_Click(); });
   connect(frame_, &PlannerFrameWidget::tune_clicked, this, [this](int radio) { planner_.frame().tune(radio); });
@@ -153,8 +154,10 @@ void PlannerWindow::paint_items() {
   names_->set_colour(planner_.state().names_lit ? kLit : kUnlit);
 }
 
+// Centred on the screen, unless an instrument window open there would stand over its bar.
 void PlannerWindow::load() {
   centre_on_screen(this);
+  place_clear_of_others(this, pos());
   planner_.load();
   paint_items();
 }
@@ -171,7 +174,8 @@ void PlannerWindow::show_goto() {
 // place on the desktop, at the height of the moving map with its panel.
 void PlannerWindow::restore_place() {
   move(host_.normal_rect(InstrumentWindow::Map1).topLeft());
-  setFixedSize(width(), px(kMapPanelHeightTwips - kInstrumentBorderTwips));  // as the moving map with its panel
+  // As tall as the moving map with its panel.
+  resize_on_screen(this, QSize(width(), px(kMapPanelHeightTwips - kInstrumentBorderTwips)));
   view_->setGeometry(rect());
 }
 

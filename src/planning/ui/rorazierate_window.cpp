@@ -10,6 +10,7 @@
 #include "planning/ui/wx_builder_group.h"
 #include "platform/print/qt_text_printer.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/name_rows.h"
 #include "platform/ui/screen_centre.h"
 #include "platform/ui/select_on_focus.h"
 #include "platform/ui/whole_frame.h"
@@ -156,6 +157,7 @@ void RorazierateWindow::build_plan() {
       for (QListWidget* other : lists_) other->verticalScrollBar()->setValue(top);
     });
   }
+  show_names_whole(lists_[0]);
 }
 
 void RorazierateWindow::build_buttons() {
