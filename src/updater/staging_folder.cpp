@@ -1,6 +1,7 @@
 #include "updater/staging_folder.h"
 
 #include "shared/text_file.h"
+#include "updater/own_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,7 +96,8 @@ bool take_step(FileStep step, const QString& from, const QString& to) {
 }
 
 bool has_swap_journal(const QString& prog_dir) {
-  return present(journal_in(QDir(prog_dir).filePath(kStagingFolder)));
+  const QString staging = QDir(prog_dir).filePath(kStagingFolder);
+  return not_a_real_folder(staging).isEmpty() && present(journal_in(staging));
 }
 
 StagingFolder::StagingFolder(const QString& prog_dir, SwapStep step)
@@ -108,6 +110,15 @@ QString StagingFolder::target(const QString& name) const { return QDir(prog_).fi
 QString StagingFolder::replaced(const QString& name) const { return QDir(path_).filePath(name + ".replaced"); }
 QString StagingFolder::journal_path() const { return journal_in(path_); }
 
+QString StagingFolder::not_its_own() const {
+  const QString why = not_a_real_folder(path_);
+  if (why.isEmpty()) return {};
+  return why + QStringLiteral(": the installer keeps an update's files only in a folder of its own of that name, so "
+                              "move it away and run the installer again");
+}
+
+bool StagingFolder::make() { return not_its_own().isEmpty() && QDir(prog_).mkdir(kStagingFolder); }
+
 bool StagingFolder::failing(const QString& name, const QString& why) {
   failed_file = name;
   reason = why;
@@ -116,6 +127,10 @@ bool StagingFolder::failing(const QString& name, const QString& why) {
 
 Interrupted StagingFolder::recover(int* restored) {
   if (!present(path_)) return Interrupted::None;
+  if (const QString foreign = not_its_own(); !foreign.isEmpty()) {
+    failing(kStagingFolder, foreign);
+    return Interrupted::Stuck;
+  }
   if (!present(journal_path())) {
     // No step of a swap comes before the journal is on disk, so without one the
     // folder holds only copies; a replaced file there came from an installer
@@ -212,17 +227,11 @@ bool StagingFolder::undo(const SwapJournal& journal, int* restored) {
 }
 
 bool StagingFolder::clear() {
-  QDir dir(path_);
   if (!present(path_)) return true;
-  bool emptied = true;
-  const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-  for (const QFileInfo& entry : dir.entryInfoList(everything)) {
-    if (entry.fileName() == QLatin1String(kJournalFile)) continue;
-    const bool folder = entry.isDir() && !entry.isSymLink();
-    emptied &= folder ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
-  }
+  // Only the installer's own folder is emptied, and nothing it holds is followed.
+  if (!not_its_own().isEmpty() || !empty_real_folder(path_, {QLatin1String(kJournalFile)})) return false;
   // The journal goes last: while anything it names is left, it stays.
-  if (!emptied || (present(journal_path()) && !QFile::remove(journal_path()))) return false;
+  if (present(journal_path()) && !QFile::remove(journal_path())) return false;
   return QDir().rmdir(path_);
 }
 

@@ -56,6 +56,12 @@ class StagingFolder {
   QString staged(const QString& name) const;
   QString target(const QString& name) const;
 
+  // Why the staging folder's name holds something other than a real folder
+  // of the program folder (a link, a file, a pipe), which the installer
+  // neither follows nor removes; empty when it holds that folder or nothing.
+  QString not_its_own() const;
+  // Makes the staging folder where nothing is of its name.
+  bool make();
   // Puts right what an interrupted run left and removes the folder. Files
   // put back are counted in `restored`.
   Interrupted recover(int* restored);
@@ -64,7 +70,7 @@ class StagingFolder {
   // is in. After a failure every replaced file is back (counted in
   // `restored`), unless `stranded` says some wait here for the next run.
   bool swap(SwapJournal& journal, int* restored);
-  // Removes the staging folder, the journal last.
+  // Removes the staging folder, the journal last; never one that is not its own.
   bool clear();
 
   // After a failure: the file and why.

@@ -51,6 +51,11 @@ class Installer {
       result_.other_run = lock.other_run();
       return failed(kInstallLockFile, lock.reason());
     }
+    // A link, a file or a pipe under the staging folder's name is not the installer's: it stays, and so does the folder.
+    if (const QString foreign = staging_.not_its_own(); !foreign.isEmpty()) {
+      result_.refused = true;
+      return failed(kStagingFolder, foreign);
+    }
     result_.interrupted = staging_.recover(&result_.interrupted_restored);
     if (result_.interrupted == Interrupted::Stuck) {
       result_.put_back = false;
@@ -65,7 +70,7 @@ class Installer {
     // Every file of the update is looked at before anything is copied.
     for (const QString& name : names)
       if (!check(name)) return failed(name, reason_);
-    if (!QDir().mkpath(staging_.path()))
+    if (!staging_.make())
       return dropped(names.value(0), QStringLiteral("the staging folder cannot be made"));
     for (const QString& name : names)
       if (!stage(name)) return dropped(name, reason_);

@@ -13,10 +13,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-
-
 #include <QTest>
 #include <QTextStream>
+
+#include <sys/stat.h>
 
 using namespace sv;
 
@@ -36,6 +36,35 @@ struct KilledAfter {
     return taken;
   }
 };
+
+// The kind of what is at `path`, its link not followed: 'l' a link, 'd' a folder, 'f' a file, 'p' a pipe.
+char kind_at(const QString& path) {
+  struct stat entry {};
+  if (::lstat(QFile::encodeName(path).constData(), &entry) != 0) return '-';
+  if (S_ISLNK(entry.st_mode)) return 'l';
+  if (S_ISDIR(entry.st_mode)) return 'd';
+  if (S_ISFIFO(entry.st_mode)) return 'p';
+  return S_ISREG(entry.st_mode) ? 'f' : '?';
+}
+
+// A folder outside the program folder, as the user keeps it; `every_file_in` reads it back.
+QString pilots_folder(const test::UpdateTree& tree) {
+  const QString outside = tree.root.filePath("elsewhere");
+  test::write_file(outside + "/mine.txt", "the pilot's own\n");
+  test::write_file(outside + "/logs/may.txt", "a flight\n");
+  // What an installer's journal looks like, which no run may take for its own.
+  test::write_file(outside + "/journal", "svpatch journal\nnew mine.txt\n");
+  return outside;
+}
+
+QMap<QString, QByteArray> every_file_in(const QString& dir) {
+  QMap<QString, QByteArray> files;
+  for (const QString& name : QDir(dir).entryList(QDir::Files | QDir::Hidden))
+    files.insert(name, test::read_file(dir + "/" + name));
+  for (const QString& sub : QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    for (auto [name, bytes] : every_file_in(dir + "/" + sub).asKeyValueRange()) files.insert(sub + "/" + name, bytes);
+  return files;
+}
 
 // A run as the user starts it: the program folder found through the registry.
 QString plain_run(const test::UpdateTree& tree, int* status) {
@@ -303,6 +332,62 @@ class TestUpdateCopy : public QObject {
     QCOMPARE(result.message(), "The update could not be installed: an interrupted update could not be put right (" +
                                    named + "). Nothing was installed; the files it replaced wait in " +
                                    tree.in_prog(kStagingFolder) + ".");
+  }
+
+  // The staging folder's name holds a link (to a folder, or to nothing), a
+  // file or a pipe: the installer follows, empties and removes none of it,
+  // refuses the update naming it, and the program folder stays as it was.
+  void not_its_staging_folder_data() {
+    QTest::addColumn<QString>("put");
+    QTest::addColumn<QString>("is");
+    QTest::newRow("link to a folder") << "link" << "a link";
+    QTest::newRow("link to nothing") << "dangling" << "a link";
+    QTest::newRow("file") << "file" << "a file";
+    QTest::newRow("pipe") << "pipe" << "not";
+  }
+  void not_its_staging_folder() {
+    QFETCH(QString, put);
+    QFETCH(QString, is);
+    test::UpdateTree tree;
+    const QString outside = pilots_folder(tree);
+    const auto outside_before = every_file_in(outside);
+    const auto before = tree.prog_files();
+    const QString staging = tree.in_prog(kStagingFolder);
+    if (put == u"link") QVERIFY(QFile::link(outside, staging));
+    if (put == u"dangling") QVERIFY(QFile::link(tree.root.filePath("nowhere"), staging));
+    if (put == u"file") test::write_file(staging, "the pilot's own\n");
+    if (put == u"pipe") QVERIFY(test::put_stand_in(staging, put));
+    const char kind = kind_at(staging);
+    QVERIFY(!has_swap_journal(tree.prog));  // a journal behind a link is not the folder's
+
+    const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.message(), QString("The update could not be installed: %1 is %2%3 folder: the installer keeps an "
+                                       "update's files only in a folder of its own of that name, so move it away and "
+                                       "run the installer again. The Skyvane 98 folder was left as it was.")
+                                   .arg(staging, is, is == u"not" ? " a" : ", not a"));
+    QCOMPARE(kind_at(staging), kind);
+    QCOMPARE(every_file_in(outside), outside_before);
+    QVERIFY(QFile::remove(staging));
+    QCOMPARE(tree.prog_files(), before);
+  }
+
+  // Links inside the staging folder an earlier run left are removed as links:
+  // what they point to stays.
+  void links_in_the_staging_folder_are_not_followed() {
+    test::UpdateTree tree;
+    const QString outside = pilots_folder(tree);
+    const auto outside_before = every_file_in(outside);
+    const QString staging = tree.in_prog(kStagingFolder);
+    test::write_file(staging + "/sv98", "a copy\n");
+    QVERIFY(QFile::link(outside, staging + "/to-a-folder"));
+    QVERIFY(QFile::link(outside + "/mine.txt", staging + "/to-a-file"));
+    test::write_file(staging + "/sub/eur.ptn", "a copy\n");
+    QVERIFY(QFile::link(outside, staging + "/sub/deeper"));
+    const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
+    QVERIFY2(result.ok, qPrintable(result.message()));
+    QVERIFY(!QFileInfo::exists(staging));
+    QCOMPARE(every_file_in(outside), outside_before);
   }
 
   // A folder where the lock file belongs: the run cannot hold the program
