@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdio>
 #include <optional>
 
@@ -75,24 +74,25 @@ bool rename_over(const QString& from, const QString& to) {
   return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-// A hard link (of a link itself, not what it points to). A file system
-// without links, or one that refuses a link to another user's file, gets a
-// copy: a link as a link, a file with its bytes and permissions.
+// A hard link; a checked copy where the file system keeps none (or refuses
+// a link to another user's file).
 bool keep_as(const QString& from, const QString& to) {
   const QByteArray source = QFile::encodeName(from), name = QFile::encodeName(to);
-  if (::linkat(AT_FDCWD, source.constData(), AT_FDCWD, name.constData(), 0) == 0) return true;
-  if (!QFileInfo(from).isSymLink()) return QFile::copy(from, to);
-  char points_to[PATH_MAX];
-  const ssize_t size = ::readlink(source.constData(), points_to, sizeof points_to - 1);
-  if (size < 0) return false;
-  points_to[size] = '\0';
-  return ::symlink(points_to, name.constData()) == 0;
+  return ::linkat(AT_FDCWD, source.constData(), AT_FDCWD, name.constData(), 0) == 0 || keep_copy(from, to);
 }
 
 }  // namespace
 
 bool take_step(FileStep step, const QString& from, const QString& to) {
   return step == FileStep::Rename ? rename_over(from, to) : keep_as(from, to);
+}
+
+// The copy takes its name whole, with the file's permissions: until then the
+// kept name is missing and the old file has not been replaced.
+bool keep_copy(const QString& from, const QString& to) {
+  const QString copy = to + QStringLiteral(".copy");
+  return text::copy_file(from, copy, nullptr, text::kLargeLimit) &&
+         QFile::setPermissions(copy, QFileInfo(from).permissions()) && rename_over(copy, to);
 }
 
 bool has_swap_journal(const QString& prog_dir) {
@@ -201,8 +201,11 @@ bool StagingFolder::write_journal(const SwapJournal& journal) {
 // The old file keeps a second name before the new one is renamed over it: a
 // kill at any point leaves the name holding one of the two.
 bool StagingFolder::swap_in(const SwapEntry& entry) {
-  if (entry.replaces && !step_(FileStep::Keep, target(entry.name), replaced(entry.name)))
-    return failing(entry.name, QStringLiteral("the old file cannot be kept aside"));
+  if (entry.replaces) {
+    if (!step_(FileStep::Keep, target(entry.name), replaced(entry.name)))
+      return failing(entry.name, QStringLiteral("the old file cannot be kept aside"));
+    sync_to_disk(path_);  // the kept name is on the disk before the old file loses its own
+  }
   if (!step_(FileStep::Rename, staged(entry.name), target(entry.name)))
     return failing(entry.name, QStringLiteral("the new file cannot be put in place"));
   return true;

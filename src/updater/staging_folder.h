@@ -25,6 +25,9 @@ using SwapStep = std::function<bool(FileStep step, const QString& from, const QS
 // The steps themselves: a rename, and a hard link (a copy where the file
 // system keeps no links).
 bool take_step(FileStep step, const QString& from, const QString& to);
+// The kept name as a copy, as a file system without hard links gets it: the
+// file's bytes read whole and flushed to the disk, with its permissions.
+bool keep_copy(const QString& from, const QString& to);
 
 // Whether a swap's journal waits in the program folder: an update was
 // interrupted there (or is running), and the next run puts it right.

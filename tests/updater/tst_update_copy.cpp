@@ -390,6 +390,42 @@ class TestUpdateCopy : public QObject {
     QCOMPARE(every_file_in(outside), outside_before);
   }
 
+  // Where the file system keeps no hard links the replaced files are kept as
+  // copies: each is read whole (a read that fails stops the update before
+  // anything is replaced) and, after any failure, every old file comes back
+  // byte for byte with its permissions.
+  void kept_as_copies_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("the swap fails at the last file") << "swap";
+    QTest::newRow("a kept file cannot be read") << "read";
+  }
+  void kept_as_copies() {
+    QFETCH(QString, fault);
+    test::UpdateTree tree;
+    QVERIFY(QFile::setPermissions(tree.in_prog("sv98"), QFile::permissions(tree.in_prog("sv98")) | QFile::ExeOwner));
+    const auto before = tree.prog_files();
+    const QFile::Permissions program = QFile::permissions(tree.in_prog("sv98"));
+    QStringList kept;
+    const auto copying = [&](FileStep step, const QString& from, const QString& to) {
+      if (step == FileStep::Rename)
+        return !(fault == u"swap" && to.endsWith("/svgps.gau")) && take_step(step, from, to);
+      kept.append(QFileInfo(from).fileName());
+      return keep_copy(from, to);
+    };
+    if (fault == u"read") text::set_read_fault(tree.in_prog("sv98"), 4);
+    const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles, copying);
+    text::set_read_fault({}, 0);
+    QVERIFY(!result.ok);
+    QVERIFY(result.put_back);
+    QCOMPARE(result.failure_line(),
+             fault == u"swap" ? QString("failed: svgps.gau: the new file cannot be put in place; restored 2 files")
+                              : QString("failed: sv98: the old file cannot be kept aside; restored 0 files"));
+    QCOMPARE(kept, QStringList({"sv98", "sv98.par"}).mid(0, fault == u"swap" ? 2 : 1));
+    QCOMPARE(tree.prog_files(), before);
+    QCOMPARE(QFile::permissions(tree.in_prog("sv98")), program);
+    QVERIFY(!QFileInfo::exists(tree.in_prog(kStagingFolder)));
+  }
+
   // A folder where the lock file belongs: the run cannot hold the program
   // folder, so it touches nothing and says why.
   void no_lock_file_can_be_made() {
