@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <optional>
 #include <sys/stat.h>
 
 using namespace sv;
@@ -424,6 +425,32 @@ class TestUpdateCopy : public QObject {
     QCOMPARE(tree.prog_files(), before);
     QCOMPARE(QFile::permissions(tree.in_prog("sv98")), program);
     QVERIFY(!QFileInfo::exists(tree.in_prog(kStagingFolder)));
+  }
+
+  // A run that has just ended lets go of the lock while a second one tries it
+  // (its lock file unlinked first): the second takes the folder. A run that
+  // goes on holding it refuses the second, named by its process.
+  void a_lock_let_go_while_tried() {
+    test::UpdateTree tree;
+    std::optional<InstallLock> first;
+    first.emplace(tree.prog);
+    QVERIFY(first->held());
+    int retries = 0;
+    const auto first_ends = [&] {
+      ++retries;
+      first.reset();
+    };
+    std::optional<InstallLock> second;
+    second.emplace(tree.prog, first_ends);
+    QVERIFY(second->held());
+    QCOMPARE(retries, 1);
+
+    const InstallLock third(tree.prog, [&] { ++retries; });
+    QVERIFY(!third.held() && third.other_run());
+    QCOMPARE(retries, 1 + (InstallLock::kTries - 1));
+    QCOMPARE(third.reason(), QString("another run of the installer (process %1) is installing an update in %2")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(tree.prog));
   }
 
   // A folder where the lock file belongs: the run cannot hold the program
