@@ -391,6 +391,45 @@ class TestUpdateCopy : public QObject {
     QCOMPARE(every_file_in(outside), outside_before);
   }
 
+  // A link in the program folder where the update would put a file: the
+  // update is refused before its first swap, naming the link, and the link
+  // and its file stay as they were. A link the update leaves alone (the
+  // user's settings lack no key, the pilot's own checklist) stays.
+  void a_linked_file_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");  // what the link's file holds
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("settings lacking keys") << "sv98.par" << QByteArray("UOM=M\r\n") << true;
+    QTest::newRow("settings lacking none")
+        << "sv98.par" << QByteArray("UOM=M\r\nSwitchDist=9\r\nSmartSw=1\r\n") << false;
+    QTest::newRow("the pilot's own checklist") << "check.txt" << QByteArray("My own list.\r\n") << false;
+    QTest::newRow("the checklist as given") << "check.txt" << QByteArray("My own checklist.\r\n") << true;
+    QTest::newRow("the program") << "sv98" << QByteArray("old program\n") << true;
+  }
+  void a_linked_file() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, refused);
+    test::UpdateTree tree;
+    test::write_file(tree.in_prog(kGivenChecklistFile), checklist_digest("My own checklist.\r\n"));
+    const QString kept = test::write_file(tree.root.filePath("elsewhere/") + name, bytes);
+    const QString link = tree.in_prog(name);
+    QFile::remove(link);
+    QVERIFY(QFile::link(kept, link));
+    const auto before = tree.prog_files();
+    const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
+    QCOMPARE(result.ok, !refused);
+    QCOMPARE(kind_at(link), 'l');
+    QCOMPARE(test::read_file(kept), bytes);
+    if (!refused) return;
+    QCOMPARE(result.message(), QString("The update could not be installed: %1 could not be copied (%2 is a link to %3, "
+                                       "and the update replaces only files of the Skyvane 98 folder itself). The "
+                                       "Skyvane 98 folder was left as it was.")
+                                   .arg(name, link, kept));
+    QCOMPARE(tree.prog_files(), before);
+    QVERIFY(!QFileInfo::exists(tree.in_prog(kStagingFolder)));
+  }
+
   // Where the file system keeps no hard links the replaced files are kept as
   // copies: each is read whole (a read that fails stops the update before
   // anything is replaced) and, after any failure, every old file comes back
