@@ -70,6 +70,9 @@ class TestUpdateWindows : public QObject {
     FolderWindow window(registry, tree.root.path());
     window.show();
     QCOMPARE(window.Label3->text(), QString(kNotLocated));
+    QVERIFY(window.NotLocated->isVisible());
+    QCOMPARE(window.NotLocated->text(), registry.path() + " cannot be read: No such file or directory");
+    QVERIFY(fits(&window, "folder-not-located"));
     QVERIFY(!window.Command1->isEnabled());
     QVERIFY(!window.Label2->isVisible());
     const auto items = window.Dir1->findItems("prog", Qt::MatchEndsWith);
@@ -79,6 +82,7 @@ class TestUpdateWindows : public QObject {
     window.set_Dir1_path(tree.prog);
     QVERIFY(window.Command1->isEnabled());
     QVERIFY(window.Label2->isVisible());
+    QVERIFY(!window.NotLocated->isVisible());
     QCOMPARE(window.choice().ProgDir(), tree.prog);
     window.set_Dir1_path(tree.root.path());  // an earlier success stays
     QVERIFY(window.Command1->isEnabled());
