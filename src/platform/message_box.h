@@ -13,6 +13,10 @@ enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 // The title of a plain box: the application's own.
 inline constexpr auto kAppTitle = "Skyvane 98";
 
+// The title a box shows: its own, or the application's when it has none (never
+// the window system's stand-in, the program file's name).
+inline QString shown_title(const QString& title) { return title.isEmpty() ? QString::fromLatin1(kAppTitle) : title; }
+
 // The answer codes the program keeps in MsgAnswer.
 enum Answer : int { kOk = 1, kCancel = 2, kYes = 6, kNo = 7 };
 

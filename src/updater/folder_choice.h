@@ -22,10 +22,15 @@ class FolderChoice {
   const QString& ProgDir() const { return prog_dir_; }
   const QString& folder_line() const { return label3_; }  // Label3
   bool located() const { return located_; }              // Label2 shown, Proceed enabled
+  // Why no folder is taken: the file that could not be read (the registry,
+  // or the settings file of the folder it names or of the last one chosen)
+  // and why, or that the registry names no folder. Empty once one is taken.
+  const QString& not_located_reason() const { return reason_; }
 
  private:
   QString prog_dir_;
   QString label3_;
+  QString reason_;
   bool located_ = false;
 };
 

@@ -36,9 +36,7 @@ int run_headless_install(const HeadlessInstallOptions& options, QTextStream& out
   choice.load(registry);
   if (!options.to.isEmpty()) choice.choose(options.to);
   if (!choice.located()) {
-    out << kNotLocated << Qt::endl;
-    if (QString unread; registry.value(kAppPathsSection, kDefaultValue, &unread).isEmpty() && !unread.isEmpty())
-      out << unread << Qt::endl;
+    out << kNotLocated << Qt::endl << choice.not_located_reason() << Qt::endl;
     return 1;
   }
   out << "program folder: " << choice.ProgDir() << Qt::endl;

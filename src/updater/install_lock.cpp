@@ -32,9 +32,15 @@ QString holder(const QString& path) {
 
 }  // namespace
 
-InstallLock::InstallLock(const QString& prog_dir) : lock_(QDir(prog_dir).filePath(kInstallLockFile), 0) {
+InstallLock::InstallLock(const QString& prog_dir, const std::function<void()>& before_retry) {
   const QString path = QDir(prog_dir).filePath(kInstallLockFile);
-  switch (lock_.failure()) {
+  for (int tries = 1;; ++tries) {
+    lock_.emplace(path, 0);
+    if (lock_->failure() != LockFile::Busy || tries == kTries) break;
+    lock_.reset();
+    if (before_retry) before_retry();
+  }
+  switch (lock_->failure()) {
     case LockFile::None:
       name_holder(path);
       return;
@@ -44,7 +50,7 @@ InstallLock::InstallLock(const QString& prog_dir) : lock_(QDir(prog_dir).filePat
       return;
     case LockFile::CannotMake:
       reason_ =
-          QStringLiteral("the lock file %1 cannot be made: %2").arg(QDir::toNativeSeparators(path), lock_.error());
+          QStringLiteral("the lock file %1 cannot be made: %2").arg(QDir::toNativeSeparators(path), lock_->error());
       return;
   }
 }

@@ -7,6 +7,8 @@
 #include "platform/lock_file.h"
 
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace sv {
 
@@ -14,16 +16,21 @@ inline constexpr auto kInstallLockFile = ".svpatch.lck";
 
 class InstallLock {
  public:
-  explicit InstallLock(const QString& prog_dir);
+  // A run that has just ended removes the lock file before it lets go of it,
+  // so a lock won on that file in between is no lock and reads as held: the
+  // lock is tried a few times at once, and only a run found holding it every
+  // time refuses this one. `before_retry` runs before each further try (tests).
+  static constexpr int kTries = 3;
+  explicit InstallLock(const QString& prog_dir, const std::function<void()>& before_retry = {});
 
-  bool held() const { return lock_.held(); }
+  bool held() const { return lock_->held(); }
   // Another run holds it; otherwise the lock file could not be made.
-  bool other_run() const { return lock_.failure() == LockFile::Busy; }
+  bool other_run() const { return lock_->failure() == LockFile::Busy; }
   // Why it is not held: the run that holds it, or why the file cannot be made.
   const QString& reason() const { return reason_; }
 
  private:
-  LockFile lock_;
+  std::optional<LockFile> lock_;
   QString reason_;
 };
 

@@ -1,6 +1,7 @@
 #include "updater/staging_folder.h"
 
 #include "shared/text_file.h"
+#include "updater/own_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdio>
 #include <optional>
 
@@ -74,18 +74,11 @@ bool rename_over(const QString& from, const QString& to) {
   return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-// A hard link (of a link itself, not what it points to). A file system
-// without links, or one that refuses a link to another user's file, gets a
-// copy: a link as a link, a file with its bytes and permissions.
+// A hard link; a checked copy where the file system keeps none (or refuses
+// a link to another user's file).
 bool keep_as(const QString& from, const QString& to) {
   const QByteArray source = QFile::encodeName(from), name = QFile::encodeName(to);
-  if (::linkat(AT_FDCWD, source.constData(), AT_FDCWD, name.constData(), 0) == 0) return true;
-  if (!QFileInfo(from).isSymLink()) return QFile::copy(from, to);
-  char points_to[PATH_MAX];
-  const ssize_t size = ::readlink(source.constData(), points_to, sizeof points_to - 1);
-  if (size < 0) return false;
-  points_to[size] = '\0';
-  return ::symlink(points_to, name.constData()) == 0;
+  return ::linkat(AT_FDCWD, source.constData(), AT_FDCWD, name.constData(), 0) == 0 || keep_copy(from, to);
 }
 
 }  // namespace
@@ -94,8 +87,17 @@ bool take_step(FileStep step, const QString& from, const QString& to) {
   return step == FileStep::Rename ? rename_over(from, to) : keep_as(from, to);
 }
 
+// The copy takes its name whole, with the file's permissions: until then the
+// kept name is missing and the old file has not been replaced.
+bool keep_copy(const QString& from, const QString& to) {
+  const QString copy = to + QStringLiteral(".copy");
+  return text::copy_file(from, copy, nullptr, text::kLargeLimit) &&
+         QFile::setPermissions(copy, QFileInfo(from).permissions()) && rename_over(copy, to);
+}
+
 bool has_swap_journal(const QString& prog_dir) {
-  return present(journal_in(QDir(prog_dir).filePath(kStagingFolder)));
+  const QString staging = QDir(prog_dir).filePath(kStagingFolder);
+  return not_a_real_folder(staging).isEmpty() && present(journal_in(staging));
 }
 
 StagingFolder::StagingFolder(const QString& prog_dir, SwapStep step)
@@ -108,6 +110,15 @@ QString StagingFolder::target(const QString& name) const { return QDir(prog_).fi
 QString StagingFolder::replaced(const QString& name) const { return QDir(path_).filePath(name + ".replaced"); }
 QString StagingFolder::journal_path() const { return journal_in(path_); }
 
+QString StagingFolder::not_its_own() const {
+  const QString why = not_a_real_folder(path_);
+  if (why.isEmpty()) return {};
+  return why + QStringLiteral(": the installer keeps an update's files only in a folder of its own of that name, so "
+                              "move it away and run the installer again");
+}
+
+bool StagingFolder::make() { return not_its_own().isEmpty() && QDir(prog_).mkdir(kStagingFolder); }
+
 bool StagingFolder::failing(const QString& name, const QString& why) {
   failed_file = name;
   reason = why;
@@ -116,6 +127,10 @@ bool StagingFolder::failing(const QString& name, const QString& why) {
 
 Interrupted StagingFolder::recover(int* restored) {
   if (!present(path_)) return Interrupted::None;
+  if (const QString foreign = not_its_own(); !foreign.isEmpty()) {
+    failing(kStagingFolder, foreign);
+    return Interrupted::Stuck;
+  }
   if (!present(journal_path())) {
     // No step of a swap comes before the journal is on disk, so without one the
     // folder holds only copies; a replaced file there came from an installer
@@ -186,8 +201,11 @@ bool StagingFolder::write_journal(const SwapJournal& journal) {
 // The old file keeps a second name before the new one is renamed over it: a
 // kill at any point leaves the name holding one of the two.
 bool StagingFolder::swap_in(const SwapEntry& entry) {
-  if (entry.replaces && !step_(FileStep::Keep, target(entry.name), replaced(entry.name)))
-    return failing(entry.name, QStringLiteral("the old file cannot be kept aside"));
+  if (entry.replaces) {
+    if (!step_(FileStep::Keep, target(entry.name), replaced(entry.name)))
+      return failing(entry.name, QStringLiteral("the old file cannot be kept aside"));
+    sync_to_disk(path_);  // the kept name is on the disk before the old file loses its own
+  }
   if (!step_(FileStep::Rename, staged(entry.name), target(entry.name)))
     return failing(entry.name, QStringLiteral("the new file cannot be put in place"));
   return true;
@@ -212,17 +230,11 @@ bool StagingFolder::undo(const SwapJournal& journal, int* restored) {
 }
 
 bool StagingFolder::clear() {
-  QDir dir(path_);
   if (!present(path_)) return true;
-  bool emptied = true;
-  const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-  for (const QFileInfo& entry : dir.entryInfoList(everything)) {
-    if (entry.fileName() == QLatin1String(kJournalFile)) continue;
-    const bool folder = entry.isDir() && !entry.isSymLink();
-    emptied &= folder ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
-  }
+  // Only the installer's own folder is emptied, and nothing it holds is followed.
+  if (!not_its_own().isEmpty() || !empty_real_folder(path_, {QLatin1String(kJournalFile)})) return false;
   // The journal goes last: while anything it names is left, it stays.
-  if (!emptied || (present(journal_path()) && !QFile::remove(journal_path()))) return false;
+  if (present(journal_path()) && !QFile::remove(journal_path())) return false;
   return QDir().rmdir(path_);
 }
 

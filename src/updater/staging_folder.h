@@ -25,6 +25,9 @@ using SwapStep = std::function<bool(FileStep step, const QString& from, const QS
 // The steps themselves: a rename, and a hard link (a copy where the file
 // system keeps no links).
 bool take_step(FileStep step, const QString& from, const QString& to);
+// The kept name as a copy, as a file system without hard links gets it: the
+// file's bytes read whole and flushed to the disk, with its permissions.
+bool keep_copy(const QString& from, const QString& to);
 
 // Whether a swap's journal waits in the program folder: an update was
 // interrupted there (or is running), and the next run puts it right.
@@ -56,6 +59,12 @@ class StagingFolder {
   QString staged(const QString& name) const;
   QString target(const QString& name) const;
 
+  // Why the staging folder's name holds something other than a real folder
+  // of the program folder (a link, a file, a pipe), which the installer
+  // neither follows nor removes; empty when it holds that folder or nothing.
+  QString not_its_own() const;
+  // Makes the staging folder where nothing is of its name.
+  bool make();
   // Puts right what an interrupted run left and removes the folder. Files
   // put back are counted in `restored`.
   Interrupted recover(int* restored);
@@ -64,7 +73,7 @@ class StagingFolder {
   // is in. After a failure every replaced file is back (counted in
   // `restored`), unless `stranded` says some wait here for the next run.
   bool swap(SwapJournal& journal, int* restored);
-  // Removes the staging folder, the journal last.
+  // Removes the staging folder, the journal last; never one that is not its own.
   bool clear();
 
   // After a failure: the file and why.

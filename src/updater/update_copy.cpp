@@ -51,6 +51,11 @@ class Installer {
       result_.other_run = lock.other_run();
       return failed(kInstallLockFile, lock.reason());
     }
+    // A link, a file or a pipe under the staging folder's name is not the installer's: it stays, and so does the folder.
+    if (const QString foreign = staging_.not_its_own(); !foreign.isEmpty()) {
+      result_.refused = true;
+      return failed(kStagingFolder, foreign);
+    }
     result_.interrupted = staging_.recover(&result_.interrupted_restored);
     if (result_.interrupted == Interrupted::Stuck) {
       result_.put_back = false;
@@ -65,7 +70,7 @@ class Installer {
     // Every file of the update is looked at before anything is copied.
     for (const QString& name : names)
       if (!check(name)) return failed(name, reason_);
-    if (!QDir().mkpath(staging_.path()))
+    if (!staging_.make())
       return dropped(names.value(0), QStringLiteral("the staging folder cannot be made"));
     for (const QString& name : names)
       if (!stage(name)) return dropped(name, reason_);
@@ -96,12 +101,12 @@ class Installer {
     if (name == QLatin1String(kSettingsFileName) && replaces) return stage_settings(source);
     if (!copy_checked(source, sizes_.value(name), staging_.staged(name), &reason_)) return false;
     result_.lines.append(QStringLiteral("copied %1").arg(name));
-    journal_.entries.append({name, replaces});
-    return true;
+    return add_to_swap(name, replaces);
   }
 
-  // The program folder holds nothing of that name, or a file or link that the
-  // update may replace: never a folder or anything else it would throw away.
+  // The program folder holds nothing of that name, or a file the update may
+  // replace (or a link, refused once the update would replace it): never a
+  // folder or anything else it would throw away.
   bool replaceable(const QString& name, bool* replaces) {
     const QFileInfo entry(staging_.target(name));
     *replaces = entry.exists() || entry.isSymLink();
@@ -123,7 +128,7 @@ class Installer {
     const std::optional<QByteArray> bytes = read_checked(source, sizes_.value(name), &reason_);
     if (!bytes || !text::write_bytes(staging_.staged(name), *bytes, &reason_)) return false;
     result_.lines.append(QStringLiteral("copied %1").arg(name));
-    journal_.entries.append({name, replaces});
+    if (!add_to_swap(name, replaces)) return false;
     bool record_replaces = false;
     return replaceable(kGivenChecklistFile, &record_replaces) &&
            write_staged(kGivenChecklistFile, checklist_digest(*bytes), record_replaces);
@@ -143,7 +148,20 @@ class Installer {
   }
 
   bool write_staged(const QString& name, const QByteArray& bytes, bool replaces) {
-    if (!text::write_bytes(staging_.staged(name), bytes, &reason_)) return false;
+    return text::write_bytes(staging_.staged(name), bytes, &reason_) && add_to_swap(name, replaces);
+  }
+
+  // A link in the program folder stays the user's: the swap would put the new
+  // file in its place and leave the file it points to as it was, and no swap
+  // outside the program folder can be undone whole. So an update that would
+  // replace one is refused before the swap's first step.
+  bool add_to_swap(const QString& name, bool replaces) {
+    const QFileInfo entry(staging_.target(name));
+    if (entry.isSymLink())
+      return failing(QStringLiteral("%1 is a link to %2, and the update replaces only files of the Skyvane 98 "
+                                    "folder itself")
+                         .arg(QDir::toNativeSeparators(entry.filePath()),
+                              QDir::toNativeSeparators(entry.symLinkTarget())));
     journal_.entries.append({name, replaces});
     return true;
   }

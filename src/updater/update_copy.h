@@ -22,8 +22,9 @@ struct UpdateCopyResult {
   int interrupted_restored = 0;                 // its files put back
   bool put_back = true;  // after a failure, every replaced file is back in place
   QString staging;       // the staging folder, where files that could not be put back wait
-  // The folder's lock was not taken and nothing was touched: another run
-  // holds it (`other_run`), or the lock file cannot be made.
+  // Nothing was touched: another run holds the folder's lock (`other_run`),
+  // the lock file cannot be made, or the staging folder's name holds what is
+  // not the installer's own folder.
   bool refused = false;
   bool other_run = false;
 

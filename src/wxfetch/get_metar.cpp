@@ -124,7 +124,7 @@ void GetMetar::Form_Load() {
   enable_dial(true);
   if (!ctx.folder.exists(QLatin1String(kIntCfg))) {
     emit changed();
-    ctx.box.show(QLatin1String(kNotConfiguredMessage), QString(), Buttons::Ok);
+    ctx.box.show(QLatin1String(kNotConfiguredMessage), QLatin1String(kAppTitle), Buttons::Ok);
     return;
   }
   QString error;

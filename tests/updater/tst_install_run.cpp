@@ -1,6 +1,7 @@
 #include "platform/app_registration.h"
 #include "platform/registry.h"
 #include "platform/url_opener.h"
+#include "file_stand_ins.h"
 #include "update_tree.h"
 #include "updater/folder_choice.h"
 #include "updater/install_run.h"
@@ -35,25 +36,38 @@ struct Install {
 class TestInstallRun : public QObject {
   Q_OBJECT
  private slots:
+  // The registry's folder is taken when it holds a settings file; otherwise
+  // the line says "not located", and why: the file that could not be read.
   void program_folder_data() {
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<bool>("located");
-    QTest::newRow("the program's path") << "PROG/sv98" << true;
-    QTest::newRow("empty value") << "" << false;
-    QTest::newRow("bare name") << "sv98" << false;
-    QTest::newRow("folder without settings") << "ROOT/sv98" << false;
+    QTest::addColumn<QString>("value");  // the registry's program path; "(none)": no registry file
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the program's path") << "PROG/sv98" << "";
+    QTest::newRow("empty value") << "" << "REG names no Skyvane 98 folder";
+    QTest::newRow("bare name") << "sv98" << "REG names no Skyvane 98 folder";
+    QTest::newRow("no registry file") << "(none)" << "REG cannot be read: No such file or directory";
+    QTest::newRow("a registry that is a pipe") << "(pipe)" << "REG cannot be read: it is not a file";
+    QTest::newRow("folder without settings")
+        << "ROOT/sv98" << "ROOT/sv98.par cannot be read: No such file or directory";
+    QTest::newRow("settings that are a folder") << "FOLDER/sv98" << "FOLDER/sv98.par cannot be read: it is a folder";
   }
   void program_folder() {
     QFETCH(QString, value);
-    QFETCH(bool, located);
+    QFETCH(QString, reason);
     test::UpdateTree tree;
-    Registry registry(tree.root.filePath("registry.ini"));
-    value.replace("PROG", tree.prog).replace("ROOT", tree.root.path());
-    if (!value.isEmpty()) registry.set_value(kAppPathsSection, kDefaultValue, value);
+    const QString registry_file = tree.root.filePath("registry.ini");
+    Registry registry(registry_file);
+    const QString folder = tree.root.filePath("folder");
+    QVERIFY(QDir().mkpath(folder + "/sv98.par"));
+    value.replace("PROG", tree.prog).replace("ROOT", tree.root.path()).replace("FOLDER", folder);
+    reason.replace("REG", registry_file).replace("ROOT", tree.root.path()).replace("FOLDER", folder);
+    if (value == u"(pipe)") QVERIFY(test::put_stand_in(registry_file, "pipe"));
+    else if (value != u"(none)") registry.set_value(kAppPathsSection, kDefaultValue, value);
     FolderChoice choice;
     choice.load(registry);
+    const bool located = reason.isEmpty();
     QCOMPARE(choice.located(), located);
     QCOMPARE(choice.folder_line(), located ? tree.prog : QString(kNotLocated));
+    QCOMPARE(choice.not_located_reason(), reason);
     if (located) QCOMPARE(choice.ProgDir(), tree.prog);
   }
 
@@ -65,7 +79,9 @@ class TestInstallRun : public QObject {
     QVERIFY(!choice.located());
     QVERIFY(!choice.choose(tree.from + "/nowhere"));
     QVERIFY(!choice.located());
+    QCOMPARE(choice.not_located_reason(), tree.from + "/nowhere/sv98.par cannot be read: No such file or directory");
     QVERIFY(choice.choose(tree.prog));
+    QVERIFY(choice.not_located_reason().isEmpty());
     QVERIFY(!choice.choose(tree.root.path()));
     QVERIFY(choice.located());
     QCOMPARE(choice.ProgDir(), tree.prog);

@@ -55,10 +55,11 @@ class TestInstallUpdateEndToEnd : public QObject {
 
   void without_a_program_folder() {
     QTemporaryDir home;
-    test::use_test_registry(home.path());
+    const QString registry = test::use_test_registry(home.path());
     const test::DriverRun run = test::drive(home, {"install-update", "--from", QStringLiteral(SV_UPDATE_DIR)});
     QCOMPARE(run.status, 1);
-    QCOMPARE(run.lines, QStringList{"Skyvane 98 not located."});
+    QCOMPARE(run.lines,
+             QStringList({"Skyvane 98 not located.", registry + " cannot be read: No such file or directory"}));
   }
 };
 

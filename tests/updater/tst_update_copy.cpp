@@ -13,10 +13,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-
-
 #include <QTest>
 #include <QTextStream>
+
+#include <optional>
+#include <sys/stat.h>
 
 using namespace sv;
 
@@ -36,6 +37,35 @@ struct KilledAfter {
     return taken;
   }
 };
+
+// The kind of what is at `path`, its link not followed: 'l' a link, 'd' a folder, 'f' a file, 'p' a pipe.
+char kind_at(const QString& path) {
+  struct stat entry {};
+  if (::lstat(QFile::encodeName(path).constData(), &entry) != 0) return '-';
+  if (S_ISLNK(entry.st_mode)) return 'l';
+  if (S_ISDIR(entry.st_mode)) return 'd';
+  if (S_ISFIFO(entry.st_mode)) return 'p';
+  return S_ISREG(entry.st_mode) ? 'f' : '?';
+}
+
+// A folder outside the program folder, as the user keeps it; `every_file_in` reads it back.
+QString pilots_folder(const test::UpdateTree& tree) {
+  const QString outside = tree.root.filePath("elsewhere");
+  test::write_file(outside + "/mine.txt", "the pilot's own\n");
+  test::write_file(outside + "/logs/may.txt", "a flight\n");
+  // What an installer's journal looks like, which no run may take for its own.
+  test::write_file(outside + "/journal", "svpatch journal\nnew mine.txt\n");
+  return outside;
+}
+
+QMap<QString, QByteArray> every_file_in(const QString& dir) {
+  QMap<QString, QByteArray> files;
+  for (const QString& name : QDir(dir).entryList(QDir::Files | QDir::Hidden))
+    files.insert(name, test::read_file(dir + "/" + name));
+  for (const QString& sub : QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    for (auto [name, bytes] : every_file_in(dir + "/" + sub).asKeyValueRange()) files.insert(sub + "/" + name, bytes);
+  return files;
+}
 
 // A run as the user starts it: the program folder found through the registry.
 QString plain_run(const test::UpdateTree& tree, int* status) {
@@ -304,6 +334,163 @@ class TestUpdateCopy : public QObject {
     QCOMPARE(result.message(), "The update could not be installed: an interrupted update could not be put right (" +
                                    named + "). Nothing was installed; the files it replaced wait in " +
                                    tree.in_prog(kStagingFolder) + ".");
+  }
+
+  // The staging folder's name holds a link (to a folder, or to nothing), a
+  // file or a pipe: the installer follows, empties and removes none of it,
+  // refuses the update naming it, and the program folder stays as it was.
+  void not_its_staging_folder_data() {
+    QTest::addColumn<QString>("put");
+    QTest::addColumn<QString>("is");
+    QTest::newRow("link to a folder") << "link" << "a link";
+    QTest::newRow("link to nothing") << "dangling" << "a link";
+    QTest::newRow("file") << "file" << "a file";
+    QTest::newRow("pipe") << "pipe" << "not";
+  }
+  void not_its_staging_folder() {
+    QFETCH(QString, put);
+    QFETCH(QString, is);
+    test::UpdateTree tree;
+    const QString outside = pilots_folder(tree);
+    const auto outside_before = every_file_in(outside);
+    const auto before = tree.prog_files();
+    const QString staging = tree.in_prog(kStagingFolder);
+    if (put == u"link") QVERIFY(QFile::link(outside, staging));
+    if (put == u"dangling") QVERIFY(QFile::link(tree.root.filePath("nowhere"), staging));
+    if (put == u"file") test::write_file(staging, "the pilot's own\n");
+    if (put == u"pipe") QVERIFY(test::put_stand_in(staging, put));
+    const char kind = kind_at(staging);
+    QVERIFY(!has_swap_journal(tree.prog));  // a journal behind a link is not the folder's
+
+    const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.message(), QString("The update could not be installed: %1 is %2%3 folder: the installer keeps an "
+                                       "update's files only in a folder of its own of that name, so move it away and "
+                                       "run the installer again. The Skyvane 98 folder was left as it was.")
+                                   .arg(staging, is, is == u"not" ? " a" : ", not a"));
+    QCOMPARE(kind_at(staging), kind);
+    QCOMPARE(every_file_in(outside), outside_before);
+    QVERIFY(QFile::remove(staging));
+    QCOMPARE(tree.prog_files(), before);
+  }
+
+  // Links inside the staging folder an earlier run left are removed as links:
+  // what they point to stays.
+  void links_in_the_staging_folder_are_not_followed() {
+    test::UpdateTree tree;
+    const QString outside = pilots_folder(tree);
+    const auto outside_before = every_file_in(outside);
+    const QString staging = tree.in_prog(kStagingFolder);
+    test::write_file(staging + "/sv98", "a copy\n");
+    QVERIFY(QFile::link(outside, staging + "/to-a-folder"));
+    QVERIFY(QFile::link(outside + "/mine.txt", staging + "/to-a-file"));
+    test::write_file(staging + "/sub/eur.ptn", "a copy\n");
+    QVERIFY(QFile::link(outside, staging + "/sub/deeper"));
+    const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
+    QVERIFY2(result.ok, qPrintable(result.message()));
+    QVERIFY(!QFileInfo::exists(staging));
+    QCOMPARE(every_file_in(outside), outside_before);
+  }
+
+  // A link in the program folder where the update would put a file: the
+  // update is refused before its first swap, naming the link, and the link
+  // and its file stay as they were. A link the update leaves alone (the
+  // user's settings lack no key, the pilot's own checklist) stays.
+  void a_linked_file_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");  // what the link's file holds
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("settings lacking keys") << "sv98.par" << QByteArray("UOM=M\r\n") << true;
+    QTest::newRow("settings lacking none")
+        << "sv98.par" << QByteArray("UOM=M\r\nSwitchDist=9\r\nSmartSw=1\r\n") << false;
+    QTest::newRow("the pilot's own checklist") << "check.txt" << QByteArray("My own list.\r\n") << false;
+    QTest::newRow("the checklist as given") << "check.txt" << QByteArray("My own checklist.\r\n") << true;
+    QTest::newRow("the program") << "sv98" << QByteArray("old program\n") << true;
+  }
+  void a_linked_file() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, refused);
+    test::UpdateTree tree;
+    test::write_file(tree.in_prog(kGivenChecklistFile), checklist_digest("My own checklist.\r\n"));
+    const QString kept = test::write_file(tree.root.filePath("elsewhere/") + name, bytes);
+    const QString link = tree.in_prog(name);
+    QFile::remove(link);
+    QVERIFY(QFile::link(kept, link));
+    const auto before = tree.prog_files();
+    const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles);
+    QCOMPARE(result.ok, !refused);
+    QCOMPARE(kind_at(link), 'l');
+    QCOMPARE(test::read_file(kept), bytes);
+    if (!refused) return;
+    QCOMPARE(result.message(), QString("The update could not be installed: %1 could not be copied (%2 is a link to %3, "
+                                       "and the update replaces only files of the Skyvane 98 folder itself). The "
+                                       "Skyvane 98 folder was left as it was.")
+                                   .arg(name, link, kept));
+    QCOMPARE(tree.prog_files(), before);
+    QVERIFY(!QFileInfo::exists(tree.in_prog(kStagingFolder)));
+  }
+
+  // Where the file system keeps no hard links the replaced files are kept as
+  // copies: each is read whole (a read that fails stops the update before
+  // anything is replaced) and, after any failure, every old file comes back
+  // byte for byte with its permissions.
+  void kept_as_copies_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("the swap fails at the last file") << "swap";
+    QTest::newRow("a kept file cannot be read") << "read";
+  }
+  void kept_as_copies() {
+    QFETCH(QString, fault);
+    test::UpdateTree tree;
+    QVERIFY(QFile::setPermissions(tree.in_prog("sv98"), QFile::permissions(tree.in_prog("sv98")) | QFile::ExeOwner));
+    const auto before = tree.prog_files();
+    const QFile::Permissions program = QFile::permissions(tree.in_prog("sv98"));
+    QStringList kept;
+    const auto copying = [&](FileStep step, const QString& from, const QString& to) {
+      if (step == FileStep::Rename)
+        return !(fault == u"swap" && to.endsWith("/svgps.gau")) && take_step(step, from, to);
+      kept.append(QFileInfo(from).fileName());
+      return keep_copy(from, to);
+    };
+    if (fault == u"read") text::set_read_fault(tree.in_prog("sv98"), 4);
+    const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles, copying);
+    text::set_read_fault({}, 0);
+    QVERIFY(!result.ok);
+    QVERIFY(result.put_back);
+    QCOMPARE(result.failure_line(),
+             fault == u"swap" ? QString("failed: svgps.gau: the new file cannot be put in place; restored 2 files")
+                              : QString("failed: sv98: the old file cannot be kept aside; restored 0 files"));
+    QCOMPARE(kept, QStringList({"sv98", "sv98.par"}).mid(0, fault == u"swap" ? 2 : 1));
+    QCOMPARE(tree.prog_files(), before);
+    QCOMPARE(QFile::permissions(tree.in_prog("sv98")), program);
+    QVERIFY(!QFileInfo::exists(tree.in_prog(kStagingFolder)));
+  }
+
+  // A run that has just ended lets go of the lock while a second one tries it
+  // (its lock file unlinked first): the second takes the folder. A run that
+  // goes on holding it refuses the second, named by its process.
+  void a_lock_let_go_while_tried() {
+    test::UpdateTree tree;
+    std::optional<InstallLock> first;
+    first.emplace(tree.prog);
+    QVERIFY(first->held());
+    int retries = 0;
+    const auto first_ends = [&] {
+      ++retries;
+      first.reset();
+    };
+    std::optional<InstallLock> second;
+    second.emplace(tree.prog, first_ends);
+    QVERIFY(second->held());
+    QCOMPARE(retries, 1);
+
+    const InstallLock third(tree.prog, [&] { ++retries; });
+    QVERIFY(!third.held() && third.other_run());
+    QCOMPARE(retries, 1 + (InstallLock::kTries - 1));
+    QCOMPARE(third.reason(), QString("another run of the installer (process %1) is installing an update in %2")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(tree.prog));
   }
 
   // A folder where the lock file belongs: the run cannot hold the program

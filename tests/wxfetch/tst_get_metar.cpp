@@ -286,6 +286,7 @@ void TestGetMetar::no_entry_downloads_at_once() {
   if (configured) r.configure(r.server.url("/metar.txt"), "none");
   GetMetar& g = r.open();
   QCOMPARE(r.t.box.texts(), configured ? QStringList() : QStringList{kNotConfiguredMessage});
+  if (!configured) QCOMPARE(r.t.box.shown[0].title, QLatin1String(kAppTitle));
   QCOMPARE(g.view().Text1, configured ? QStringLiteral("none") : QString());
   g.set_Check1(false);
   g.set_Combo1(r.server.url("/metar.txt"));

@@ -40,6 +40,10 @@ class FrameEdges final : public QWidget {
       : QWidget(frame), frame_(frame), shape_(shape), shadow_(shadow), line_(line),
         colour_(edge_colour(frame, shape, shadow)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Only the edges are drawn: a background the control's style sheet or
+    // palette gives its children never covers its contents.
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(frame->rect());
     frame->installEventFilter(this);

@@ -28,6 +28,8 @@ FolderWindow::FolderWindow(const Registry& registry, const QString& start_dir) :
   Dir1 = new QListWidget(this);
   Dir1->setGeometry(px_rect(180, 1020, 2730, 2340));
   Label2 = add_label(QStringLiteral("Skyvane 98 Located. Press proceed to continue."), {3405, 1350, 3945, 495}, true);
+  // Where Label2 stands once a folder is located: why the registry's was not.
+  NotLocated = add_label({}, {3405, 660, 3495, 1650});
   Command1 = add_button(QStringLiteral("Proceed"), {3945, 2415, 1215, 795}, true);
   Command2 = add_button(QStringLiteral("Cancel"), {5595, 2715, 1215, 495});
 
@@ -39,6 +41,8 @@ FolderWindow::FolderWindow(const Registry& registry, const QString& start_dir) :
   Label3->setWordWrap(false);
   fit_line(Label3, choice_.folder_line());
   Label2->setVisible(choice_.located());
+  NotLocated->setText(choice_.not_located_reason());
+  NotLocated->setVisible(!choice_.located());
   Command1->setEnabled(choice_.located());
 
   dir1_path_ = QDir::cleanPath(start_dir);
@@ -65,6 +69,7 @@ void FolderWindow::set_Dir1_path(const QString& dir) {
 
 void FolderWindow::show_located() {
   Command1->setEnabled(true);
+  NotLocated->setVisible(false);
   Label2->setVisible(true);
 }
 

@@ -22,6 +22,7 @@ class FolderWindow final : public UpdateWindow {
 
   QLabel* Label3 = nullptr;
   QLabel* Label2 = nullptr;
+  QLabel* NotLocated = nullptr;  // the file that could not be read, and why
   QComboBox* Drive1 = nullptr;
   QListWidget* Dir1 = nullptr;
   QPushButton* Command1 = nullptr;  // "Proceed"

@@ -11,6 +11,19 @@
 
 namespace sv {
 
+namespace {
+
+// The caption broken at the blank nearest its middle.
+QString on_two_lines(const QString& caption) {
+  const qsizetype middle = caption.size() / 2;
+  qsizetype at = -1;
+  for (qsizetype blank = caption.indexOf(u' '); blank >= 0; blank = caption.indexOf(u' ', blank + 1))
+    if (at < 0 || qAbs(blank - middle) < qAbs(at - middle)) at = blank;
+  return at < 0 ? caption : caption.left(at) + u'\n' + caption.mid(at + 1);
+}
+
+}  // namespace
+
 UpdateWindow::UpdateWindow(int width_twips, int height_twips) {
   setWindowTitle(kUpdateTitle);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -40,8 +53,13 @@ QPushButton* UpdateWindow::add_button(const QString& caption, QRect twips, bool 
 }
 
 void UpdateWindow::fit_caption(QPushButton* button, const QString& caption) {
-  button->setText(caption);
-  button->setFont(font_to_fit(window_font(11, button->property("bold").toBool()), caption, caption_room(button)));
+  const QFont font = window_font(11, button->property("bold").toBool());
+  const QSize room =
+      (button->size() - QSize(2 * kCaptionMargin, 2 * kCaptionMargin)).boundedTo(caption_room(button));
+  // A tall button takes a long caption on two lines at the size of the others' before it takes a smaller one.
+  const QString shown = font_to_fit(font, caption, room) == font ? caption : on_two_lines(caption);
+  button->setText(shown);
+  button->setFont(font_to_fit(font, shown, room));
 }
 
 void UpdateWindow::fit_line(QLabel* label, const QString& text) {

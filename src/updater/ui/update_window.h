@@ -11,12 +11,16 @@ namespace sv {
 
 class UpdateWindow : public QDialog {
  public:
+  // The blank, in pixels, a button's caption keeps inside its edges at least.
+  static constexpr int kCaptionMargin = 6;
+
   UpdateWindow(int width_twips, int height_twips);
 
  protected:
   QLabel* add_label(const QString& text, QRect twips, bool bold = false, bool border = false);
   QPushButton* add_button(const QString& caption, QRect twips, bool bold = false);
-  // A button's caption, at a size that fits the button.
+  // A button's caption, at a size that fits the button with a margin; on two
+  // lines where one is too long and the button is tall enough for two.
   static void fit_caption(QPushButton* button, const QString& caption);
   // A one-line label's text, at a size that fits the label.
   static void fit_line(QLabel* label, const QString& text);
