@@ -7,7 +7,6 @@
 #include "updater/update_files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace sv {
@@ -21,14 +20,6 @@ QString manual_copy_message(const QString& prog_dir) {
          prog_dir + QStringLiteral(" to your Flight Simulator\\Gauges directory.");
 }
 
-// Replaces the gauge through a temporary file and one rename over the old
-// file, so a failure at any step leaves the old gauge in place. The copy of
-// an older installer, "svgps.gau.new", goes.
-bool copy_over(const QString& source, const QString& target) {
-  QFile::remove(target + ".new");
-  return text::copy_file(source, target);
-}
-
 }  // namespace
 
 GaugeCopyResult copy_gauge_to_sim(const Registry& registry, const QString& from, const QString& prog_dir) {
@@ -37,7 +28,10 @@ GaugeCopyResult copy_gauge_to_sim(const Registry& registry, const QString& from,
   if (is_simulator_folder(sim_dir)) {
     const QString gauges = entry_ignoring_case(sim_dir, "gauges");
     const QString target = entry_ignoring_case(gauges, kGaugeFile);
-    if (QFileInfo(gauges).isDir() && copy_over(QDir(from).filePath(kGaugeFile), target)) {
+    // Through a temporary file and one rename over the old gauge, so a failure
+    // at any step leaves it in place; nothing else in the simulator's folder
+    // is touched, as none of it is ours.
+    if (QFileInfo(gauges).isDir() && text::copy_file(QDir(from).filePath(kGaugeFile), target)) {
       result.ok = true;
       result.path = target;
       return result;

@@ -99,7 +99,7 @@ class TestDriveKilledWriters : public QObject {
       args += QStringList{"print-plan", "katl-kord.fpl", "--pdf", written};
     }
     const QString dir = QFileInfo(written).path(), name = QFileInfo(written).fileName();
-    const QStringList users{name + ".backup", name + ".orig01", name + ".Ab12Cd", "qt_temp.Ab12Cd"};
+    const QStringList users{name + ".backup", name + ".orig01", name + ".Ab12Cd", name + ".new", "qt_temp.Ab12Cd"};
     for (const QString& user : users) test::write_file(dir + "/" + user, "the user's " + user.toUtf8());
     const QString earlier_print = "." + name + ".skyvane-temp.Ab12Cd";
     if (where == u"PDF") test::write_file(dir + "/" + earlier_print, "half a PDF");
