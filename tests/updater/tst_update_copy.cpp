@@ -453,9 +453,10 @@ class TestUpdateCopy : public QObject {
       kept.append(QFileInfo(from).fileName());
       return keep_copy(from, to);
     };
-    if (fault == u"read") text::set_read_fault(tree.in_prog("sv98"), 4);
+    std::optional<test::ReadFault> read_fault;
+    if (fault == u"read") read_fault.emplace(tree.in_prog("sv98"), 4);
     const UpdateCopyResult result = copy_update_files(tree.from, tree.prog, kUpdateFiles, copying);
-    text::set_read_fault({}, 0);
+    read_fault.reset();
     QVERIFY(!result.ok);
     QVERIFY(result.put_back);
     QCOMPARE(result.failure_line(),
