@@ -44,7 +44,7 @@ class HttpFetcher::Request {
     curl_slist_free_all(headers_);
   }
 
-  bool prepare() {
+  bool prepare(const QString& trusted_certificates) {
     easy = curl_easy_init();
     if (!easy) return false;
     headers_ = curl_slist_append(nullptr, "Accept-Encoding: identity");
@@ -60,6 +60,8 @@ class HttpFetcher::Request {
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Request::on_body);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    if (!trusted_certificates.isEmpty())
+      curl_easy_setopt(easy, CURLOPT_CAINFO, trusted_certificates.toLocal8Bit().constData());
     return true;
   }
 
@@ -83,6 +85,13 @@ class HttpFetcher::Request {
     if (!head_done_) return QStringLiteral("The server sent no reply");
     if (length >= 0 && body.size() != length)
       return QStringLiteral("The transfer broke off after %1 of the file's %2 bytes").arg(body.size()).arg(length);
+    // Without a length or chunks an HTTP/1 body ends with the connection; over
+    // TLS, one cut short can close without TLS's closing alert, which the
+    // transfer takes for an end all the same.
+    if (length < 0 && !chunked_ && version_.startsWith("HTTP/1") && url.scheme() == u"https")
+      return QStringLiteral(
+          "The server did not say how long the file is, so a transfer that broke off could not be "
+          "told from a whole one");
     return {};
   }
 
@@ -115,8 +124,9 @@ class HttpFetcher::Request {
     if (line.startsWith("HTTP/")) {
       // A new head: after a 1xx reply, the real one.
       const QList<QByteArray> parts = line.split(' ');
+      version_ = parts.value(0);
       status = parts.value(1).toInt();
-      phrase_ = line.mid(parts.value(0).size() + 1 + parts.value(1).size()).trimmed();
+      phrase_ = line.mid(version_.size() + 1 + parts.value(1).size()).trimmed();
       fields_.clear();
       return true;
     }
@@ -159,6 +169,7 @@ class HttpFetcher::Request {
           QStringLiteral("The server sent the file coded (%1), not plain as asked").arg(QString::fromLatin1(transfer));
       return;
     }
+    chunked_ = transfer == "chunked";
     if (!read_length()) return;
     if (length > size_cap_) {
       refusal = too_large_reason(size_cap_);
@@ -200,9 +211,11 @@ class HttpFetcher::Request {
   QTimer& idle_;
   curl_slist* headers_ = nullptr;
   char error_[CURL_ERROR_SIZE] = {};
+  QByteArray version_;  // of the status line: "HTTP/1.1", "HTTP/2"
   QByteArray phrase_;
   QList<std::pair<QByteArray, QByteArray>> fields_;
   bool head_done_ = false;
+  bool chunked_ = false;
 };
 
 QString too_large_reason(qint64 size_cap) {
@@ -241,7 +254,7 @@ bool HttpFetcher::start(const QString& address, QString* error) {
 bool HttpFetcher::send(const QUrl& url, QString* error) {
   url_ = url;
   auto request = std::make_unique<Request>(url, size_cap_, idle_);
-  if (!request->prepare() || !multi_->add(request->easy)) {
+  if (!request->prepare(trusted_certificates_) || !multi_->add(request->easy)) {
     if (error) *error = QStringLiteral("The transfer could not be started");
     return false;
   }

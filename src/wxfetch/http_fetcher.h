@@ -31,6 +31,9 @@ class HttpFetcher : public QObject {
 
   // How long a transfer may go without data, and the largest body taken.
   void set_limits(int timeout_ms, qint64 size_cap);
+  // The certificates that vouch for https servers, a PEM file, beside the
+  // system's: how a test trusts a server of its own.
+  void set_trusted_certificates(const QString& pem_file) { trusted_certificates_ = pem_file; }
 
   // Starts fetching `address`, ending any transfer still running. False, with
   // the reason, and no signal when the address is not an absolute http or
@@ -65,6 +68,7 @@ class HttpFetcher : public QObject {
   QTimer idle_;
   QUrl url_;
   QString content_type_;
+  QString trusted_certificates_;
   int timeout_ms_ = kTimeoutMs;
   qint64 size_cap_ = kSizeCap;
   int redirects_ = 0;

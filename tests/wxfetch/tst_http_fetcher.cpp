@@ -1,11 +1,14 @@
-// The web fetcher against a server of the test's own on 127.0.0.1, with
-// replies written byte for byte.
+// The web fetcher against servers of the test's own on 127.0.0.1: plain
+// HTTP/1.x replies written byte for byte, and HTTP/2 over TLS.
 #include "loopback_http.h"
+#include "tls_server.h"
 #include "wxfetch/http_fetcher.h"
 
 #include <QEventLoop>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using namespace sv;
 using sv::test::LoopbackHttp;
@@ -46,15 +49,26 @@ class TestHttpFetcher : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void body_arrives_byte_for_byte();
   void redirect_gives_the_target();
   void framing_decides_whole_data();
   void framing_decides_whole();
   void failures_data();
   void failures();
+  void over_tls_data();
+  void over_tls();
   void stalled_body_times_out();
   void cancel_is_quiet();
+
+ private:
+  std::unique_ptr<test::TlsServer> tls_;
 };
+
+void TestHttpFetcher::initTestCase() {
+  tls_ = std::make_unique<test::TlsServer>(kReports);
+  QVERIFY2(tls_->error().isEmpty(), qPrintable(tls_->error()));
+}
 
 void TestHttpFetcher::body_arrives_byte_for_byte() {
   LoopbackHttp server;
@@ -189,6 +203,45 @@ void TestHttpFetcher::failures() {
   QTest::qWait(50);
   QCOMPARE(finished.count(), 0);
   QCOMPARE(failed.count(), 1);
+}
+
+// The shipped addresses are https, where the transfer speaks HTTP/2: a reply
+// without a length is framed by its stream's end. Over HTTP/1.x such a reply
+// ends with the connection, and a TLS connection cut short can close as one
+// at its end does. The server's certificate is checked, and a redirect from
+// https to http is not followed.
+void TestHttpFetcher::over_tls_data() {
+  QTest::addColumn<bool>("http2");
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<bool>("trusted");
+  QTest::addColumn<QString>("reason");  // empty: the body is taken whole
+  QTest::newRow("HTTP/2, the stream ends") << true << "/whole" << true << "";
+  QTest::newRow("HTTP/2, the stream is reset half-way") << true << "/cut" << true << "did not arrive whole";
+  QTest::newRow("a certificate nobody vouches for") << true << "/whole" << false << "certificate";
+  QTest::newRow("sent on to http") << true << "/redirect?to=" << true << "from https to http";
+  QTest::newRow("HTTP/1.0 without a length") << false << "/whole" << true << "did not say how long the file is";
+}
+
+void TestHttpFetcher::over_tls() {
+  QFETCH(bool, http2);
+  QFETCH(QString, path);
+  QFETCH(bool, trusted);
+  QFETCH(QString, reason);
+  LoopbackHttp plain;
+  plain.serve("/wx.txt", kReports);
+  if (path.endsWith(u'=')) path += QString::fromLatin1(QUrl::toPercentEncoding(plain.url("/wx.txt")));
+  HttpFetcher fetcher;
+  if (trusted) fetcher.set_trusted_certificates(tls_->certificate());
+  QSignalSpy receiving(&fetcher, &HttpFetcher::receiving);
+  const Outcome outcome = fetch(fetcher, http2 ? tls_->h2_url(path) : tls_->http10_url(path));
+  QVERIFY(outcome.ended);
+  QVERIFY2(outcome.reason.contains(reason), qPrintable(outcome.reason));
+  QCOMPARE(outcome.taken, reason.isEmpty());
+  if (outcome.taken) {
+    QCOMPARE(outcome.body, kReports);
+    QCOMPARE(receiving.count(), 1);
+  }
+  QCOMPARE(plain.hits("/wx.txt"), 0);
 }
 
 void TestHttpFetcher::stalled_body_times_out() {
