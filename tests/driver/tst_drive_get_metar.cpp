@@ -1,6 +1,6 @@
 // The Get METAR commands of the headless driver against the test's own web
-// server: Auto-Download of the shipped sample with its import, a failure,
-// the configuration's Save and the browser pane's road.
+// server: Auto-Download of the shipped sample with its import, a failure, a
+// body cut inside a chunk, the configuration's Save and the browser pane's road.
 #include "driver_run.h"
 #include "loopback_http.h"
 #include "test_context.h"
@@ -24,6 +24,7 @@ class TestDriveGetMetar : public QObject {
  private slots:
   void get_metar_saves_and_imports_the_sample();
   void get_metar_failure_exits_1();
+  void get_metar_takes_chunks_only_with_the_last();
   void metar_config_data();
   void metar_config();
   void browse_follows_a_link_and_saves();
@@ -57,6 +58,31 @@ void TestDriveGetMetar::get_metar_failure_exits_1() {
   QCOMPARE(run.status, 1);
   QVERIFY(run.lines.filter("An error occured while attempting to retrieve your file.").size() == 1);
   QCOMPARE(test::read_file(home_file(home, "zaz.txt")), QByteArray("old"));
+}
+
+// The sample in chunks is imported once its last chunk has come; cut inside a
+// chunk and closed, it leaves the report file and the weather as they were.
+void TestDriveGetMetar::get_metar_takes_chunks_only_with_the_last() {
+  const QByteArray sample = shipped_sample();
+  const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const QByteArray chunks = LoopbackHttp::chunks(sample, 4096);
+  const qsizetype inside_the_second = 6 + 4096 + 2 + 6 + 2000;
+  LoopbackHttp server;
+  server.raw("/whole.txt", head + chunks);
+  server.raw("/cut.txt", head + chunks.left(inside_the_second));
+  QTemporaryDir home;
+  const test::DriverRun whole = test::drive(home, {"get-metar", server.url("/whole.txt")});
+  QCOMPARE(whole.status, 0);
+  QCOMPARE(test::read_file(home_file(home, "zaz.txt")), sample);
+  const QStringList stations = test::drive(home, {"stations"}).lines;
+  QVERIFY(stations.size() > 100);
+
+  const test::DriverRun cut = test::drive(home, {"get-metar", server.url("/cut.txt")});
+  QCOMPARE(cut.status, 1);
+  QCOMPARE(cut.lines.filter("An error occured while attempting to retrieve your file.").size(), 1);
+  QVERIFY(cut.lines.contains(QStringLiteral("The transfer broke off before the end of the file")));
+  QCOMPARE(test::read_file(home_file(home, "zaz.txt")), sample);
+  QCOMPARE(test::drive(home, {"stations"}).lines, stations);
 }
 
 void TestDriveGetMetar::metar_config_data() {

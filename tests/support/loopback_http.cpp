@@ -6,6 +6,21 @@
 
 namespace sv::test {
 
+namespace {
+
+// Once what was written has gone out, the connection goes with a reset: a
+// close that discards anything unsent.
+void reset_once_sent(QTcpSocket* socket) {
+  socket->flush();
+  QTimer::singleShot(50, socket, [socket] {
+    const linger at_once{1, 0};
+    ::setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
+    socket->abort();
+  });
+}
+
+}  // namespace
+
 LoopbackHttp::LoopbackHttp() {
   server_.listen(QHostAddress::LocalHost, 0);
   connect(&server_, &QTcpServer::newConnection, this, [this] {
@@ -48,12 +63,6 @@ void LoopbackHttp::serve_encoded(const QString& path, const QByteArray& body, co
   r.encoding = encoding;
 }
 
-void LoopbackHttp::cut(const QString& path, const QByteArray& body, qint64 after) {
-  Response& r = route(path);
-  r.body = body;
-  r.cut_after = after;
-}
-
 void LoopbackHttp::reset(const QString& path, const QByteArray& body, qint64 after) {
   Response& r = route(path);
   r.body = body;
@@ -66,10 +75,19 @@ void LoopbackHttp::two_lengths(const QString& path, const QByteArray& body, qint
   r.first_length = shorter;
 }
 
-void LoopbackHttp::chunked(const QString& path, const QByteArray& body) {
+void LoopbackHttp::raw(const QString& path, const QByteArray& reply, Ending ending) {
   Response& r = route(path);
-  r.body = body;
-  r.chunked = true;
+  r.raw = reply;
+  r.ending = ending;
+}
+
+QByteArray LoopbackHttp::chunks(const QByteArray& body, qsizetype size) {
+  QByteArray out;
+  for (qsizetype at = 0; at < body.size(); at += size) {
+    const QByteArray piece = body.mid(at, size);
+    out += QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+  }
+  return out + "0\r\n\r\n";
 }
 
 QByteArray LoopbackHttp::half_gzip(const QByteArray& text) {
@@ -97,11 +115,18 @@ void LoopbackHttp::answer(QTcpSocket* socket) {
   missing.status = 404;
   missing.body = "not here";
   const Response r = routes_.value(path, missing);
+  if (r.raw) {
+    socket->write(*r.raw);
+    if (r.ending == Ending::Reset)
+      reset_once_sent(socket);
+    else
+      socket->disconnectFromHost();
+    return;
+  }
   QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status < 400 ? " OK" : " Failed") + "\r\n";
   head += "Content-Type: " + r.content_type + "\r\n";
   if (r.first_length >= 0) head += "Content-Length: " + QByteArray::number(r.first_length) + "\r\n";
-  if (r.chunked) head += "Transfer-Encoding: chunked\r\n";
-  else if (r.reset_after < 0) head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
+  if (r.reset_after < 0) head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
   if (!r.location.isEmpty()) head += "Location: " + r.location + "\r\n";
   if (!r.encoding.isEmpty()) head += "Content-Encoding: " + r.encoding + "\r\n";
   head += "Connection: close\r\n\r\n";
@@ -113,22 +138,10 @@ void LoopbackHttp::answer(QTcpSocket* socket) {
   }
   if (r.reset_after >= 0) {
     socket->write(r.body.left(r.reset_after));
-    socket->flush();
-    // Once the part has arrived, the connection goes with a reset: a close
-    // that discards what was unsent.
-    QTimer::singleShot(50, socket, [socket] {
-      const linger at_once{1, 0};
-      ::setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once);
-      socket->abort();
-    });
+    reset_once_sent(socket);
     return;
   }
-  if (r.chunked) {
-    socket->write(QByteArray::number(r.body.size(), 16) + "\r\n" + r.body + "\r\n0\r\n\r\n");
-    socket->disconnectFromHost();
-    return;
-  }
-  socket->write(r.cut_after >= 0 ? r.body.left(r.cut_after) : r.body);
+  socket->write(r.body);
   socket->disconnectFromHost();
 }
 

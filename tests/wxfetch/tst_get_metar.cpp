@@ -149,7 +149,7 @@ void TestGetMetar::failures_leave_the_report_file() {
 void TestGetMetar::a_body_that_breaks_off_keeps_the_weather_data() {
   QTest::addColumn<QString>("path");
   QTest::addColumn<QString>("reason");
-  QTest::newRow("reset half-way") << "/reset" << "could not be told from a whole one";
+  QTest::newRow("reset half-way") << "/reset" << "did not arrive whole";
   QTest::newRow("two lengths") << "/two" << "cannot be trusted";
 }
 
