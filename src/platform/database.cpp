@@ -34,6 +34,7 @@ bool Database::connect(const QString& name, const QString& options) {
 }
 
 void Database::open(const QString& path) {
+  path_ = path;
   connection_ = QStringLiteral("rwxdb-%1").arg(++g_connections);
   db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
   // A file another operation is writing waits a moment rather than failing at once.
