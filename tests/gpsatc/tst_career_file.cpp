@@ -10,6 +10,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 using namespace sv;
 
 namespace {
@@ -164,6 +167,29 @@ class TestCareerFile : public QObject {
     QVERIFY(!started.ok());
     QCOMPARE(started.write.file, kDat);
     QCOMPARE(snapshot(t.folder), (QMap<QString, QByteArray>{{kDat, "(folder)"}}));
+  }
+
+  // The holder removes the lock file as it lets go, so a writer may find it
+  // there at one look and gone at the next: that is a lock let go, never a
+  // read-only file, and the writer takes the lock, waiting as for any holder.
+  void a_lock_file_that_comes_and_goes_is_taken() {
+    test::TestContext t;
+    std::atomic<bool> stop{false};
+    std::thread other([&] {
+      while (!stop) {
+        const CareerLock held(t.folder, 0);
+        std::this_thread::yield();
+      }
+    });
+    QStringList refused;
+    for (int round = 0; round < 1000 && refused.isEmpty(); ++round) {
+      const CareerLock lock(t.folder);
+      if (!lock.held()) refused << lock.reason();
+    }
+    stop = true;
+    other.join();
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.join(u'\n')));
+    QVERIFY(!t.folder.exists(QLatin1String(kCareerLockFile)));
   }
 
   void the_backup_holds_the_previous_record() {
