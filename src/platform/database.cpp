@@ -119,10 +119,13 @@ bool Database::has_table(const QString& name) {
 Transaction::Transaction(Database& db, Lock lock, int wait_ms) : db_(db) {
   if (lock == Lock::Deferred) {
     open_ = db.sql().transaction();
+    if (!open_) db.error_ = db.sql().lastError().text();
     return;
   }
   QSqlQuery(db.sql()).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(wait_ms));
-  open_ = QSqlQuery(db.sql()).exec(QStringLiteral("BEGIN IMMEDIATE"));
+  QSqlQuery begin(db.sql());
+  open_ = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+  if (!open_) db.error_ = begin.lastError().text();
   QSqlQuery(db.sql()).exec(QStringLiteral("PRAGMA busy_timeout = 2000"));
 }
 

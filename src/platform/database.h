@@ -64,7 +64,8 @@ class Transaction {
   enum class Lock { Deferred, Immediate };
   explicit Transaction(Database& db, Lock lock = Lock::Deferred, int wait_ms = 30000);
   ~Transaction();
-  // False when the transaction could not begin: nothing may be written then.
+  // False when the transaction could not begin (the database's error() says
+  // why): nothing may be written then.
   bool active() const { return open_; }
   // False with the reason in the database's error() when the commit fails;
   // the transaction is then rolled back.
