@@ -9,6 +9,7 @@
 #include "shared/program_state.h"
 #include "shared/zaz.h"
 #include "weather/station_list_fill.h"
+#include "weather/weather_schema.h"
 
 #include <QFileInfo>
 
@@ -58,9 +59,13 @@ RouteTypes route_types_from(const QString& letters) {
   return {up.contains(u'V'), up.contains(u'N'), up.contains(u'W')};
 }
 
-void read_station_list(Context& ctx) {
+QString read_station_list(Context& ctx) {
   Database db(ctx.folder);
-  if (auto stations = read_select_stations(db)) ctx.state.stations.entries = *stations;
+  QString error;
+  if (!db.ok()) return db.error();
+  if (!ensure_weather_schema(db, &error)) return error;
+  if (auto stations = read_select_stations(db, &error)) ctx.state.stations.entries = *stations;
+  return error;
 }
 
 }  // namespace sv

@@ -37,8 +37,9 @@ void print_editor_plan(QTextStream& out, const PlanEditor& editor, const Program
 // The plan editor's Print Plan into a PDF file; true when printed.
 bool print_editor_pdf(QTextStream& out, Context& ctx, PlanEditor& editor, const QString& pdf);
 
-// The station list of the weather the database holds, as the last import left it.
-void read_station_list(Context& ctx);
+// The station list of the weather the database holds, as the last import
+// left it; why the database could not be read, or nothing.
+QString read_station_list(Context& ctx);
 
 // "VNW": the letters of the types Auto-Generate may choose (V VOR, N NDB, W waypoint).
 RouteTypes route_types_from(const QString& letters);

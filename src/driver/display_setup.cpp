@@ -33,7 +33,10 @@ bool start_map_command(Driven& d, const DriverArgs& args, const QString& command
 bool load_display_store(Driven& d, const DriverArgs& args, const QString& command) {
   Context& ctx = d.program.ctx();
   ctx.state.parms = read_parms(ctx.folder);
-  read_station_list(ctx);
+  if (const QString unread = read_station_list(ctx); !unread.isEmpty()) {
+    d.out << "svdrive " << command << ": " << unread << '\n';
+    return false;
+  }
   ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
   ctx.hooks.Load_Waypoints();
 

@@ -37,7 +37,15 @@ int drive_edit_plan(Driven& d, const DriverArgs& args) {
       {"modify-alt", [&] { editor.modify_alt(); }},  {"modify-speed", [&] { editor.modify_speed(); }},
       {"swap", [&] { editor.swap_ends(); }},         {"depart", [&] { editor.set_depart(); }},
       {"arrival", [&] { editor.set_arrival(); }},    {"auto", [&] { editor.auto_generate(); }}};
+  const int errors_before = d.box.error_boxes();
   for (const QString& step : args.positional) {
+    // A step that failed leaves the editor other than the command line meant
+    // (a failed load keeps the plan it had, often none): the steps after it
+    // are not run, so a save never writes that plan over the file.
+    if (d.box.error_boxes() > errors_before) {
+      d.out << "svdrive edit-plan: " << step << " and the steps after it were not run\n";
+      break;
+    }
     const QString name = step.section(u'=', 0, 0);
     const QString value = step.section(u'=', 1);
     if (plain.contains(step)) {

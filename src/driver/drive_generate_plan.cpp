@@ -28,7 +28,10 @@ int drive_generate_plan(Driven& d, const DriverArgs& args) {
   if (args.positional.size() != 2) return wrong_command_line(d, "svdrive generate-plan: FROM and TO are required");
   Context& ctx = d.program.ctx();
   ctx.state.parms = read_parms(ctx.folder);
-  read_station_list(ctx);
+  if (const QString unread = read_station_list(ctx); !unread.isEmpty()) {
+    d.out << "svdrive generate-plan: " << unread << '\n';
+    return 1;
+  }
   PlanEditor editor(ctx);
   if (!set_end(d, editor, args.positional[0], &PlanEditor::set_depart) ||
       !set_end(d, editor, args.positional[1], &PlanEditor::set_arrival))

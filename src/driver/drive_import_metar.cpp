@@ -18,6 +18,10 @@ int drive_import_metar(Driven& d, const DriverArgs& args) {
   d.out << "StationCount=" << ctx.state.stations.StationCount() << '\n';
   Database db(ctx.folder);
   const UnlistedWeather unknown = weather_without_station(db);
+  if (!unknown.error.isEmpty()) {
+    d.out << "import-metar: " << unknown.error << '\n';
+    return 1;
+  }
   d.out << "Reports of stations the station table lacks: " << unknown.count;
   if (unknown.count) d.out << " (" << unknown.ids << ')';
   d.out << '\n';

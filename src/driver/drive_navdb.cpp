@@ -78,7 +78,10 @@ int drive_load_waypoints(Driven& d, const DriverArgs& args) {
     }
     parms.CustomDB = bare;
   }
-  read_station_list(ctx);
+  if (const QString unread = read_station_list(ctx); !unread.isEmpty()) {
+    d.out << "svdrive load-waypoints: " << unread << '\n';
+    return 1;
+  }
   ctx.zaz.set_text(Zaz::Text8, QStringLiteral("0"));
   ctx.hooks.Load_Waypoints();
 

@@ -17,7 +17,13 @@ int drive_stations(Driven& d, const DriverArgs&) {
     d.out << "stations: " << (db.ok() ? error : db.error()) << '\n';
     return 1;
   }
-  for (const StationRec& s : read_select_stations(db).value_or(QList<StationRec>{}))
+  // A database whose pages cannot be read is an error, never an empty list.
+  const std::optional<QList<StationRec>> stations = read_select_stations(db, &error);
+  if (!error.isEmpty()) {
+    d.out << "stations: " << error << '\n';
+    return 1;
+  }
+  for (const StationRec& s : stations.value_or(QList<StationRec>{}))
     d.out << s.ID << '\t' << num::str(s.Lat) << '\t' << num::str(s.Lon) << '\t' << s.Name << '\t' << s.StateCode
           << '\t' << s.Country << '\n';
   return 0;

@@ -5,7 +5,7 @@
 #include "shared/program_folder.h"
 #include "shared/text_file.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 namespace sv {
 
@@ -19,6 +19,16 @@ constexpr int kRecordLines = 11;
 
 QString plain(int32_t n) { return num::str(n); }
 QString field(int32_t n) { return num::str_field(n); }
+
+// The career file's bytes; a link whose file is not there says so.
+std::optional<QByteArray> read_career_bytes(const QString& path, QString* reason) {
+  const QFileInfo info(path);
+  if (info.isSymLink() && !info.exists()) {
+    *reason = QStringLiteral("%1 cannot be read: it is a link to %2, which is not there").arg(path, info.symLinkTarget());
+    return std::nullopt;
+  }
+  return text::read_file(path, reason);
+}
 
 }  // namespace
 
@@ -86,8 +96,9 @@ bool career_file_readable(const ProgramFolder& folder) {
 CareerRead DecodeCareerFile(const ProgramFolder& folder) {
   CareerRead read;
   const QString path = folder.path(QLatin1String(kCareerFile));
-  if (!QFile::exists(path)) return read;
-  const std::optional<QByteArray> bytes = text::read_file(path, &read.reason);
+  // A link to a career on a disk that is not there is a career all the same.
+  if (text::missing(path)) return read;
+  const std::optional<QByteArray> bytes = read_career_bytes(path, &read.reason);
   if (!bytes) {
     read.status = CareerRead::Unreadable;
     return read;
@@ -114,9 +125,9 @@ CareerWrite EncodeCareerFile(const CareerLock& lock, const CareerRecord& record,
 
   if (!lock.held()) return failed(kCareerFile, lock.reason());
   QByteArray old;
-  if (QFile::exists(dat)) {
+  if (!text::missing(dat)) {
     QString reason;
-    const std::optional<QByteArray> bytes = text::read_file(dat, &reason);
+    const std::optional<QByteArray> bytes = read_career_bytes(dat, &reason);
     if (!bytes) return failed(kCareerFile, reason);
     old = *bytes;
   }

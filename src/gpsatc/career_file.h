@@ -80,7 +80,8 @@ struct CareerRead {
   QString reason;  // why an existing file could not be read (with its path), or how a damaged one is cut
 };
 
-// Reads and unscrambles the career file. A missing file stays missing.
+// Reads and unscrambles the career file. A missing file stays missing; a
+// link whose file is not there is no missing file, but one that cannot be read.
 CareerRead DecodeCareerFile(const ProgramFolder& folder);
 
 struct CareerWrite {

@@ -37,7 +37,12 @@ CareerUpdate update_career(const ProgramFolder& folder, CareerWriter writer,
 
 CareerUpdate start_career(const ProgramFolder& folder, const QString& pilot_name) {
   return locked_change(folder, CareerWriter::StartCareer, false, [&pilot_name](const CareerRead& now) {
-    // A file that cannot be read is left to the write, which names it.
+    // Only where no career file is at all: one that cannot be read now (a
+    // failing disk, a link to a disk not plugged in) is still the pilot's career.
+    if (now.status == CareerRead::Unreadable)
+      return CareerChange{{}, QStringLiteral("The career file %1 cannot be read, so no new career was started over "
+                                             "it: %2.")
+                                  .arg(QLatin1String(kCareerFile), now.reason)};
     if (now.status == CareerRead::Ok)
       return CareerChange{{}, QStringLiteral("Meanwhile another program started the career of %1 in %2; a new "
                                              "career would replace it, so none was started.")

@@ -33,9 +33,10 @@ CareerUpdate update_career(const ProgramFolder& folder, CareerWriter writer,
                            const std::function<CareerChange(const CareerRecord&)>& change);
 
 // "Start Career": the record of a new career for the pilot, scrambled into
-// the career file, unless a career file is found there under the lock:
-// another program started a career since the pilot was asked, and a new one
-// would replace it.
+// the career file, only where no career file is found under the lock: one
+// found there was started by another program since the pilot was asked, or
+// cannot be read (a failing disk, a link to a disk not plugged in), and a
+// new one would replace it.
 CareerUpdate start_career(const ProgramFolder& folder, const QString& pilot_name);
 
 // Why an update failed, for its message box: the refusal, or the save's

@@ -7,8 +7,6 @@
 #include "shared/program_folder.h"
 #include "shared/text_file.h"
 
-#include <QSqlError>
-
 namespace sv {
 
 bool ensure_navigation_table(const ProgramFolder& folder, QString* error) {
@@ -24,7 +22,7 @@ bool ensure_navigation_table(const ProgramFolder& folder, QString* error) {
   // Two programs starting at once on a new folder: the one that takes the
   // write lock first fills the table, the other finds it there.
   Transaction tx(db, Transaction::Lock::Immediate);
-  if (!tx.active()) return failed(db.sql().lastError().text());
+  if (!tx.active()) return failed(db.error());
   if (db.has_table(QLatin1String(kWpsTable))) return true;
   for (const auto& [path, kind] : {std::pair{kShippedNavaids, ImportKind::Navaids},
                                    std::pair{kShippedAirports, ImportKind::Airports}}) {

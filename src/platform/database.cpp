@@ -8,12 +8,42 @@
 
 #include <QSqlError>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace sv {
 
 namespace {
+
 std::atomic<int> g_connections{0};
+
+// Why the database file or a file the engine keeps beside it (its journal,
+// write-ahead log and shared index) cannot be used; nothing when each is a
+// plain file or not there. The engine would wait for ever on a pipe there and
+// write through a link to wherever it points. Each is looked at, never
+// opened: closing a file of the database that this program opened itself
+// would drop the locks its open connections hold on it, and another program
+// could then take the log from under them.
+QString unusable_database_file(const QString& path) {
+  for (const char* companion : {"", "-journal", "-wal", "-shm"}) {
+    const QString file = path + QLatin1String(companion);
+    struct stat st {};
+    if (::lstat(QFile::encodeName(file).constData(), &st) != 0) {
+      if (errno == ENOENT) continue;
+      return QStringLiteral("%1 cannot be read: %2").arg(file, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    if (S_ISREG(st.st_mode)) continue;
+    const QString what = S_ISLNK(st.st_mode)   ? QStringLiteral("it is a link, which the database does not follow")
+                         : S_ISDIR(st.st_mode) ? QStringLiteral("it is a folder")
+                         : S_ISFIFO(st.st_mode) ? QStringLiteral("it is a pipe")
+                                                : QStringLiteral("it is not a file");
+    return QStringLiteral("The database cannot use %1: %2").arg(file, what);
+  }
+  return {};
 }
+
+}  // namespace
 
 Database::Database(const ProgramFolder& folder) {
   const QString path = folder.path(kDatabaseFile);
@@ -28,21 +58,25 @@ bool Database::connect(const QString& name, const QString& options) {
   db_.close();
   db_.setDatabaseName(name);
   db_.setConnectOptions(options);
-  if (!db_.open()) return false;
+  if (!db_.open()) {
+    error_ = db_.lastError().text();
+    return false;
+  }
   // The first read tells whether the file can be read at all.
-  return QSqlQuery(db_).exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+  QSqlQuery first(db_);
+  const bool read = first.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+  error_ = read ? QString() : first.lastError().text();
+  return read;
 }
 
 void Database::open(const QString& path) {
+  path_ = path;
   connection_ = QStringLiteral("rwxdb-%1").arg(++g_connections);
   db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
   // A file another operation is writing waits a moment rather than failing at once.
   const QString wait = QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000");
-  // The engine's own open would wait on a pipe put in the file's place.
-  if (const text::ReadableFile file(path); !file.ok() && !text::missing(path)) {
-    error_ = file.error();
-    return;
-  }
+  error_ = unusable_database_file(path);
+  if (!error_.isEmpty()) return;
   if (access_ == Access::ReadWrite) {
     ok_ = connect(path, wait);
     if (ok_) exec(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -53,8 +87,7 @@ void Database::open(const QString& path) {
           connect(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1"),
                   wait + QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
   }
-  if (!ok_) error_ = db_.lastError().text().isEmpty() ? QStringLiteral("%1 cannot be read").arg(path)
-                                                      : db_.lastError().text();
+  if (!ok_ && error_.trimmed().isEmpty()) error_ = QStringLiteral("%1 cannot be read").arg(path);
 }
 
 Database::~Database() {
@@ -86,10 +119,13 @@ bool Database::has_table(const QString& name) {
 Transaction::Transaction(Database& db, Lock lock, int wait_ms) : db_(db) {
   if (lock == Lock::Deferred) {
     open_ = db.sql().transaction();
+    if (!open_) db.error_ = db.sql().lastError().text();
     return;
   }
   QSqlQuery(db.sql()).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(wait_ms));
-  open_ = QSqlQuery(db.sql()).exec(QStringLiteral("BEGIN IMMEDIATE"));
+  QSqlQuery begin(db.sql());
+  open_ = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+  if (!open_) db.error_ = begin.lastError().text();
   QSqlQuery(db.sql()).exec(QStringLiteral("PRAGMA busy_timeout = 2000"));
 }
 

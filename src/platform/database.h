@@ -28,6 +28,8 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   bool ok() const { return ok_; }
+  // The database file, as given or found in the program folder.
+  const QString& path() const { return path_; }
   // Opened for reading only: every write fails.
   bool read_only() const { return access_ == Access::ReadOnly; }
   const QString& error() const { return error_; }
@@ -44,6 +46,7 @@ class Database {
   void open(const QString& path);
   bool connect(const QString& name, const QString& options);
   QString connection_;
+  QString path_;
   Access access_ = Access::ReadWrite;
   QSqlDatabase db_;
   bool ok_ = false;
@@ -61,7 +64,8 @@ class Transaction {
   enum class Lock { Deferred, Immediate };
   explicit Transaction(Database& db, Lock lock = Lock::Deferred, int wait_ms = 30000);
   ~Transaction();
-  // False when the transaction could not begin: nothing may be written then.
+  // False when the transaction could not begin (the database's error() says
+  // why): nothing may be written then.
   bool active() const { return open_; }
   // False with the reason in the database's error() when the commit fails;
   // the transaction is then rolled back.

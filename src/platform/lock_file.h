@@ -21,7 +21,10 @@ class LockFile {
   const QString& error() const { return error_; }  // the system's reason for CannotMake
 
  private:
-  bool try_take();
+  // Taken; Failed (failure() says why); or Gone: the file taken was removed
+  // from the path meanwhile, by a holder that let go.
+  enum class Take { Taken, Failed, Gone };
+  Take try_take();
 
   QString path_;
   int fd_ = -1;

@@ -61,7 +61,7 @@ ImportOutcome store_import(Context& ctx, Database& db, const QList<WeatherRow>& 
 ImportOutcome store_import(Context& ctx, Database& db, const RowSource& next, int count, DoneNotice notice,
                            const std::function<QString()>& read_error) {
   std::optional<QList<StationRec>> stations;
-  QString error, broken;
+  QString error, broken, unread;
   // Copying thousands of new rows from the write-ahead log into the file, and
   // flushing it, would stop the program at the commit: the copy comes after.
   db.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
@@ -69,11 +69,12 @@ ImportOutcome store_import(Context& ctx, Database& db, const RowSource& next, in
     if (read_error) broken = read_error();
     if (!broken.isEmpty()) return false;
     ctx.yield();
-    stations = read_select_stations(db, ctx.yield);
+    stations = read_select_stations(db, &unread, ctx.yield);
     ctx.yield();
     return stations.has_value();
   });
   if (replaced == Replaced::Failed) return database_error(ctx, error);
+  if (!unread.isEmpty()) return database_error(ctx, unread);
   if (!broken.isEmpty()) {
     report_file_error(ctx, broken);
     return {ImportEnd::FileError};

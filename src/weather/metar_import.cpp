@@ -149,7 +149,9 @@ ImportOutcome import_metar(Context& ctx) {
   }
 
   if (wx.UseLastWx == 1) {
-    std::optional<QList<StationRec>> stations = read_select_stations(db);
+    QString unread;
+    std::optional<QList<StationRec>> stations = read_select_stations(db, &unread);
+    if (!unread.isEmpty()) return database_error(ctx, unread);
     if (!stations) return no_weather(ctx);
     fill_station_list(ctx, std::move(*stations), 0);
     return {ImportEnd::Loaded};

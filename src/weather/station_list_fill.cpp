@@ -21,7 +21,9 @@ double PositionReader::lat(QStringView text) { return read(text, 2, u'S', lat_de
 
 double PositionReader::lon(QStringView text) { return read(text, 3, u'W', lon_degrees_, lon_minutes_); }
 
-std::optional<QList<StationRec>> read_select_stations(Database& db, const std::function<void()>& yield) {
+std::optional<QList<StationRec>> read_select_stations(Database& db, QString* error,
+                                                      const std::function<void()>& yield) {
+  if (error) error->clear();
   BoundStatement q(db, QStringLiteral(
       "SELECT ID, Latitude, Longitude, Name, \"State Code\", Country FROM SelectStations"));
   QList<StationRec> stations;
@@ -39,7 +41,11 @@ std::optional<QList<StationRec>> read_select_stations(Database& db, const std::f
     s.Country = q.text(5);
     stations.append(std::move(s));
   }
-  if (stations.isEmpty() || !q.error().isEmpty()) return std::nullopt;
+  if (!q.error().isEmpty()) {
+    if (error) *error = QStringLiteral("%1 cannot be read: %2").arg(db.path(), q.error());
+    return std::nullopt;
+  }
+  if (stations.isEmpty()) return std::nullopt;
   return stations;
 }
 

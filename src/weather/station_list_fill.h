@@ -14,8 +14,11 @@ struct Context;
 class Database;
 
 // The query's rows as station records, in the query's order; nothing when it
-// has no row (no current record) or cannot be read. Long reads yield now and then.
-std::optional<QList<StationRec>> read_select_stations(Database& db, const std::function<void()>& yield = [] {});
+// has no row (no current record) or cannot be read, and then `error` (when
+// given) says why it could not be read, or stays empty for no row: a database
+// that fails is never taken for one without weather. Long reads yield now and then.
+std::optional<QList<StationRec>> read_select_stations(Database& db, QString* error = nullptr,
+                                                      const std::function<void()>& yield = [] {});
 
 // "DDMMH" and "DDDMMH" in signed degrees (south and west negative). A text
 // that does not read as a number keeps the previous working value.

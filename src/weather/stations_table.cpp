@@ -54,6 +54,7 @@ UnlistedWeather weather_without_station(Database& db) {
     if (unlisted.count++) unlisted.ids += u' ';
     unlisted.ids += q.text(0, id);
   }
+  if (!q.error().isEmpty()) unlisted.error = QStringLiteral("%1 cannot be read: %2").arg(db.path(), q.error());
   return unlisted;
 }
 

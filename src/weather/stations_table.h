@@ -41,6 +41,7 @@ int get_stn_elev(Database& db, const QString& id);
 struct UnlistedWeather {
   int count = 0;
   QString ids;
+  QString error;  // why the tables could not be read; the count and names are then not whole
 };
 UnlistedWeather weather_without_station(Database& db);
 

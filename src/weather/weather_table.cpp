@@ -126,13 +126,16 @@ RowSource rows_of(const QList<WeatherRow>& rows) {
 
 Replaced replace_weather(Database& db, const RowSource& next, const std::function<void()>& yield, QString* error,
                          const std::function<bool()>& accept) {
-  Transaction transaction(db);
+  // The write lock from the start: another program's import in progress is
+  // waited for, where a lock asked for at the first write would give up
+  // after the usual moment.
+  Transaction transaction(db, Transaction::Lock::Immediate);
   WeatherTable table(db);
   const auto failed = [&](const QString& why) {
     if (error) *error = why;
     return Replaced::Failed;
   };
-  if (!transaction.active()) return failed(db.sql().lastError().text());
+  if (!transaction.active()) return failed(db.error());
   if (!replace_weather_rows(table, next, yield)) return failed(table.error());
   if (accept && !accept()) return Replaced::NotAccepted;
   if (!transaction.commit()) return failed(db.sql().lastError().text());

@@ -49,6 +49,8 @@ std::optional<QStringList> rows(Database& db, const QString& sql, const QStringL
   if (!q.exec()) return fail(q.lastError().text());
   QStringList out;
   while (q.next()) out.append(entry(q));
+  // A row that cannot be read ends the rows as the last one does: its error tells them apart.
+  if (q.lastError().isValid()) return fail(q.lastError().text());
   return out;
 }
 

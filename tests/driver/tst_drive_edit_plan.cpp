@@ -2,9 +2,11 @@
 // navigation table, a SID put in front, weather attached, saved and read back
 // by the main window's Load.
 #include "driver_run.h"
+#include "file_stand_ins.h"
 #include "shared/text_file.h"
 #include "test_context.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +71,35 @@ class TestDriveEditPlan : public QObject {
     const test::DriverRun load = test::drive(home, {"edit-plan", "load=none.fpl"});
     QCOMPARE(load.status, 1);
     QVERIFY(load.lines.first().startsWith(QLatin1String("[Error!] The flight plan none.fpl cannot be loaded")));
+  }
+
+  // The steps after one that failed are not run: a save after a failed load
+  // would write the editor's empty plan over the file it could not load.
+  void a_failed_load_stops_the_steps_after_it_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("read error") << "read error";
+    QTest::newRow("faulty line") << "faulty line";
+    QTest::newRow("pipe") << "pipe";
+  }
+  void a_failed_load_stops_the_steps_after_it() {
+    QFETCH(QString, fault);
+    QTemporaryDir home;
+    const QString plan = home.filePath(QStringLiteral("kept.fpl"));
+    QByteArray content = "KATL|33.64|-84.43|3000|210\r\nKORD|41.98|-87.9|3000|210\r\n";
+    if (fault == u"faulty line") content += "KMDW|north|-87.75|3000|210\r\n";
+    test::write_file(plan, content);
+    if (fault == u"read error") text::set_read_fault(QStringLiteral("kept.fpl"), 10);
+    if (fault == u"pipe") QVERIFY(test::put_stand_in(plan, fault));
+    const test::DriverRun run = test::drive(home, {"edit-plan", "load=" + plan, "find=(GQO)", "add", "save=" + plan});
+    text::set_read_fault({}, 0);
+    const QString said = run.lines.join(u'\n');
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.lines.first().startsWith(QLatin1String("[Error!] The flight plan kept.fpl cannot be loaded")),
+             qPrintable(said));
+    QVERIFY2(run.lines.contains("svdrive edit-plan: find=(GQO) and the steps after it were not run"), qPrintable(said));
+    QVERIFY2(run.lines.contains("plan 0 rows, saved 0"), qPrintable(said));
+    if (fault == u"pipe") QVERIFY(QFileInfo::exists(plan) && !QFileInfo(plan).isFile());  // the pipe stays
+    else QCOMPARE(test::read_file(plan), content);
   }
 
   void an_unknown_step_is_refused() {

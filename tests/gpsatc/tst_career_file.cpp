@@ -1,14 +1,19 @@
 #include "gpsatc/career_file.h"
 #include "gpsatc/career_lock.h"
 #include "gpsatc/career_update.h"
+#include "gpsatc/signin.h"
 #include "shared/program_folder.h"
 #include "shared/text_file.h"
+#include "file_stand_ins.h"
 #include "test_context.h"
 #include "write_limit.h"
 
 #include <QDir>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <atomic>
+#include <thread>
 
 using namespace sv;
 
@@ -26,11 +31,19 @@ CareerRecord flown(const QString& name) {
   return r;
 }
 
-// Every file of the folder with its bytes, to show that nothing changed.
+// Every entry of the folder with its bytes, or what else it is (a link is
+// not followed, a pipe not opened), to show that nothing changed.
 QMap<QString, QByteArray> snapshot(const ProgramFolder& folder) {
   QMap<QString, QByteArray> files;
-  for (const QFileInfo& f : QDir(folder.dir()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-    files.insert(f.fileName(), f.isDir() ? QByteArray("(folder)") : test::read_file(f.filePath()));
+  for (const QFileInfo& f :
+       QDir(folder.dir()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    QByteArray what;
+    if (f.isSymLink()) what = "(link to " + QFile::encodeName(f.symLinkTarget()) + ')';
+    else if (f.isDir()) what = "(folder)";
+    else if (!f.isFile()) what = "(not a file)";
+    else what = test::read_file(f.filePath());
+    files.insert(f.fileName(), what);
+  }
   return files;
 }
 
@@ -150,20 +163,78 @@ class TestCareerFile : public QObject {
     QCOMPARE(test::read_file(t.folder.path(kDat)), scramble(plain));
   }
 
-  void a_missing_file_is_never_created_and_a_folder_is_not_a_career() {
+  void a_missing_file_is_never_created() {
     test::TestContext t;
     QCOMPARE(DecodeCareerFile(t.folder).status, CareerRead::Missing);
     QVERIFY(!career_file_readable(t.folder));
     QVERIFY(snapshot(t.folder).isEmpty());
-    QVERIFY(QDir(t.folder.dir()).mkdir(kDat));
-    const CareerRead read = DecodeCareerFile(t.folder);
-    QCOMPARE(read.status, CareerRead::Unreadable);
-    QVERIFY2(read.reason.contains(kDat), qPrintable(read.reason));
-    QVERIFY(!career_file_readable(t.folder));
-    const CareerUpdate started = start_career(t.folder, QStringLiteral("Ann"));
-    QVERIFY(!started.ok());
-    QCOMPARE(started.write.file, kDat);
-    QCOMPARE(snapshot(t.folder), (QMap<QString, QByteArray>{{kDat, "(folder)"}}));
+  }
+
+  // Start Career makes a career only where no career file is at all. One
+  // that is there but cannot be read (a failing disk, a pipe, a folder, a
+  // link to a career on a disk not plugged in) is refused with its name and
+  // why, and stays as it was; so is every later change of it.
+  void start_career_refuses_a_career_file_it_cannot_read_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("read error") << "read error" << "Input/output error";
+    QTest::newRow("pipe") << "pipe" << "it is not a file";
+    QTest::newRow("folder") << "folder" << "it is a folder";
+    QTest::newRow("link to a missing file") << "dangling link" << "which is not there";
+  }
+  void start_career_refuses_a_career_file_it_cannot_read() {
+    QFETCH(QString, how);
+    QFETCH(QString, why);
+    test::TestContext t;
+    const QString dat = t.folder.path(kDat);
+    if (how == u"read error") {
+      QVERIFY(start_career(t.folder, QStringLiteral("Ann")).ok());
+      text::set_read_fault(kDat, 20);
+    } else if (how == u"dangling link") {
+      QVERIFY(QFile::link(t.folder.path(QStringLiteral("stick/pilot.dat")), dat));
+    } else {
+      QVERIFY(test::put_stand_in(dat, how));
+    }
+    const auto before = snapshot(t.folder);
+    t.box.answers = {kYes};
+    const bool started = confirm_start_career(t.ctx, QStringLiteral("Bob"));
+    const CareerUpdate flown = update_career(t.folder, CareerWriter::FlightUpdate, [](const CareerRecord& r) {
+      return CareerChange{r, {}};
+    });
+    text::set_read_fault({}, 0);
+    QVERIFY(!started);
+    const QString said = t.box.texts().value(1);
+    QVERIFY2(said.startsWith(QStringLiteral("The career file pilot.dat cannot be read, so no new career was started "
+                                            "over it: ") +
+                             dat),
+             qPrintable(said));
+    QVERIFY2(said.contains(why), qPrintable(said));
+    QVERIFY(!flown.ok());
+    QVERIFY2(career_update_message(flown, {}).contains(why), qPrintable(career_update_message(flown, {})));
+    QCOMPARE(snapshot(t.folder), before);
+  }
+
+  // The holder removes the lock file as it lets go, so a writer may find it
+  // there at one look and gone at the next: that is a lock let go, never a
+  // read-only file, and the writer takes the lock, waiting as for any holder.
+  void a_lock_file_that_comes_and_goes_is_taken() {
+    test::TestContext t;
+    std::atomic<bool> stop{false};
+    std::thread other([&] {
+      while (!stop) {
+        const CareerLock held(t.folder, 0);
+        std::this_thread::yield();
+      }
+    });
+    QStringList refused;
+    for (int round = 0; round < 1000 && refused.isEmpty(); ++round) {
+      const CareerLock lock(t.folder);
+      if (!lock.held()) refused << lock.reason();
+    }
+    stop = true;
+    other.join();
+    QVERIFY2(refused.isEmpty(), qPrintable(refused.join(u'\n')));
+    QVERIFY(!t.folder.exists(QLatin1String(kCareerLockFile)));
   }
 
   void the_backup_holds_the_previous_record() {

@@ -109,9 +109,13 @@ class TestProFlightConvert : public QObject {
     QTest::newRow("last position beyond 180") << "W 122 35.80" << "E 180 00.01" << "longitude \"E 180 00.01\"";
     QTest::newRow("a longitude of 180 converts") << "W 122 35.80" << "W 180 00.00" << "";
     // The point before the last climbs 2000 feet, to a whole number a plan's Load reads back.
+    // The refusal quotes the altitude as the file writes it.
     QTest::newRow("too high to climb 2000 feet") << "OLM,VOR,N 46 58.30,W 122 54.10,6000,113.4"
                                                  << "OLM,VOR,N 46 58.30,W 122 54.10,2147481648,113.4"
-                                                 << "too high to hold 2000 feet more";
+                                                 << "altitude \"2147481648\", too high to hold 2000 feet more";
+    QTest::newRow("too high, with decimals") << "OLM,VOR,N 46 58.30,W 122 54.10,6000,113.4"
+                                             << "OLM,VOR,N 46 58.30,W 122 54.10, 2147483000.0 ,113.4"
+                                             << "altitude \"2147483000.0\", too high";
     QTest::newRow("high enough to climb 2000 feet") << "OLM,VOR,N 46 58.30,W 122 54.10,6000,113.4"
                                                     << "OLM,VOR,N 46 58.30,W 122 54.10,2147481647,113.4" << "";
   }

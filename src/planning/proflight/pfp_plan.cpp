@@ -69,6 +69,7 @@ bool read_point(const Block& b, bool first, PlanPoint& p, QString* error) {
   if (!alt) return fail(error, where + QStringLiteral(" has an altitude that is not a number"));
   p.lat = at.lat;
   p.lon = at.lon;
+  p.alt = alt_text.trimmed();  // as written, for a refusal to quote
   p.alt_value = *alt;
   return true;
 }
@@ -122,7 +123,7 @@ std::optional<PlanFile> convert_pfp_lines(const QStringList& lines, const Aircra
       // its own name line. The plan holds whole numbers a plan's Load reads back.
       if (p.alt_value > std::numeric_limits<int32_t>::max() - 2000)
         return refuse(error, closed_on(blocks[n]) +
-                                 QStringLiteral(" has the altitude %1, too high to hold 2000 feet more").arg(p.alt_value));
+                                 QStringLiteral(" has the altitude \"%1\", too high to hold 2000 feet more").arg(p.alt));
       p.alt_value += 2000;
       p.name = blocks[n].before(4).left(kNameLength);
     }
