@@ -3,6 +3,7 @@
 #include "shared/file_slot.h"
 #include "shared/num.h"
 #include "shared/program_folder.h"
+#include "shared/program_state.h"
 #include "shared/text_file.h"
 
 #include <functional>
@@ -150,8 +151,18 @@ Parms read_parms(const ProgramFolder& folder, QString* error) {
   return parse_parms(text::read_lines(path, error).value_or(QStringList()));
 }
 
+bool load_parms(ProgramState& state, const ProgramFolder& folder, QString* error) {
+  QString why;
+  state.parms = read_parms(folder, &why);
+  state.parms_writable = why.isEmpty();
+  if (error) *error = why;
+  return state.parms_writable;
+}
+
 QString parms_error_text(const QString& error) {
-  return QStringLiteral("The settings could not be read, so every setting starts from its default.\n\n%1.").arg(error);
+  return QStringLiteral("The settings could not be read, so every setting starts from its default. The settings "
+                        "file is left as it is until you save the settings in Settings.\n\n%1.")
+      .arg(error);
 }
 
 QStringList parms_lines(const Parms& parms, const QString& fs_clouds) {

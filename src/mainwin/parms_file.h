@@ -8,6 +8,7 @@ namespace sv {
 
 class FileSlot;
 class ProgramFolder;
+struct ProgramState;
 
 inline constexpr auto kParmsFile = "sv98.par";
 
@@ -16,6 +17,10 @@ inline constexpr auto kParmsFile = "sv98.par";
 // the setting alone), then the twins. A file that is there but cannot be read
 // whole gives the start values alone, and `error` says why.
 Parms read_parms(const ProgramFolder& folder, QString* error = nullptr);
+// The start-up's read: read_parms into `state.parms`, and `state.parms_writable`
+// when the file was read whole or is not there yet (a new folder). False with
+// `error` when the file is there but cannot be read: saves then leave it.
+bool load_parms(ProgramState& state, const ProgramFolder& folder, QString* error = nullptr);
 // What a user is told of a settings file that read_parms could not read.
 QString parms_error_text(const QString& error);
 Parms parse_parms(const QStringList& lines);

@@ -120,7 +120,9 @@ std::optional<BadBox> store_settings_form(const SettingsForm& f, Context& ctx) {
   return std::nullopt;
 }
 
-bool write_parms_or_tell(Context& ctx) {
+namespace {
+
+bool write_parms_telling_why(Context& ctx) {
   if (!ctx.folder.writable()) {
     ctx.box.show(ctx.folder.read_only_text() + QStringLiteral(" The settings were not saved."),
                  QLatin1String(kAppTitle), Buttons::Ok);
@@ -138,13 +140,32 @@ bool write_parms_or_tell(Context& ctx) {
   return false;
 }
 
+}  // namespace
+
+bool write_parms_or_tell(Context& ctx) {
+  if (!ctx.state.parms_writable) return false;
+  return write_parms_telling_why(ctx);
+}
+
+bool save_parms_or_tell(Context& ctx) {
+  ProgramState& s = ctx.state;
+  if (!s.parms_writable) {
+    const int answer =
+        ctx.box.show(QLatin1String(kReplaceUnreadParms), QStringLiteral("Proceed?"), Buttons::YesNo);
+    s.wx.MsgAnswer = static_cast<int16_t>(answer);
+    if (answer != kYes) return false;
+    s.parms_writable = true;
+  }
+  return write_parms_telling_why(ctx);
+}
+
 SaveOutcome save_settings(const SettingsForm& form, Context& ctx) {
   SaveOutcome out;
   if ((out.bad_box = store_settings_form(form, ctx))) {
     ctx.box.show(out.bad_box->message, QStringLiteral("Parameters"), Buttons::Ok);
     return out;
   }
-  if (!write_parms_or_tell(ctx)) return out;
+  if (!save_parms_or_tell(ctx)) return out;
   const int answer =
       ctx.box.show(QLatin1String(kParmsSaved), QLatin1String(kAppTitle), Buttons::Ok, {Icon::Information});
   ctx.state.wx.MsgAnswer = static_cast<int16_t>(answer);

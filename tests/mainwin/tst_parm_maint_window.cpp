@@ -2,6 +2,7 @@
 #include "gpsatc/ui/signin_window.h"
 #include "mainwin/parms_file.h"
 #include "mainwin/settings_actions.h"
+#include "mainwin/settings_form.h"
 #include "mainwin/ui/parm_maint_window.h"
 #include "shared/text_file.h"
 #include "test_context.h"
@@ -171,6 +172,27 @@ class TestParmMaintWindow : public QObject {
     t.window->save_parms_Click();
     QCOMPARE(t.box.texts(), QStringList{t.folder.read_only_text() + QStringLiteral(" The settings were not saved.")});
     QCOMPARE(test::read_file(file), QByteArray("SwitchDist=3\r\n"));
+  }
+
+  // A settings file that could not be read at start is replaced only once
+  // the user says so; No keeps the window open and the file as it was.
+  void unread_settings_are_replaced_after_the_question() {
+    Settings t;
+    t.state.parms_writable = false;
+    t.put(QString::fromLatin1(kParmsFile), "SwitchDist=3\r\n");
+    t.edit("sd")->setText(QStringLiteral("9"));
+    t.box.answers = {kNo};
+    t.window->save_parms_Click();
+    QCOMPARE(t.box.texts(), QStringList{QLatin1String(kReplaceUnreadParms)});
+    QCOMPARE(t.box.shown[0].buttons, Buttons::YesNo);
+    QVERIFY(t.window->isVisible());
+    QCOMPARE(test::read_file(t.folder.path(kParmsFile)), QByteArray("SwitchDist=3\r\n"));
+    t.box.answers = {kYes};
+    t.window->save_parms_Click();
+    QCOMPARE(t.box.texts().mid(1), (QStringList{QLatin1String(kReplaceUnreadParms), QLatin1String(kParmsSaved)}));
+    QVERIFY(!t.window->isVisible());
+    QVERIFY(t.file().contains(QStringLiteral("SwitchDist=9")));
+    QVERIFY(t.state.parms_writable);
   }
 
   void busy_file_slot_keeps_the_window_open() {

@@ -3,12 +3,17 @@
 // runs: its state is cleared and its button opens it again at once, without
 // asking to close a window that is no longer there; on a small screen and a
 // large one, each window whole on a screen though its stored place is not.
+// Over a settings file that could not be read at start, the place each saves
+// as it closes leaves the file as it was, until Settings' Save replaces it.
 #include "assembly/instrument_displays.h"
 #include "efis/ui/efis_window.h"
 #include "efis/ui/fixed_efis_window.h"
 #include "efis/ui/panel_efis_window.h"
 #include "gpsatc/ui/gps2_window.h"
+#include "file_stand_ins.h"
+#include "mainwin/parms_file.h"
 #include "mainwin/program.h"
+#include "mainwin/settings_form.h"
 #include "mainwin/ui/gps_window_host.h"
 #include "mainwin/ui/zaz_window.h"
 #include "maps/ui/map_window.h"
@@ -16,8 +21,10 @@
 #include "platform/manual_clock.h"
 #include "platform/ui/sim_window.h"
 #include "shared/program_state.h"
+#include "shared/text_file.h"
 #include "shared/twips.h"
 #include "shared/zaz.h"
+#include "test_context.h"
 #include "two_screens.h"
 
 #include <QApplication>
@@ -28,22 +35,32 @@
 #include <QTest>
 #include <functional>
 
+#include <sys/stat.h>
+
 using namespace sv;
 
 namespace {
 
-// The program started with a waypoint active and the waypoint store loaded.
+const QByteArray kUsersSettings = "SwitchDist=9\r\nUOM=M\r\nGTOP=1500\r\nGLFT=3000\r\nAutoR=1\r\n";
+
+// The program started with a waypoint active and the waypoint store loaded;
+// its settings file, when `settings_fault` names one, as test::put_stand_in
+// puts it or with a "read error" half-way.
 struct World {
   QTemporaryDir home;
   ScriptedMessageBox* box = nullptr;
   std::unique_ptr<Program> program;
   std::unique_ptr<ZazWindow> main;
 
-  explicit World(QScreen* on) {
+  explicit World(QScreen* on, const QString& settings_fault = {}) {
     auto b = std::make_unique<ScriptedMessageBox>();
     box = b.get();
     program = std::make_unique<Program>(home.path(), std::make_unique<ManualClock>(), std::move(b));
+    const QString par = program->ctx().folder.path(QLatin1String(kParmsFile));
+    if (!settings_fault.isEmpty()) test::write_file(par, kUsersSettings);
     program->ctx().folder.prepare();
+    if (settings_fault == u"read error") text::set_read_fault(QLatin1String(kParmsFile), kUsersSettings.size() / 2);
+    else if (!settings_fault.isEmpty()) test::put_stand_in(par, settings_fault);
     main = std::make_unique<ZazWindow>(*program);
     main->setScreen(on);
     add_instrument_displays(*program, *main);
@@ -52,6 +69,7 @@ struct World {
     zaz.set_text(Zaz::Text8, QStringLiteral("1"));
     zaz.set_text(Zaz::FWAYP, QStringLiteral("Hartsfield Jackson Atla (KATL)"));
   }
+  ~World() { text::set_read_fault({}, 0); }
   ProgramState& state() { return program->ctx().state; }
   Hooks& hooks() { return program->ctx().hooks; }
 };
@@ -61,6 +79,16 @@ QWidget* shown(World&) {
   for (QWidget* w : QApplication::allWidgets())
     if (qobject_cast<W*>(w) && w->isVisible()) return w;
   return nullptr;
+}
+
+// What is at `path`: a regular file's bytes, or what else it is.
+QByteArray what_is_at(const QString& path) {
+  struct stat st {};
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return "nothing";
+  if (S_ISLNK(st.st_mode)) return "link to " + QFile::encodeName(QFile::symLinkTarget(path));
+  if (S_ISFIFO(st.st_mode)) return "pipe";
+  if (S_ISDIR(st.st_mode)) return "folder";
+  return test::read_file(path);
 }
 
 // As the desktop closes a window: a close event from the window system.
@@ -154,6 +182,54 @@ class TestInstrumentClose : public QObject {
     QVERIFY2(w.box->shown.size() == boxes, qPrintable(w.box->texts().join(u'\n')));
     QVERIFY(c.open(w));
     QVERIFY(c.shown(w) && c.shown(w)->isVisible());
+  }
+
+  void closed_over_unread_settings_data() {
+    QTest::addColumn<QString>("fault");
+    for (const char* fault : {"read error", "pipe", "device", "/dev/zero", "folder"})
+      QTest::newRow(fault) << QString::fromLatin1(fault);
+  }
+  void closed_over_unread_settings() {
+    QFETCH(QString, fault);
+    World w(test::screen_of_width(1024), fault);
+    const QString par = w.program->ctx().folder.path(QLatin1String(kParmsFile));
+    const QByteArray before = what_is_at(par);
+    QCOMPARE(w.box->shown.size(), 1);
+    QVERIFY2(w.box->shown[0].text.startsWith(QStringLiteral("The settings could not be read")),
+             qPrintable(w.box->shown[0].text));
+    QCOMPARE(w.state().parms.SwitchDist, int16_t(5));
+    for (const InstrumentCase& c : kCases) {
+      c.press(w);
+      QPointer<QWidget> window = c.shown(w);
+      QVERIFY2(window && window->isVisible(), c.name);
+      window->window()->move(120, 90);
+      close_from_desktop(c.sim_closes ? static_cast<QWidget*>(w.main->sim_window()) : window.data());
+      QVERIFY2(!c.open(w), c.name);
+      if (c.sim_closes) w.main->sim_window()->show();
+      QVERIFY2(what_is_at(par) == before, c.name);
+    }
+    QCOMPARE(w.box->shown.size(), 1);  // told at start alone
+
+    // Settings' Save asks first: No leaves the file, Yes replaces it, and
+    // every save after it writes.
+    Context& ctx = w.program->ctx();
+    text::set_read_fault({}, 0);
+    w.state().parms.SwitchDist = 12;
+    w.box->answers = {kNo};
+    QVERIFY(!save_parms_or_tell(ctx));
+    QCOMPARE(w.box->shown.last().text, QLatin1String(kReplaceUnreadParms));
+    QCOMPARE(what_is_at(par), before);
+    w.box->answers = {kYes};
+    if (fault == u"folder") {
+      QVERIFY(!save_parms_or_tell(ctx));  // told, and the folder stays
+      QCOMPARE(what_is_at(par), before);
+      return;
+    }
+    QVERIFY(save_parms_or_tell(ctx));
+    QCOMPARE(read_parms(ctx.folder).SwitchDist, int16_t(12));
+    w.state().parms.SwitchDist = 13;
+    QVERIFY(write_parms_or_tell(ctx));  // as a window saves its place
+    QCOMPARE(read_parms(ctx.folder).SwitchDist, int16_t(13));
   }
 };
 
