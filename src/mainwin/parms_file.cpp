@@ -1,5 +1,6 @@
 #include "mainwin/parms_file.h"
 
+#include "platform/settings_lock.h"
 #include "shared/file_slot.h"
 #include "shared/num.h"
 #include "shared/program_folder.h"
@@ -171,14 +172,20 @@ QStringList parms_lines(const Parms& parms, const QString& fs_clouds) {
   return lines;
 }
 
-bool write_parms(const Parms& parms, const QString& fs_clouds, const ProgramFolder& folder, FileSlot& slot,
-                 QString* error) {
+ParmsWrite write_parms(const Parms& parms, const QString& fs_clouds, const ProgramFolder& folder, FileSlot& slot,
+                       QString* error) {
   const auto hold = slot.try_take();
   if (!hold) {
     if (error) *error = QStringLiteral("Another operation is using a file.");
-    return false;
+    return ParmsWrite::Busy;
   }
-  return text::write_lines(folder.path(kParmsFile), parms_lines(parms, fs_clouds), error);
+  const SettingsLock lock(folder.dir());
+  if (!lock.held()) {
+    if (error) *error = lock.reason();
+    return lock.busy() ? ParmsWrite::Busy : ParmsWrite::Failed;
+  }
+  return text::write_lines(folder.path(kParmsFile), parms_lines(parms, fs_clouds), error) ? ParmsWrite::Written
+                                                                                           : ParmsWrite::Failed;
 }
 
 }  // namespace sv

@@ -29,9 +29,16 @@ Parms parse_parms(const QStringList& lines);
 // the program settled on (the main window's Text7), not the candidate read.
 QStringList parms_lines(const Parms& parms, const QString& fs_clouds);
 
-// Replaces the file whole, or leaves the old one untouched and returns false
-// with a reason (also when another operation holds the file slot).
-bool write_parms(const Parms& parms, const QString& fs_clouds, const ProgramFolder& folder, FileSlot& slot,
-                 QString* error = nullptr);
+enum class ParmsWrite {
+  Written,
+  // Another operation holds the file slot, or another program (the update
+  // installer) kept the settings' lock (platform/settings_lock.h) all the wait long.
+  Busy,
+  Failed,  // the file or its lock file could not be written
+};
+// Replaces the file whole under the settings' lock, or leaves the old one
+// untouched and says why in `error`.
+ParmsWrite write_parms(const Parms& parms, const QString& fs_clouds, const ProgramFolder& folder, FileSlot& slot,
+                       QString* error = nullptr);
 
 }  // namespace sv

@@ -129,12 +129,20 @@ bool write_parms_telling_why(Context& ctx) {
     return false;
   }
   // A settings file marked read-only gets the same answer as a busy one.
-  if (ctx.slot.busy() || !text::may_write(ctx.folder.path(kParmsFile))) {
+  if (!text::may_write(ctx.folder.path(kParmsFile))) {
     ctx.box.show(QLatin1String(kParmsBusy), QLatin1String(kAppTitle), Buttons::Ok);
     return false;
   }
   QString error;
-  if (write_parms(ctx.state.parms, ctx.zaz.text(Zaz::Text7), ctx.folder, ctx.slot, &error)) return true;
+  switch (write_parms(ctx.state.parms, ctx.zaz.text(Zaz::Text7), ctx.folder, ctx.slot, &error)) {
+    case ParmsWrite::Written:
+      return true;
+    case ParmsWrite::Busy:
+      ctx.box.show(QLatin1String(kParmsBusy), QLatin1String(kAppTitle), Buttons::Ok);
+      return false;
+    case ParmsWrite::Failed:
+      break;
+  }
   ctx.box.show(QStringLiteral("Parameters could not be saved: %1. The settings file is kept as it was.").arg(error),
                QLatin1String(kAppTitle), Buttons::Ok);
   return false;

@@ -4,6 +4,7 @@
 #include "mainwin/settings_actions.h"
 #include "mainwin/settings_form.h"
 #include "mainwin/ui/parm_maint_window.h"
+#include "platform/settings_lock.h"
 #include "shared/text_file.h"
 #include "test_context.h"
 #include "write_limit.h"
@@ -193,6 +194,25 @@ class TestParmMaintWindow : public QObject {
     QVERIFY(!t.window->isVisible());
     QVERIFY(t.file().contains(QStringLiteral("SwitchDist=9")));
     QVERIFY(t.state.parms_writable);
+  }
+
+  // While the update installer merges into the settings file, Save waits a
+  // moment for it, then says it could not save; the file is the installer's.
+  void a_save_while_the_installer_holds_the_settings() {
+    Settings t;
+    t.put(QString::fromLatin1(kParmsFile), "SwitchDist=3\r\n");
+    set_settings_lock_wait(0);
+    const auto restore = qScopeGuard([] { set_settings_lock_wait(-1); });
+    auto merging = std::make_unique<SettingsLock>(t.home.path());
+    t.edit("sd")->setText(QStringLiteral("9"));
+    t.window->save_parms_Click();
+    QCOMPARE(t.box.texts(), QStringList{QLatin1String(kParmsBusy)});
+    QVERIFY(t.window->isVisible());
+    QCOMPARE(test::read_file(t.folder.path(kParmsFile)), QByteArray("SwitchDist=3\r\n"));
+    merging.reset();
+    t.window->save_parms_Click();
+    QCOMPARE(t.box.texts().last(), QLatin1String(kParmsSaved));
+    QVERIFY(t.file().contains(QStringLiteral("SwitchDist=9")));
   }
 
   void busy_file_slot_keeps_the_window_open() {
