@@ -14,6 +14,10 @@ inline constexpr auto kRegistryVariable = "SKYVANE_REGISTRY";
 // The file the registry reads and writes now (the variable is read at every call).
 QString registry_path();
 
+// A fault point for tests: the `nth` read of the registry from now on (1 the
+// next) fails once, as a failing disk fails; 0 clears it.
+void set_registry_read_fault(int nth);
+
 class Registry {
  public:
   explicit Registry(QString path = registry_path());
