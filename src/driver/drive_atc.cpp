@@ -19,6 +19,7 @@
 #include "gpsatc/voice_sequence.h"
 #include "mainwin/program.h"
 #include "mainwin/route_commands.h"
+#include "mainwin/settings_form.h"
 #include "mainwin/switch_toggles.h"
 #include "platform/audio/sound_player.h"
 #include "platform/manual_clock.h"
@@ -145,6 +146,13 @@ bool voice_on(Driven& d, const DriverArgs& args, std::function<QString()> elapse
   return true;
 }
 
+// The settings this command sets for its run alone.
+void take_run_values(Parms& into, const Parms& from) {
+  into.AutoR = from.AutoR;
+  into.UOM = from.UOM;
+  into.ATCon = from.ATCon;
+}
+
 }  // namespace
 
 int drive_atc(Driven& d, const DriverArgs& args) {
@@ -158,11 +166,24 @@ int drive_atc(Driven& d, const DriverArgs& args) {
   if (!flight.read(d, args, QStringLiteral("atc"))) return 2;
   Context& ctx = d.program.ctx();
   ProgramState& s = ctx.state;
+  Parms users;  // the settings as read
   if (!flight.load(d, args, [&] {
+        users = s.parms;
         if (!uom.isEmpty()) s.parms.UOM = uom;
         s.parms.AutoR = args.has(QStringLiteral("auto-roger")) ? 1 : 0;
       }))
     return flight.status();
+  // Auto Roger, the units and career mode are this run's: the GPS window's
+  // save as it closes keeps the user's own, as only Settings changes them.
+  ctx.hooks.write_parms = [&ctx, users] {
+    Parms& p = ctx.state.parms;
+    Parms run;
+    take_run_values(run, p);
+    take_run_values(p, users);
+    const bool written = write_parms_or_tell(ctx);
+    take_run_values(p, run);
+    return written;
+  };
   park_on_first_point(d.program);
   if (ctx.zaz.text(Zaz::FWAYP).isEmpty()) send_route(ctx);
   if (ctx.zaz.WaypLst().size() < 2)

@@ -22,7 +22,7 @@ bool locate_fsclouds(Context& ctx, const QString& sam_path) {
   set_fsclouds_connection(ctx, true);
   Parms& p = ctx.state.parms;
   p.WindText = p.Wind == -1 ? QStringLiteral("True") : QStringLiteral("False");
-  return write_parms_or_tell(ctx);
+  return save_parms_or_tell(ctx);
 }
 
 }  // namespace sv

@@ -1,8 +1,10 @@
 #include "mainwin/parms_file.h"
 
+#include "platform/settings_lock.h"
 #include "shared/file_slot.h"
 #include "shared/num.h"
 #include "shared/program_folder.h"
+#include "shared/program_state.h"
 #include "shared/text_file.h"
 
 #include <functional>
@@ -150,8 +152,18 @@ Parms read_parms(const ProgramFolder& folder, QString* error) {
   return parse_parms(text::read_lines(path, error).value_or(QStringList()));
 }
 
+bool load_parms(ProgramState& state, const ProgramFolder& folder, QString* error) {
+  QString why;
+  state.parms = read_parms(folder, &why);
+  state.parms_writable = why.isEmpty();
+  if (error) *error = why;
+  return state.parms_writable;
+}
+
 QString parms_error_text(const QString& error) {
-  return QStringLiteral("The settings could not be read, so every setting starts from its default.\n\n%1.").arg(error);
+  return QStringLiteral("The settings could not be read, so every setting starts from its default. The settings "
+                        "file is left as it is until you save the settings in Settings.\n\n%1.")
+      .arg(error);
 }
 
 QStringList parms_lines(const Parms& parms, const QString& fs_clouds) {
@@ -160,14 +172,20 @@ QStringList parms_lines(const Parms& parms, const QString& fs_clouds) {
   return lines;
 }
 
-bool write_parms(const Parms& parms, const QString& fs_clouds, const ProgramFolder& folder, FileSlot& slot,
-                 QString* error) {
+ParmsWrite write_parms(const Parms& parms, const QString& fs_clouds, const ProgramFolder& folder, FileSlot& slot,
+                       QString* error) {
   const auto hold = slot.try_take();
   if (!hold) {
     if (error) *error = QStringLiteral("Another operation is using a file.");
-    return false;
+    return ParmsWrite::Busy;
   }
-  return text::write_lines(folder.path(kParmsFile), parms_lines(parms, fs_clouds), error);
+  const SettingsLock lock(folder.dir());
+  if (!lock.held()) {
+    if (error) *error = lock.reason();
+    return lock.busy() ? ParmsWrite::Busy : ParmsWrite::Failed;
+  }
+  return text::write_lines(folder.path(kParmsFile), parms_lines(parms, fs_clouds), error) ? ParmsWrite::Written
+                                                                                           : ParmsWrite::Failed;
 }
 
 }  // namespace sv

@@ -120,22 +120,51 @@ std::optional<BadBox> store_settings_form(const SettingsForm& f, Context& ctx) {
   return std::nullopt;
 }
 
-bool write_parms_or_tell(Context& ctx) {
+namespace {
+
+bool write_parms_telling_why(Context& ctx) {
   if (!ctx.folder.writable()) {
     ctx.box.show(ctx.folder.read_only_text() + QStringLiteral(" The settings were not saved."),
                  QLatin1String(kAppTitle), Buttons::Ok);
     return false;
   }
   // A settings file marked read-only gets the same answer as a busy one.
-  if (ctx.slot.busy() || !text::may_write(ctx.folder.path(kParmsFile))) {
+  if (!text::may_write(ctx.folder.path(kParmsFile))) {
     ctx.box.show(QLatin1String(kParmsBusy), QLatin1String(kAppTitle), Buttons::Ok);
     return false;
   }
   QString error;
-  if (write_parms(ctx.state.parms, ctx.zaz.text(Zaz::Text7), ctx.folder, ctx.slot, &error)) return true;
+  switch (write_parms(ctx.state.parms, ctx.zaz.text(Zaz::Text7), ctx.folder, ctx.slot, &error)) {
+    case ParmsWrite::Written:
+      return true;
+    case ParmsWrite::Busy:
+      ctx.box.show(QLatin1String(kParmsBusy), QLatin1String(kAppTitle), Buttons::Ok);
+      return false;
+    case ParmsWrite::Failed:
+      break;
+  }
   ctx.box.show(QStringLiteral("Parameters could not be saved: %1. The settings file is kept as it was.").arg(error),
                QLatin1String(kAppTitle), Buttons::Ok);
   return false;
+}
+
+}  // namespace
+
+bool write_parms_or_tell(Context& ctx) {
+  if (!ctx.state.parms_writable) return false;
+  return write_parms_telling_why(ctx);
+}
+
+bool save_parms_or_tell(Context& ctx) {
+  ProgramState& s = ctx.state;
+  if (!s.parms_writable) {
+    const int answer =
+        ctx.box.show(QLatin1String(kReplaceUnreadParms), QStringLiteral("Proceed?"), Buttons::YesNo);
+    s.wx.MsgAnswer = static_cast<int16_t>(answer);
+    if (answer != kYes) return false;
+    s.parms_writable = true;
+  }
+  return write_parms_telling_why(ctx);
 }
 
 SaveOutcome save_settings(const SettingsForm& form, Context& ctx) {
@@ -144,7 +173,7 @@ SaveOutcome save_settings(const SettingsForm& form, Context& ctx) {
     ctx.box.show(out.bad_box->message, QStringLiteral("Parameters"), Buttons::Ok);
     return out;
   }
-  if (!write_parms_or_tell(ctx)) return out;
+  if (!save_parms_or_tell(ctx)) return out;
   const int answer =
       ctx.box.show(QLatin1String(kParmsSaved), QLatin1String(kAppTitle), Buttons::Ok, {Icon::Information});
   ctx.state.wx.MsgAnswer = static_cast<int16_t>(answer);

@@ -68,9 +68,19 @@ inline constexpr auto kParmsSaved = "Parameters Saved!";
 inline constexpr auto kParmsBusy =
     "Parameters can't be saved because another Skyvane operation is in process. Please try again in a few moments.";
 
-// Writes the settings file; when it is busy or cannot be written the user is
-// told why (the file stays as it was) and the answer is false.
+// A window's own save (its place as it closes): writes the settings file;
+// when it is busy or cannot be written the user is told why (the file stays
+// as it was) and the answer is false. A file that could not be read at start
+// is left as it is, quietly: the user was told then.
 bool write_parms_or_tell(Context& ctx);
+
+inline constexpr auto kReplaceUnreadParms =
+    "The settings file could not be read when Skyvane 98 started, so the settings began from their defaults. "
+    "Saving replaces everything the file holds with the settings as they are now. Save them?";
+// The user's own save (Settings, the FSClouds locator): as write_parms_or_tell,
+// but over a file that could not be read at start it first asks whether to
+// replace it; Yes lets every later save write it, No writes nothing.
+bool save_parms_or_tell(Context& ctx);
 
 // Save: store, write the settings file, and tell the user how it went. A
 // refused box comes back so the window can put the focus into it.

@@ -61,8 +61,7 @@ StartupOutcome startup_after_show(Context& ctx, const QString& command_line) {
   s.leg.has_origin = false;
 
   QString parms_error;
-  s.parms = read_parms(ctx.folder, &parms_error);
-  if (!parms_error.isEmpty())
+  if (!load_parms(s, ctx.folder, &parms_error))
     ctx.box.show(parms_error_text(parms_error), QStringLiteral("Notice!"));
   if (s.parms.region_file_in_use()) ctx.hooks.Load_Region_File();
   probe_fsclouds(ctx, s.parms.FSClouds);

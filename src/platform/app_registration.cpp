@@ -36,7 +36,13 @@ bool register_installation(Registry& registry, const QString& program_dir, QStri
   if (!is_program_folder(registered) && !registry.set_value(kAppPathsSection, kDefaultValue, dir + "/sv98", error))
     return false;
   const QString sim_dir = QDir(dir).filePath(kEmbeddedSimulatorFolder);
-  if (!is_simulator_folder(registry.value(kSimulatorSection, kSimulatorPathValue)) && is_simulator_folder(sim_dir))
+  // A read that failed says nothing of the simulator the user chose: it is never replaced on its word.
+  const QString registered_sim = registry.value(kSimulatorSection, kSimulatorPathValue, &unread);
+  if (!unread.isEmpty()) {
+    if (error) *error = unread;
+    return false;
+  }
+  if (!is_simulator_folder(registered_sim) && is_simulator_folder(sim_dir))
     return registry.set_value(kSimulatorSection, kSimulatorPathValue, sim_dir, error);
   return true;
 }

@@ -21,6 +21,10 @@ namespace sv {
 
 struct ProgramState {
   Parms parms;
+  // Saves may write the settings file from `parms`: they were read from it
+  // whole (or there was none yet), or the user chose in Settings to replace
+  // a file that could not be read. Until then a window's save leaves it be.
+  bool parms_writable = false;
   Route route;
   ActiveLeg leg;
   AtcDialogue atc;

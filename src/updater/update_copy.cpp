@@ -1,6 +1,7 @@
 #include "updater/update_copy.h"
 
 #include "platform/app_registration.h"
+#include "platform/settings_lock.h"
 #include "shared/program_folder.h"
 #include "shared/text_file.h"
 #include "updater/install_lock.h"
@@ -55,6 +56,12 @@ class Installer {
     if (const QString foreign = staging_.not_its_own(); !foreign.isEmpty()) {
       result_.refused = true;
       return failed(kStagingFolder, foreign);
+    }
+    // The running program's settings saves wait for the merge into its settings file, and the merge for them.
+    const SettingsLock settings(prog_);
+    if (!settings.held()) {
+      result_.refused = true;
+      return failed(kSettingsLockFile, settings.reason());
     }
     result_.interrupted = staging_.recover(&result_.interrupted_restored);
     if (result_.interrupted == Interrupted::Stuck) {

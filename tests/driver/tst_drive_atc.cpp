@@ -110,6 +110,9 @@ class TestDriveAtc : public QObject {
     QVERIFY(r.lines.filter(QStringLiteral(" click Roger")).isEmpty());
     QVERIFY(r.lines.filter(QStringLiteral(" reply Close ATC")).size() == 1);
     QVERIFY(r.lines.filter(QRegularExpression(" message .* is at \\d+ Kilometres\\.$")).size() > 0);
+    // Auto Roger and the units were the run's: the settings file keeps the user's.
+    const QByteArray settings = test::read_file(home.filePath(QStringLiteral("sv98.par")));
+    QVERIFY2(settings.contains("\r\nAutoR=0\r\n") && settings.contains("\r\nUOM=U\r\n"), settings.constData());
   }
 
   void stops_when_time_runs_out() {

@@ -8,21 +8,17 @@
 #include "gpsatc/career_lock.h"
 #include "gpsatc/flight_update.h"
 #include "gpsatc/review_board.h"
+#include "lock_tries.h"
 #include "shared/program_folder.h"
 #include "test_context.h"
 #include "write_limit.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <poll.h>
-#include <sys/inotify.h>
-#include <unistd.h>
 
 using namespace sv;
 
@@ -45,43 +41,6 @@ QStringList flight(double alt, double hdg, double spd, double misc, int legs) {
   return {"career", "flight", "--ratings", QStringLiteral("%1,%2,%3,%4").arg(alt).arg(hdg).arg(spd).arg(misc),
           "--segments", QString::number(legs), "--callsign", "Skyvane 12", "--dest", "KCLT"};
 }
-
-// Another program's tries of a lock file held here. Each try opens the file,
-// so a second open shows that the first found the lock busy and the program
-// is waiting for it.
-class LockTries {
- public:
-  explicit LockTries(const QString& path) : fd_(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
-    if (fd_ >= 0) inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_OPEN);
-  }
-  ~LockTries() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  LockTries(const LockTries&) = delete;
-  LockTries& operator=(const LockTries&) = delete;
-
-  // True once `count` tries were seen; false when `program` ends first or a minute passes.
-  bool wait(int count, QProcess& program) const {
-    const QDeadlineTimer deadline(60000);
-    while (tries_ < count) {
-      if (fd_ < 0 || deadline.hasExpired() || program.waitForFinished(0)) return false;
-      pollfd ready{fd_, POLLIN, 0};
-      if (::poll(&ready, 1, 50) <= 0) continue;
-      alignas(inotify_event) char events[4096];
-      const ssize_t n = ::read(fd_, events, sizeof events);
-      for (ssize_t at = 0; at < n;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-        if (event->mask & IN_OPEN) ++tries_;
-        at += ssize_t(sizeof(inotify_event) + event->len);
-      }
-    }
-    return true;
-  }
-
- private:
-  int fd_;
-  mutable int tries_ = 0;
-};
 
 }  // namespace
 
@@ -303,7 +262,7 @@ class TestDriveCareer : public QObject {
       const CareerLock lock(folder);
       QVERIFY(lock.held());
       const CareerRead read = DecodeCareerFile(folder);
-      const LockTries tries(folder.path(QLatin1String(kCareerLockFile)));
+      const test::LockTries tries(folder.path(QLatin1String(kCareerLockFile)));
       second.start(QStringLiteral(SV_SVDRIVE), QStringList{"--home", home.path()} + command);
       if (first_holds_on) QVERIFY(second.waitForFinished(60000));
       else QVERIFY2(tries.wait(2, second), "svdrive did not wait for the lock");

@@ -3,6 +3,7 @@
 // by the main window's Load.
 #include "driver_run.h"
 #include "file_stand_ins.h"
+#include "read_fault.h"
 #include "shared/text_file.h"
 #include "test_context.h"
 
@@ -88,10 +89,11 @@ class TestDriveEditPlan : public QObject {
     QByteArray content = "KATL|33.64|-84.43|3000|210\r\nKORD|41.98|-87.9|3000|210\r\n";
     if (fault == u"faulty line") content += "KMDW|north|-87.75|3000|210\r\n";
     test::write_file(plan, content);
-    if (fault == u"read error") text::set_read_fault(QStringLiteral("kept.fpl"), 10);
+    std::optional<test::ReadFault> read_fault;
+    if (fault == u"read error") read_fault.emplace(QStringLiteral("kept.fpl"), 10);
     if (fault == u"pipe") QVERIFY(test::put_stand_in(plan, fault));
     const test::DriverRun run = test::drive(home, {"edit-plan", "load=" + plan, "find=(GQO)", "add", "save=" + plan});
-    text::set_read_fault({}, 0);
+    read_fault.reset();
     const QString said = run.lines.join(u'\n');
     QCOMPARE(run.status, 1);
     QVERIFY2(run.lines.first().startsWith(QLatin1String("[Error!] The flight plan kept.fpl cannot be loaded")),

@@ -2,6 +2,7 @@
 // characters included), the checklist row of the shipped sample, and a voice
 // ATC flight whose waits last the speech.
 #include "driver_run.h"
+#include "test_context.h"
 #include "platform/audio/espeak_speech.h"
 #include "platform/audio/wav_file.h"
 
@@ -14,13 +15,17 @@ using namespace sv;
 class TestDriveVoice : public QObject {
   Q_OBJECT
  private slots:
+  // The row works on a GPS window of a program that never read its settings: it saves none.
   void checklist_steps() {
     QTemporaryDir home;
+    const QByteArray settings = "SwitchDist=9\r\nUOM=M\r\nAutoR=1\r\n";
+    test::write_file(home.filePath(QStringLiteral("sv98.par")), settings);
     const test::DriverRun r = test::drive(home, {"checklist", "open", "next", "previous", "previous", "close", "repeat"});
     QCOMPARE(r.status, 0);
     const QString first = QStringLiteral("BEFORE START: Parking brake. Set.");
     QCOMPARE(r.lines, (QStringList{"open: " + first, "next: Fuel quantity. Checked.", "previous: " + first,
                                    "previous: " + first, "close: nothing shown", "repeat: " + first}));
+    QCOMPARE(test::read_file(home.filePath(QStringLiteral("sv98.par"))), settings);
   }
 
   void say_speaks_shell_characters_as_written() {

@@ -5,6 +5,7 @@
 #include "shared/program_folder.h"
 #include "shared/text_file.h"
 #include "file_stand_ins.h"
+#include "read_fault.h"
 #include "test_context.h"
 #include "write_limit.h"
 
@@ -187,9 +188,10 @@ class TestCareerFile : public QObject {
     QFETCH(QString, why);
     test::TestContext t;
     const QString dat = t.folder.path(kDat);
+    std::optional<test::ReadFault> read_fault;
     if (how == u"read error") {
       QVERIFY(start_career(t.folder, QStringLiteral("Ann")).ok());
-      text::set_read_fault(kDat, 20);
+      read_fault.emplace(kDat, 20);
     } else if (how == u"dangling link") {
       QVERIFY(QFile::link(t.folder.path(QStringLiteral("stick/pilot.dat")), dat));
     } else {
@@ -201,7 +203,7 @@ class TestCareerFile : public QObject {
     const CareerUpdate flown = update_career(t.folder, CareerWriter::FlightUpdate, [](const CareerRecord& r) {
       return CareerChange{r, {}};
     });
-    text::set_read_fault({}, 0);
+    read_fault.reset();
     QVERIFY(!started);
     const QString said = t.box.texts().value(1);
     QVERIFY2(said.startsWith(QStringLiteral("The career file pilot.dat cannot be read, so no new career was started "

@@ -2,7 +2,9 @@
 #include "gpsatc/ui/signin_window.h"
 #include "mainwin/parms_file.h"
 #include "mainwin/settings_actions.h"
+#include "mainwin/settings_form.h"
 #include "mainwin/ui/parm_maint_window.h"
+#include "platform/settings_lock.h"
 #include "shared/text_file.h"
 #include "test_context.h"
 #include "write_limit.h"
@@ -171,6 +173,46 @@ class TestParmMaintWindow : public QObject {
     t.window->save_parms_Click();
     QCOMPARE(t.box.texts(), QStringList{t.folder.read_only_text() + QStringLiteral(" The settings were not saved.")});
     QCOMPARE(test::read_file(file), QByteArray("SwitchDist=3\r\n"));
+  }
+
+  // A settings file that could not be read at start is replaced only once
+  // the user says so; No keeps the window open and the file as it was.
+  void unread_settings_are_replaced_after_the_question() {
+    Settings t;
+    t.state.parms_writable = false;
+    t.put(QString::fromLatin1(kParmsFile), "SwitchDist=3\r\n");
+    t.edit("sd")->setText(QStringLiteral("9"));
+    t.box.answers = {kNo};
+    t.window->save_parms_Click();
+    QCOMPARE(t.box.texts(), QStringList{QLatin1String(kReplaceUnreadParms)});
+    QCOMPARE(t.box.shown[0].buttons, Buttons::YesNo);
+    QVERIFY(t.window->isVisible());
+    QCOMPARE(test::read_file(t.folder.path(kParmsFile)), QByteArray("SwitchDist=3\r\n"));
+    t.box.answers = {kYes};
+    t.window->save_parms_Click();
+    QCOMPARE(t.box.texts().mid(1), (QStringList{QLatin1String(kReplaceUnreadParms), QLatin1String(kParmsSaved)}));
+    QVERIFY(!t.window->isVisible());
+    QVERIFY(t.file().contains(QStringLiteral("SwitchDist=9")));
+    QVERIFY(t.state.parms_writable);
+  }
+
+  // While the update installer merges into the settings file, Save waits a
+  // moment for it, then says it could not save; the file is the installer's.
+  void a_save_while_the_installer_holds_the_settings() {
+    Settings t;
+    t.put(QString::fromLatin1(kParmsFile), "SwitchDist=3\r\n");
+    set_settings_lock_wait(0);
+    const auto restore = qScopeGuard([] { set_settings_lock_wait(-1); });
+    auto merging = std::make_unique<SettingsLock>(t.home.path());
+    t.edit("sd")->setText(QStringLiteral("9"));
+    t.window->save_parms_Click();
+    QCOMPARE(t.box.texts(), QStringList{QLatin1String(kParmsBusy)});
+    QVERIFY(t.window->isVisible());
+    QCOMPARE(test::read_file(t.folder.path(kParmsFile)), QByteArray("SwitchDist=3\r\n"));
+    merging.reset();
+    t.window->save_parms_Click();
+    QCOMPARE(t.box.texts().last(), QLatin1String(kParmsSaved));
+    QVERIFY(t.file().contains(QStringLiteral("SwitchDist=9")));
   }
 
   void busy_file_slot_keeps_the_window_open() {

@@ -136,7 +136,7 @@ class TestParmsFile : public QObject {
     p.ETOP = -300;
     p.ATCon = -1;
     p.set_twins();
-    QVERIFY(write_parms(p, QStringLiteral("0"), folder, slot));
+    QCOMPARE(write_parms(p, QStringLiteral("0"), folder, slot), ParmsWrite::Written);
     QFile f(folder.path(kParmsFile));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().startsWith("SwitchDist=12\r\nTransPeriods=60\r\n"));
@@ -150,7 +150,7 @@ class TestParmsFile : public QObject {
     QTemporaryDir dir;
     const ProgramFolder folder(dir.path());
     FileSlot slot;
-    QVERIFY(write_parms(parse_parms(kCanonical), QStringLiteral("0"), folder, slot));
+    QCOMPARE(write_parms(parse_parms(kCanonical), QStringLiteral("0"), folder, slot), ParmsWrite::Written);
     QFile f(folder.path(kParmsFile));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray before = f.readAll();
@@ -161,7 +161,7 @@ class TestParmsFile : public QObject {
     QString error;
     {
       const test::WriteLimit disk_full(16);  // the new file cannot be written whole
-      QVERIFY(!write_parms(changed, QStringLiteral("0"), folder, slot, &error));
+      QCOMPARE(write_parms(changed, QStringLiteral("0"), folder, slot, &error), ParmsWrite::Failed);
     }
     QVERIFY(!error.isEmpty());
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -174,7 +174,7 @@ class TestParmsFile : public QObject {
     const ProgramFolder folder(dir.path());
     FileSlot slot;
     const auto import_running = slot.try_take();
-    QVERIFY(!write_parms(parse_parms(kCanonical), QStringLiteral("0"), folder, slot));
+    QCOMPARE(write_parms(parse_parms(kCanonical), QStringLiteral("0"), folder, slot), ParmsWrite::Busy);
     QVERIFY(!QFile::exists(folder.path(kParmsFile)));
   }
 };

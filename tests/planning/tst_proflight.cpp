@@ -5,6 +5,7 @@
 #include "planning/proflight/proflight_module.h"
 #include "planning/proflight/proflight_weather.h"
 #include "proflight_fixture.h"
+#include "read_fault.h"
 #include "shared/program_state.h"
 #include "shared/text_file.h"
 
@@ -97,6 +98,30 @@ class TestProFlight : public QObject {
     QVERIFY(ProFlight_Detect(u.ctx));
     QCOMPARE(u.box.shown.size(), 1);
     QCOMPARE(u.state.ProFlightMode, int16_t(0));
+  }
+
+  // A read of the registry that fails is no answer: the start-up goes on with
+  // a notice and writes nothing on its word, whichever of the reads it is.
+  void a_registry_read_that_fails_writes_nothing_data() {
+    QTest::addColumn<int>("nth");
+    for (int nth = 1; nth <= 4; ++nth) QTest::addRow("read %d", nth) << nth;
+  }
+  void a_registry_read_that_fails_writes_nothing() {
+    QFETCH(int, nth);
+    test::TestContext t;
+    test::PlannerFolder planner({"Skyvane98.mod"});
+    test::write_file(planner.path("Modules/Skyvane98.mod"), "the pilot's module\r\n");
+    const QByteArray registry = test::read_file(t.registry);
+    std::optional<test::NthReadFault> read_fault(std::in_place, t.registry, nth);
+    QVERIFY(ProFlight_Detect(t.ctx));
+    read_fault.reset();
+    QCOMPARE(t.box.shown.size(), 1);
+    QVERIFY2(t.box.shown[0].text.startsWith("ProFlight 98's settings could not be read"), qPrintable(t.box.shown[0].text));
+    QCOMPARE(t.state.ProFlightMode, int16_t(0));
+    QCOMPARE(test::read_file(planner.path("Modules/Skyvane98.mod")), QByteArray("the pilot's module\r\n"));
+    QVERIFY(!QFile::exists(t.folder.path(kProFlightMarker)));
+    QVERIFY(t.programs.started.isEmpty());
+    QCOMPARE(test::read_file(t.registry), registry);
   }
 
   // One argument, folder and title joined by commas; no shell ever sees it.

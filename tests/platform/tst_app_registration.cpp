@@ -1,6 +1,7 @@
 #include "platform/app_registration.h"
 #include "platform/registry.h"
 #include "file_stand_ins.h"
+#include "read_fault.h"
 #include "test_context.h"
 
 #include <QDir>
@@ -53,6 +54,39 @@ class TestAppRegistration : public QObject {
     QCOMPARE(registry.value(kSimulatorSection, kSimulatorPathValue), other + "/FS98");
     QVERIFY(is_simulator_folder(other + "/FS98"));
     QVERIFY(!is_program_folder(dir.filePath("nowhere")));
+  }
+
+  // A read that fails, whichever it is, is told and never leads to a write:
+  // the entries it left unread stay as they are.
+  void a_failed_read_writes_nothing_on_its_word_data() {
+    QTest::addColumn<bool>("stale");  // the program's entry names a folder that is no installation
+    QTest::addColumn<int>("nth");
+    QTest::newRow("program's entry") << false << 1;
+    QTest::newRow("simulator's entry") << false << 2;
+    QTest::newRow("stale: program's entry") << true << 1;
+    QTest::newRow("stale: before its write") << true << 2;
+    QTest::newRow("stale: simulator's entry, after the program's write") << true << 3;
+  }
+  void a_failed_read_writes_nothing_on_its_word() {
+    QFETCH(bool, stale);
+    QFETCH(int, nth);
+    QTemporaryDir dir;
+    const QString home = dir.filePath("home"), other = dir.filePath("other");
+    for (const QString& d : {home, other}) test::write_file(d + "/FS98/FLTSIM98.CFG", "[Main]\r\n");
+    test::write_file(home + "/sv98.par", "UOM=U\r\n");
+    if (!stale) test::write_file(other + "/sv98.par", "UOM=U\r\n");
+    Registry registry(dir.filePath("registry.ini"));
+    QVERIFY(registry.set_value(kAppPathsSection, kDefaultValue, other + "/sv98"));
+    QVERIFY(registry.set_value(kSimulatorSection, kSimulatorPathValue, other + "/FS98"));
+    const QByteArray before = test::read_file(registry.path());
+    QString error;
+    std::optional<test::NthReadFault> read_fault(std::in_place, registry.path(), nth);
+    QVERIFY(!register_installation(registry, home, &error));
+    read_fault.reset();
+    QVERIFY2(error.contains("registry.ini cannot be read"), qPrintable(error));
+    QCOMPARE(registry.value(kSimulatorSection, kSimulatorPathValue), other + "/FS98");
+    if (nth < 3) QCOMPARE(test::read_file(registry.path()), before);
+    else QCOMPARE(registered_program_folder(registry), home);  // written from a whole read
   }
 
   // A registry that cannot be read whole is neither taken as empty nor written over.

@@ -37,4 +37,33 @@ class ReadFault {
   }
 };
 
+// Makes the `nth` whole read of one file (1 the next) from now on fail at its
+// first byte, once, while the guard lives: for a file that is read several
+// times, where a reader must tell a failed read from an empty entry.
+class NthReadFault {
+ public:
+  NthReadFault(const QString& path, int nth) {
+    state() = {path, nth};
+    text::set_read_hook(&allows);
+  }
+  ~NthReadFault() { text::set_read_hook(nullptr); }
+  NthReadFault(const NthReadFault&) = delete;
+  NthReadFault& operator=(const NthReadFault&) = delete;
+
+ private:
+  struct State {
+    QString path;
+    int reads_left = 0;
+  };
+  static State& state() {
+    static State s;
+    return s;
+  }
+  static std::optional<qint64> allows(const QString& path, qint64 at, qint64) {
+    State& s = state();
+    if (path != s.path || at != 0 || s.reads_left <= 0 || --s.reads_left > 0) return std::nullopt;
+    return 0;
+  }
+};
+
 }  // namespace sv::test

@@ -15,6 +15,8 @@ QString use_test_registry(const QString& dir) {
 }
 
 TestContext::TestContext() {
+  // A new folder's start: no settings file yet, so saves write one.
+  state.parms_writable = true;
   hooks.tune_radio = [this](double frequency, int radio, double course) { tuner.tune(frequency, radio, course); };
 }
 

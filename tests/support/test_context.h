@@ -41,7 +41,8 @@ struct TestContext {
   Context ctx{state, zaz, folder, slot, clock, random, sim, box, hooks, files, programs};
   RadioTuner tuner{clock, sim};
 
-  // The radio tuning hook goes to the tuner, as in the program.
+  // The radio tuning hook goes to the tuner, as in the program; the settings
+  // are those of a new folder, which saves may write.
   TestContext();
 
   // Writes a file into the program folder.

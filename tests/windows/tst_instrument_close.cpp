@@ -3,11 +3,15 @@
 // runs: its state is cleared and its button opens it again at once, without
 // asking to close a window that is no longer there; on a small screen and a
 // large one, each window whole on a screen though its stored place is not.
+// Over a settings file that could not be read at start, the place each saves
+// as it closes leaves the file as it was, until Settings' Save replaces it.
 #include "efis/ui/efis_window.h"
 #include "efis/ui/fixed_efis_window.h"
 #include "efis/ui/panel_efis_window.h"
 #include "gpsatc/ui/gps2_window.h"
 #include "instrument_world.h"
+#include "mainwin/parms_file.h"
+#include "mainwin/settings_form.h"
 #include "mainwin/ui/gps_window_host.h"
 #include "maps/ui/map_window.h"
 #include "maps/ui/planner_window.h"
@@ -21,6 +25,8 @@
 #include <QTest>
 #include <functional>
 
+#include <sys/stat.h>
+
 using namespace sv;
 
 namespace {
@@ -30,6 +36,16 @@ using World = test::InstrumentWorld;
 template <typename W>
 QWidget* shown(World&) {
   return test::shown_window<W>();
+}
+
+// What is at `path`: a regular file's bytes, or what else it is.
+QByteArray what_is_at(const QString& path) {
+  struct stat st {};
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return "nothing";
+  if (S_ISLNK(st.st_mode)) return "link to " + QFile::encodeName(QFile::symLinkTarget(path));
+  if (S_ISFIFO(st.st_mode)) return "pipe";
+  if (S_ISDIR(st.st_mode)) return "folder";
+  return test::read_file(path);
 }
 
 // As the desktop closes a window: a close event from the window system.
@@ -123,6 +139,54 @@ class TestInstrumentClose : public QObject {
     QVERIFY2(w.box->shown.size() == boxes, qPrintable(w.box->texts().join(u'\n')));
     QVERIFY(c.open(w));
     QVERIFY(c.shown(w) && c.shown(w)->isVisible());
+  }
+
+  void closed_over_unread_settings_data() {
+    QTest::addColumn<QString>("fault");
+    for (const char* fault : {"read error", "pipe", "device", "/dev/zero", "folder"})
+      QTest::newRow(fault) << QString::fromLatin1(fault);
+  }
+  void closed_over_unread_settings() {
+    QFETCH(QString, fault);
+    World w(test::screen_of_width(1024), fault);
+    const QString par = w.program->ctx().folder.path(QLatin1String(kParmsFile));
+    const QByteArray before = what_is_at(par);
+    QCOMPARE(w.box->shown.size(), 1);
+    QVERIFY2(w.box->shown[0].text.startsWith(QStringLiteral("The settings could not be read")),
+             qPrintable(w.box->shown[0].text));
+    QCOMPARE(w.state().parms.SwitchDist, int16_t(5));
+    for (const InstrumentCase& c : kCases) {
+      c.press(w);
+      QPointer<QWidget> window = c.shown(w);
+      QVERIFY2(window && window->isVisible(), c.name);
+      window->window()->move(120, 90);
+      close_from_desktop(c.sim_closes ? static_cast<QWidget*>(w.main->sim_window()) : window.data());
+      QVERIFY2(!c.open(w), c.name);
+      if (c.sim_closes) w.main->sim_window()->show();
+      QVERIFY2(what_is_at(par) == before, c.name);
+    }
+    QCOMPARE(w.box->shown.size(), 1);  // told at start alone
+
+    // Settings' Save asks first: No leaves the file, Yes replaces it, and
+    // every save after it writes.
+    Context& ctx = w.program->ctx();
+    w.read_fault.reset();
+    w.state().parms.SwitchDist = 12;
+    w.box->answers = {kNo};
+    QVERIFY(!save_parms_or_tell(ctx));
+    QCOMPARE(w.box->shown.last().text, QLatin1String(kReplaceUnreadParms));
+    QCOMPARE(what_is_at(par), before);
+    w.box->answers = {kYes};
+    if (fault == u"folder") {
+      QVERIFY(!save_parms_or_tell(ctx));  // told, and the folder stays
+      QCOMPARE(what_is_at(par), before);
+      return;
+    }
+    QVERIFY(save_parms_or_tell(ctx));
+    QCOMPARE(read_parms(ctx.folder).SwitchDist, int16_t(12));
+    w.state().parms.SwitchDist = 13;
+    QVERIFY(write_parms_or_tell(ctx));  // as a window saves its place
+    QCOMPARE(read_parms(ctx.folder).SwitchDist, int16_t(13));
   }
 };
 

@@ -25,6 +25,14 @@ QString stored_module_name(const QString& fs_dir) {
 
 bool ProFlight_Detect(Context& ctx) {
   const ProFlightSettings settings = ProFlightSettings::read();
+  // A registry that could not be read is no answer: nothing is written on its word.
+  if (!settings.error.isEmpty()) {
+    ctx.box.show(QStringLiteral("ProFlight 98's settings could not be read, so ProFlight compatibility mode is not "
+                                "looked for this time: %1.")
+                     .arg(settings.error),
+                 QStringLiteral("Notice!"));
+    return true;
+  }
   if (settings.fs_dir.isEmpty()) return true;
   ProgramState& s = ctx.state;
   s.proflight.ProFlightDir = proflight_atc_dir(settings.fs_dir);

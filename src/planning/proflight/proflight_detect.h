@@ -8,7 +8,8 @@
 // Otherwise the default module is written and the user is asked: OK starts
 // the planner's ATC configuration ("ProFlightATC.exe /O") and ends the
 // program; Cancel leaves the marker "ProFlt.key", which keeps the detection
-// off. Any failure once FS Dir is known ends the detection quietly.
+// off. Any failure once FS Dir is known ends the detection quietly; a
+// registry that cannot be read ends it with a notice.
 #include <QString>
 
 namespace sv {

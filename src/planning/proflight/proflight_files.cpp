@@ -9,9 +9,13 @@ ProFlightSettings ProFlightSettings::read() {
   const Registry registry;
   const QString section = QLatin1String(kProFlightSection);
   ProFlightSettings s;
-  s.fs_dir = registry.value(section, QStringLiteral("FS Dir"));
+  s.fs_dir = registry.value(section, QStringLiteral("FS Dir"), &s.error);
   for (const char* key : {"Mod1 File", "Mod2 File", "Mod3 File"})
-    s.module_names.append(registry.value(section, QLatin1String(key)));
+    if (s.error.isEmpty()) s.module_names.append(registry.value(section, QLatin1String(key), &s.error));
+  if (!s.error.isEmpty()) {
+    s.fs_dir.clear();
+    s.module_names.clear();
+  }
   return s;
 }
 

@@ -17,6 +17,7 @@ inline constexpr auto kMarkerLine = "Delete this file to reactivate ProFlight co
 struct ProFlightSettings {
   QString fs_dir;            // "FS Dir": empty when the planner is not installed
   QStringList module_names;  // "Mod1 File", "Mod2 File", "Mod3 File"
+  QString error;             // why the registry could not be read; every value is then empty
 
   static ProFlightSettings read();
 };
