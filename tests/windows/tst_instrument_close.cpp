@@ -177,8 +177,8 @@ class TestInstrumentClose : public QObject {
     QCOMPARE(w.box->shown.last().text, QLatin1String(kReplaceUnreadParms));
     QCOMPARE(what_is_at(par), before);
     w.box->answers = {kYes};
-    if (fault == u"folder") {
-      QVERIFY(!save_parms_or_tell(ctx));  // told, and the folder stays
+    if (fault != u"read error" && fault != u"pipe") {
+      QVERIFY(!save_parms_or_tell(ctx));  // told, and the folder or the link stays
       QCOMPARE(what_is_at(par), before);
       return;
     }
