@@ -24,6 +24,7 @@ of different namespaces are not compared. Prints each clash and exits 1 when
 there is any.
 """
 import collections
+import os
 import pathlib
 import re
 import sys
@@ -31,17 +32,20 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 INCLUDE_ROOTS = [ROOT / "src"]
 
+# Blanks are taken with the token after them; a directive is a line of its own.
 TOKEN = re.compile(r"""
-    (?P<space>\s+)
-  | (?P<comment>//[^\n]*|/\*.*?\*/)
-  | (?P<literal>(?:u8|u|U|L)?R"(?P<delim>[^()\\\s]{0,16})\(.*?\)(?P=delim)"
-              | (?:u8|u|U|L)?"(?:\\.|[^"\\\n])*"
-              | (?:u8|u|U|L)?'(?:\\.|[^'\\\n])+')
-  | (?P<number>\.?\d(?:[eEpP][+-]|[\w.'])*)
-  | (?P<ident>[A-Za-z_]\w*)
-  | (?P<punct>::|->|\.\.\.|<=>|[=!<>+\-*/%&|^]=|&&|\|\||\+\+|--|\S)
+    (?P<directive>(?<![^\n])[ \t]*\#(?:[^\n\\]|\\.)*)
+  | [ \t\r\f\v]*
+    (?: (?P<newline>\n)
+      | (?P<comment>//[^\n]*|/\*.*?\*/)
+      | (?P<literal>(?:u8|u|U|L)?R"(?P<delim>[^()\\\s]{0,16})\(.*?\)(?P=delim)"
+                  | (?:u8|u|U|L)?"(?:\\.|[^"\\\n])*"
+                  | (?:u8|u|U|L)?'(?:\\.|[^'\\\n])+')
+      | (?P<number>\.?\d(?:[eEpP][+-]|[\w.'])*)
+      | (?P<ident>[A-Za-z_]\w*)
+      | (?P<punct>::|->|\.\.\.|<=>|[=!<>+\-*/%&|^]=|&&|\|\||\+\+|--|\S)
+      | \Z)
 """, re.X | re.S)
-DIRECTIVE_REST = re.compile(r"(?:[^\n\\]|\\.)*", re.S)
 CONDITIONAL = re.compile(r"#\s*(if|ifdef|ifndef|elif|elifdef|elifndef|else|endif)\b")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 
@@ -65,29 +69,21 @@ class Token:
 def tokens(text):
     """The source's tokens without comments and preprocessor lines, and of each #if only its first
     branch (so its braces pair as written); a literal is one token."""
-    out, line, pos, line_start = [], 1, 0, True
+    out, line = [], 1
     skipping = []  # per open #if: whether its branch now is left out
-    while pos < len(text):
-        m = TOKEN.match(text, pos)
-        kind, value = m.lastgroup, m.group()
-        if kind in ("space", "comment"):
-            line_start = line_start or "\n" in value
-        elif kind == "punct" and value == "#" and line_start:
-            m = DIRECTIVE_REST.match(text, m.end())  # the directive with its continued lines
-            value = text[pos:m.end()]
-            word = CONDITIONAL.match(value)
+    for m in TOKEN.finditer(text):
+        kind, value = m.lastgroup, m.group(m.lastgroup or 0)
+        if kind == "directive":
+            word = CONDITIONAL.match(value.lstrip())
             if word and word.group(1).startswith("if"):
                 skipping.append(False)
             elif word and word.group(1) == "endif":
                 skipping = skipping[:-1]
             elif word and skipping:
                 skipping[-1] = True
-        else:
-            if not any(skipping):
-                out.append(Token(value, line, kind == "literal"))
-            line_start = False
+        elif kind not in ("newline", "comment", None) and not any(skipping):
+            out.append(Token(value, line, kind == "literal"))
         line += value.count("\n")
-        pos = m.end()
     return out
 
 
@@ -107,7 +103,7 @@ class Source:
         end = len(self.toks)
         self.toks.append(Token("}", 0))  # ends the file's scope
         i = 0
-        while i < end:  # a stray closing brace (a branch of #if) does not end the file
+        while i < end:  # a stray closing brace does not end the file
             i = self.scope_body(i, (), False)
 
     def text(self, i):
@@ -374,7 +370,7 @@ class Files:
                 for base in [folder] + INCLUDE_ROOTS:
                     candidate = base / name
                     if candidate.is_file():
-                        found.append(str(candidate.resolve()))
+                        found.append(os.path.normpath(candidate))
                         break
             self.includes[path] = found
         return self.parsed[(path, header)]
@@ -398,7 +394,7 @@ class Files:
 def clashes(target, paths, files):
     """Where sources of one target declare one name for themselves, or hide a name a header of
     another declares, and their `using namespace` lines."""
-    paths = [str(pathlib.Path(p).resolve()) for p in paths if pathlib.Path(p).is_file()]  # a made one may wait
+    paths = [os.path.normpath(p) for p in paths if os.path.isfile(p)]  # a made one may wait
     own = collections.defaultdict(dict)  # (scope, name) -> {path: Declared}
     out = []
     for path in paths:
