@@ -6,7 +6,9 @@
 # Qt modules. A precompiled header is valid only where the Qt defines it saw are
 # the same (QtTest's main macro differs with and without QtWidgets), hence one
 # donor per module level; GCC warns (-Winvalid-pch) of any target that cannot
-# use its set.
+# use its set. -DSV_PRECOMPILE=OFF compiles every source with only the headers
+# it includes itself, which shows an include a source lacks.
+option(SV_PRECOMPILE "Reuse precompiled Qt and standard headers" ON)
 
 set(SV_PCH_CORE
   <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <limits> <memory>
@@ -33,15 +35,17 @@ function(_sv_pch_donor name headers)
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
 endfunction()
 
-_sv_pch_donor(sv_pch_core "${SV_PCH_CORE}" Qt6::Core)
-_sv_pch_donor(sv_pch_gui "${SV_PCH_GUI}" Qt6::Gui)
-_sv_pch_donor(sv_pch_widgets "${SV_PCH_WIDGETS}" Qt6::Widgets)
-# Every test links the platform (Sql, Network) and the shipped fonts (Gui).
-_sv_pch_donor(sv_pch_test "${SV_PCH_GUI};${SV_PCH_TEST}" Qt6::Gui Qt6::Sql Qt6::Network Qt6::Test)
-_sv_pch_donor(sv_pch_test_widgets "${SV_PCH_WIDGETS};${SV_PCH_TEST}"
-              Qt6::Widgets Qt6::Sql Qt6::Network Qt6::Test)
-target_compile_options(sv_pch_test PRIVATE ${SV_TEST_PCH_OPTIONS})
-target_compile_options(sv_pch_test_widgets PRIVATE ${SV_TEST_PCH_OPTIONS})
+if(SV_PRECOMPILE)
+  _sv_pch_donor(sv_pch_core "${SV_PCH_CORE}" Qt6::Core)
+  _sv_pch_donor(sv_pch_gui "${SV_PCH_GUI}" Qt6::Gui)
+  _sv_pch_donor(sv_pch_widgets "${SV_PCH_WIDGETS}" Qt6::Widgets)
+  # Every test links the platform (Sql, Network) and the shipped fonts (Gui).
+  _sv_pch_donor(sv_pch_test "${SV_PCH_GUI};${SV_PCH_TEST}" Qt6::Gui Qt6::Sql Qt6::Network Qt6::Test)
+  _sv_pch_donor(sv_pch_test_widgets "${SV_PCH_WIDGETS};${SV_PCH_TEST}"
+                Qt6::Widgets Qt6::Sql Qt6::Network Qt6::Test)
+  target_compile_options(sv_pch_test PRIVATE ${SV_TEST_PCH_OPTIONS})
+  target_compile_options(sv_pch_test_widgets PRIVATE ${SV_TEST_PCH_OPTIONS})
+endif()
 
 # The highest Qt module level among what `target` links, directly or not:
 # Widgets, Gui, Core or nothing.
@@ -83,19 +87,25 @@ endfunction()
 
 # A test program reuses the test set of its module level.
 function(sv_precompile_test target)
+  target_compile_options(${target} PRIVATE ${SV_TEST_PCH_OPTIONS})
+  if(NOT SV_PRECOMPILE)
+    return()
+  endif()
   sv_qt_level(level ${target})
   if(level STREQUAL "Widgets")
     target_precompile_headers(${target} REUSE_FROM sv_pch_test_widgets)
   else()
     target_precompile_headers(${target} REUSE_FROM sv_pch_test)
   endif()
-  target_compile_options(${target} PRIVATE ${SV_TEST_PCH_OPTIONS})
 endfunction()
 
 # Every other C++ target below `dir` that uses Qt reuses the set of its level;
 # the plug-in gauge and its feed (no Qt) and Qt's generated resource targets are left as they are.
 function(sv_precompile_targets dir)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  if(NOT SV_PRECOMPILE)
+    return()
+  endif()
+  sv_targets_below(targets ${dir})
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     get_target_property(reuse ${target} PRECOMPILE_HEADERS_REUSE_FROM)
@@ -112,9 +122,5 @@ function(sv_precompile_targets dir)
     elseif(level STREQUAL "Core")
       target_precompile_headers(${target} REUSE_FROM sv_pch_core)
     endif()
-  endforeach()
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(subdir IN LISTS subdirs)
-    sv_precompile_targets(${subdir})
   endforeach()
 endfunction()

@@ -18,7 +18,7 @@ namespace sv {
 
 namespace {
 
-int usage(Driven& d) {
+int career_usage(Driven& d) {
   d.out << "career: new NAME | show | flight --ratings ALT,HDG,SPD,MISC --segments N [--callsign TEXT] "
            "[--dest NAME] | review\n";
   return 2;
@@ -33,7 +33,7 @@ std::optional<PilotView> career_view(Driven& d) {
 
 int new_career(Driven& d, const QString& name) {
   Context& ctx = d.program.ctx();
-  if (name.isEmpty()) return usage(d);
+  if (name.isEmpty()) return career_usage(d);
   if (career_file_readable(ctx.folder)) {
     d.out << "A career file pilot.dat is already there; a new career would replace it.\n";
     return 1;
@@ -63,7 +63,7 @@ int flight(Driven& d, const DriverArgs& args) {
     ok = v && num::to_int16(*v);
     if (ok) r[i] = *num::to_int16(*v);
   }
-  if (!ok) return usage(d);
+  if (!ok) return career_usage(d);
   // The state a rated career flight leaves behind, as the ATC engine hands it over.
   ProgramState& s = d.program.ctx().state;
   s.ratings.AltRating = r[0];
@@ -110,7 +110,7 @@ int drive_career(Driven& d, const DriverArgs& args) {
   if (what == QLatin1String("show") && args.positional.size() == 1) return show(d);
   if (what == QLatin1String("flight") && args.positional.size() == 1) return flight(d, args);
   if (what == QLatin1String("review") && args.positional.size() == 1) return review(d);
-  return usage(d);
+  return career_usage(d);
 }
 
 }  // namespace sv

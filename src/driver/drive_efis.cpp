@@ -10,6 +10,7 @@
 #include "efis/efis_painter.h"
 #include "efis/efis_scene.h"
 #include "efis/info_panel.h"
+#include "efis/scene_symbols.h"
 #include "mainwin/parms_file.h"
 #include "mainwin/plan_commands.h"
 #include "mainwin/program.h"
@@ -34,12 +35,7 @@ std::optional<EfisVariant> variant_named(const QString& name) {
   return std::nullopt;
 }
 
-QString vor_label(const QString& name) {
-  const qsizetype open = name.indexOf(u'(');
-  return open < 0 ? name : name.mid(open + 1, 3);
-}
-
-void print_scene(QTextStream& out, const Context& ctx, const EfisScene& scene) {
+void print_efis_scene(QTextStream& out, const Context& ctx, const EfisScene& scene) {
   const DisplayState& d = ctx.state.display;
   const WaypointStore& store = ctx.state.waypoints;
   out << "heading " << scene.heading << '\n';
@@ -94,7 +90,7 @@ void tune_and_watch(Driven& d, InfoPanel& panel, int radio) {
   QObject::disconnect(watch);
 }
 
-bool paint_png(const EfisScene& scene, const Context& ctx, EfisVariant variant, const QString& path) {
+bool paint_efis_png(const EfisScene& scene, const Context& ctx, EfisVariant variant, const QString& path) {
   const QSize size(452, 400);
   const bool face = variant == EfisVariant::Special || (variant == EfisVariant::Floating && ctx.state.parms.Efis == 1);
   return save_display_png(size, path, [&](QPainter& p, const QRectF& target) {
@@ -153,7 +149,7 @@ int drive_efis_scene(Driven& d, const DriverArgs& args) {
     out << "not drawn\n";
     return 1;
   }
-  print_scene(out, ctx, scene);
+  print_efis_scene(out, ctx, scene);
 
   // A tuning the pick does not offer is told and skipped; the picture is
   // still painted and the command fails.
@@ -187,7 +183,7 @@ int drive_efis_scene(Driven& d, const DriverArgs& args) {
     }
   }
 
-  if (args.has(QStringLiteral("png")) && !paint_png(scene, ctx, *variant, args.text(QStringLiteral("png")))) {
+  if (args.has(QStringLiteral("png")) && !paint_efis_png(scene, ctx, *variant, args.text(QStringLiteral("png")))) {
     out << "svdrive efis-scene: cannot paint " << args.text(QStringLiteral("png")) << '\n';
     return 1;
   }

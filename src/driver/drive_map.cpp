@@ -18,7 +18,7 @@ namespace sv {
 
 namespace {
 
-void print_scene(QTextStream& out, const Context& ctx, const MapScene& scene) {
+void print_map_scene(QTextStream& out, const Context& ctx, const MapScene& scene) {
   const DisplayState& d = ctx.state.display;
   const WaypointStore& store = ctx.state.waypoints;
   out << "MagHdg " << d.MagHdg << '\n'
@@ -39,7 +39,7 @@ void print_scene(QTextStream& out, const Context& ctx, const MapScene& scene) {
           << (s.colour == kPalette[13] ? "magenta" : "grey") << '\n';
 }
 
-bool paint_png(const MapScene& scene, const QString& path, const QString& size_arg) {
+bool paint_map_png(const MapScene& scene, const QString& path, const QString& size_arg) {
   QSize size(kMapWidthPx, kMapHeightPx);
   if (!size_arg.isEmpty()) {
     const QStringList wh = size_arg.split(u'x');
@@ -66,7 +66,7 @@ int drive_map(Driven& d, const DriverArgs& args) {
     out << "not drawn\n";
     return 1;
   }
-  print_scene(out, ctx, scene);
+  print_map_scene(out, ctx, scene);
 
   // A step the pick does not offer is told and skipped; the rest still runs
   // and the command fails.
@@ -113,7 +113,7 @@ int drive_map(Driven& d, const DriverArgs& args) {
   }
 
   if (args.has(QStringLiteral("png")) &&
-      !paint_png(scene, args.text(QStringLiteral("png")), args.text(QStringLiteral("size")))) {
+      !paint_map_png(scene, args.text(QStringLiteral("png")), args.text(QStringLiteral("size")))) {
     out << "svdrive map: cannot paint " << args.text(QStringLiteral("png")) << '\n';
     return 1;
   }

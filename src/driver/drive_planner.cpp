@@ -35,7 +35,7 @@ void print_objects(QTextStream& out, const Context& ctx, const MapPlanner& plann
       << num::fmt4(planner.scene().plane_top) << '\n';
 }
 
-bool paint_png(const PlannerScene& scene, const QString& path) {
+bool paint_planner_png(const PlannerScene& scene, const QString& path) {
   return save_display_png(QSize(kPlannerWidthPx, kPlannerHeightPx), path,
                           [&](QPainter& p, const QRectF& target) { paint_planner_scene(p, scene, target); });
 }
@@ -139,7 +139,7 @@ int drive_planner(Driven& d, const DriverArgs& args) {
     } else if (step == u"objects") {
       print_objects(out, ctx, planner);
     } else if (name == u"png" && has_value) {
-      if (!paint_png(planner.scene(), value)) {
+      if (!paint_planner_png(planner.scene(), value)) {
         out << "svdrive planner: cannot paint " << value << '\n';
         return 1;
       }

@@ -25,7 +25,7 @@ DriverArgs parse_args(const QStringList& args) {
   return parsed;
 }
 
-void usage(QTextStream& err) {
+void driver_usage(QTextStream& err) {
   err << "usage: svdrive [--home DIR] [--yes] COMMAND [ARGS]\n"
          "  --yes answers Yes to the questions whose Yes replaces or changes data (a plan's\n"
          "  weather over the imported weather, an overwrite); without it they are answered No.\n"
@@ -57,7 +57,7 @@ int run_driver(const QStringList& all_args, QTextStream& out, QTextStream& err) 
   QStringList args = ProgramFolder::without_home(all_args);
   const bool yes = args.removeAll(QStringLiteral("--yes")) > 0;
   if (args.isEmpty()) {
-    usage(err);
+    driver_usage(err);
     return 2;
   }
   const DriverCommand* command = nullptr;
@@ -65,7 +65,7 @@ int run_driver(const QStringList& all_args, QTextStream& out, QTextStream& err) 
     if (args[0] == QLatin1String(c.name)) command = &c;
   if (!command) {
     err << "svdrive: unknown command " << args[0] << '\n';
-    usage(err);
+    driver_usage(err);
     return 2;
   }
   auto clock = std::make_unique<ManualClock>();

@@ -126,18 +126,20 @@ void StampCompositor::blend(QImage& image, const Band& band) const {
     for (int r = 0; r < v.rows; ++r) {
       const uint64_t blended = bits[2 * r], copied = bits[2 * r + 1];
       if (!(blended | copied)) continue;
-      QRgb* const row = top + (v.row + r) * line + v.x;
+      // Indexed from the row's start: a column cut by the left edge begins
+      // before it, and a pointer to there would lie outside the image.
+      QRgb* const row = top + (v.row + r) * line;
       const QRgb* const src = v.src + std::size_t(r) * std::size_t(v.line);
       for (uint64_t bit = blended; bit; bit &= bit - 1) {
         const int j = std::countr_zero(bit);
-        row[j] = over(src[j], row[j]);
+        row[v.x + j] = over(src[j], row[v.x + j]);
       }
       if (v.solid) {
-        for (uint64_t bit = copied; bit; bit &= bit - 1) row[std::countr_zero(bit)] = *v.solid;
+        for (uint64_t bit = copied; bit; bit &= bit - 1) row[v.x + std::countr_zero(bit)] = *v.solid;
       } else {
         for (uint64_t bit = copied; bit; bit &= bit - 1) {
           const int j = std::countr_zero(bit);
-          row[j] = src[j];
+          row[v.x + j] = src[j];
         }
       }
     }

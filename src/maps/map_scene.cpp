@@ -16,7 +16,6 @@ namespace {
 constexpr QRgb kTextColour = kPalette[10];
 constexpr QRgb kLeg = kPalette[13];      // magenta
 constexpr QRgb kToTarget = kPalette[7];  // light grey
-constexpr double kSymbolRadius = 1.5;
 constexpr double kLegendRow = 6;
 constexpr double kEchoOffset = 5;
 constexpr double kCloudOffset = 2;
@@ -27,7 +26,7 @@ void add_object(MapScene& scene, DisplayState& display, double x, double y, int 
   scene.objects.push_back({i, x, y});
 }
 
-void draw_objects(const WaypointStore& store, const NorthUp& p, MapScene& scene, DisplayState& display) {
+void draw_map_objects(const WaypointStore& store, const NorthUp& p, MapScene& scene, DisplayState& display) {
   EfisScene& s = scene.shapes;
   for (int i = 1; i <= store.WaypCount; ++i) {
     const double lat = store.WaypPos[i][0];
@@ -57,14 +56,14 @@ void draw_objects(const WaypointStore& store, const NorthUp& p, MapScene& scene,
     const bool shown = (type == u'A' && display.Show_A) || (type == u'V' && display.Show_V) ||
                        (type == u'N' && display.Show_N) || (type == u'W' && display.Show_W);
     if (!shown) continue;
-    s.add_circle(x, y, kSymbolRadius, map_type_colour(type));
+    s.add_circle(x, y, kMapSymbolRadius, map_type_colour(type));
     add_object(scene, display, x, y, i);
     if (type == u'V') s.add_text(x - 3.5, y + 3, vor_label(text[1]), kTextColour);
   }
   s.precip_count = display.PrecipCount;
 }
 
-void draw_route(const ProgramState& state, const NorthUp& p, EfisScene& s) {
+void draw_map_route(const ProgramState& state, const NorthUp& p, EfisScene& s) {
   const ActiveLeg& leg = state.leg;
   if (!leg.has_target) return;
   const double tx = p.x(leg.ActiveLon), ty = p.y(leg.ActiveLat);
@@ -125,10 +124,10 @@ bool buildMapScene(Context& ctx, bool minimised, MapScene& scene) {
   const double hdg = sim.get_curr_hdg();
   display.MagHdg = mag_heading(hdg, var);
 
-  draw_objects(state.waypoints, p, scene, display);
+  draw_map_objects(state.waypoints, p, scene, display);
   draw_legends(display, kLegendRow, scene.shapes);
   scene.plane = plane_picture(display.MagHdg);
-  draw_route(state, p, scene.shapes);
+  draw_map_route(state, p, scene.shapes);
 
   if (minimised) scene.caption = zaz.text(Zaz::Dist) + u'@' + zaz.text(Zaz::Hdg);
   else if (scene.caption != u"Map") scene.caption = QStringLiteral("Map");

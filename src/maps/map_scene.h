@@ -39,6 +39,7 @@ struct NorthUp {
 };
 
 inline constexpr double kRouteRadius = 1;  // the circle marking a route point
+inline constexpr double kMapSymbolRadius = 1.5;  // the circle marking a waypoint, on both maps
 
 // The route's rows after the active point at (x, y): each joined to the one
 // before by a line and marked by a small circle, in the colour given.

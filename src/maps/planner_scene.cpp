@@ -15,7 +15,6 @@ namespace {
 
 constexpr QRgb kLabelColour = qRgb(0, 255, 0);
 constexpr QRgb kRouteColour = qRgb(255, 0, 255);
-constexpr double kSymbolRadius = 1.5;
 // The aircraft picture's corner from its point, and in the middle before a recentre.
 constexpr double kPlaneDx = 5, kPlaneDy = 7;
 constexpr double kMiddleLeft = 145, kMiddleTop = 142;
@@ -30,8 +29,8 @@ bool overlay_on(const DisplayState& d, QChar type) {
   }
 }
 
-void draw_objects(const WaypointStore& store, const NorthUp& p, bool names, const DisplayState& display,
-                  PlannerState& planner, EfisScene& s) {
+void draw_planner_objects(const WaypointStore& store, const NorthUp& p, bool names, const DisplayState& display,
+                          PlannerState& planner, EfisScene& s) {
   auto& hits = planner.PlannerHitTable;
   hits.reserve(static_cast<size_t>(store.WaypCount));
   for (int i = 1; i <= store.WaypCount; ++i) {
@@ -40,7 +39,7 @@ void draw_objects(const WaypointStore& store, const NorthUp& p, bool names, cons
     const QChar type = text[0][0];
     if (!overlay_on(display, type)) continue;
     const double x = p.x(store.WaypPos[i][1]), y = p.y(store.WaypPos[i][0]);
-    s.add_circle(x, y, kSymbolRadius, map_type_colour(type));
+    s.add_circle(x, y, kMapSymbolRadius, map_type_colour(type));
     hits.push_back({x, y, i});
     if (!names) continue;
     if (type == u'A') s.add_text(x + 1.5, y - 4.5, planner_label(type, text[1]), kLabelColour);
@@ -61,7 +60,7 @@ void place_plane(Context& ctx, const NorthUp& p, PlannerState& planner, PlannerS
   scene.plane_top = planner.PlaneY - kPlaneDy;
 }
 
-void draw_route(const Context& ctx, const NorthUp& p, const PlannerState& planner, EfisScene& s) {
+void draw_planner_route(const Context& ctx, const NorthUp& p, const PlannerState& planner, EfisScene& s) {
   const ActiveLeg& leg = ctx.state.leg;
   if (!leg.has_target) return;  // no target ever given
   const double tx = p.x(leg.ActiveLon), ty = p.y(leg.ActiveLat);
@@ -105,9 +104,9 @@ bool buildPlannerScene(Context& ctx, PlannerState& planner, PlannerScene& scene)
   const NorthUp p{planner.PlannerCentreLat, planner.PlannerCentreLon, 5.0 * display.Zoom, kPlannerMiddle};
   const double hdg = ctx.sim.get_curr_hdg();
   display.MagHdg = mag_heading(hdg, ctx.sim.get_MagVar());
-  draw_objects(ctx.state.waypoints, p, planner.names_lit, display, planner, scene.shapes);
+  draw_planner_objects(ctx.state.waypoints, p, planner.names_lit, display, planner, scene.shapes);
   place_plane(ctx, p, planner, scene);
-  draw_route(ctx, p, planner, scene.shapes);
+  draw_planner_route(ctx, p, planner, scene.shapes);
   return true;
 }
 

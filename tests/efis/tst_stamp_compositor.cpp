@@ -176,8 +176,9 @@ class TestStampCompositor : public QObject {
 
   // Stamps at chosen places: lines wider than 64 pixels, then 5 x 5 opaque
   // blocks over them. Bands of the clip that no stamp reaches, stamps ending
-  // on the image's last row, a wide stamp cut on either side, blocks covering
-  // a band's first columns whole while the lines below show beside them.
+  // on the image's last row, a wide stamp cut on either side or by the left
+  // edge on the image's first row, blocks covering a band's first columns
+  // whole while the lines below show beside them.
   void placed_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QRect>("clip");
@@ -191,6 +192,8 @@ class TestStampCompositor : public QObject {
         << QSize(200, 20) << QRect(0, 0, 200, 20) << QList<QPoint>{{195, 15}} << QList<QPoint>{{-10, 11}, {60, 11}};
     QTest::newRow("wide one cut on either side")
         << QSize(100, 30) << QRect(20, 0, 40, 30) << QList<QPoint>{{18, 6}} << QList<QPoint>{{-30, 5}, {10, 12}};
+    QTest::newRow("cut by the left edge on the first row")
+        << QSize(100, 30) << QRect(0, 0, 100, 30) << QList<QPoint>{{-2, 0}} << QList<QPoint>{{-30, 0}};
     QList<QPoint> cover;  // twice over: more blocks than the compositor walks between its looks
     for (int layer = 0; layer < 2; ++layer)
       for (int x = 0; x < 65; x += 5)

@@ -30,8 +30,8 @@ constexpr int kDisplayHeight = 200;  // 3000 twips
 constexpr int kPanelHeight = 65;     // 4355 - 3385 twips
 constexpr int kRedrawMs = 2000;
 constexpr QRect kFaceRect(-2, 10, 228, 190);  // (-24, 156) twips, 3420 x 2856
-constexpr int kReadoutRow = 14;
-constexpr int kBarHeight = 12;  // the colour legends start just below
+constexpr int kEfisReadoutRow = 14;
+constexpr int kEfisBarHeight = 12;  // the colour legends start just below
 
 struct ReadoutPlace {
   const char* name;
@@ -40,8 +40,8 @@ struct ReadoutPlace {
 // The left bezel window holds the active point, its heading and distance;
 // the right one the ground speed and the two times.
 constexpr ReadoutPlace kReadouts[] = {
-    {"WName", 3, 150}, {"DIR", 3, 150 + kReadoutRow},   {"DSt", 3, 150 + 2 * kReadoutRow},
-    {"gs", 158, 150},  {"ete", 158, 150 + kReadoutRow}, {"Wind", 158, 150 + 2 * kReadoutRow}};
+    {"WName", 3, 150}, {"DIR", 3, 150 + kEfisReadoutRow},   {"DSt", 3, 150 + 2 * kEfisReadoutRow},
+    {"gs", 158, 150},  {"ete", 158, 150 + kEfisReadoutRow}, {"Wind", 158, 150 + 2 * kEfisReadoutRow}};
 
 }  // namespace
 
@@ -88,7 +88,7 @@ void EfisWindow::build_label_bar() {
     const bool big = item == EfisToolbar::kPlus || item == EfisToolbar::kMinus;
     label->setFont(window_font(big ? 10 : 9, true));
     const int w = item == EfisToolbar::kAP ? 26 : 16;
-    label->setGeometry(x, 0, w, kBarHeight);
+    label->setGeometry(x, 0, w, kEfisBarHeight);
     x += w;
     items_[i] = label;
     if (i < EfisToolbar::kLabelBarItems) {
@@ -110,7 +110,7 @@ void EfisWindow::build_readouts() {
     label->setObjectName(QLatin1String(r.name));
     label->setTextFormat(Qt::PlainText);  // a point's name comes from a file: never markup
     label->setFont(window_font(9, false));
-    label->setGeometry(r.x, r.y, 64, kReadoutRow);
+    label->setGeometry(r.x, r.y, 64, kEfisReadoutRow);
   }
 }
 

@@ -20,7 +20,7 @@ constexpr int kItemTop = 6;  // 90 twips
 constexpr int kItemHeight = 13;
 constexpr QRect kHeadingBox(106, 7, 26, 13);  // (1590, 105) twips, 390 x 195
 constexpr QRect kTicker(4, 200, 225, 11);     // (60, 3000) twips, 3375 x 165
-constexpr int kReadoutRow = 12;
+constexpr int kFixedReadoutRow = 12;
 
 struct ItemPlace {
   EfisToolbar::Item item;
@@ -104,7 +104,7 @@ void FixedEfisWindow::build_readouts() {
       label->setObjectName(QLatin1String(kNames[side][row]));
       label->setFont(window_font(9, false));
       label->setAlignment(side == 1 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-      label->setGeometry(window.x() + 2, window.y() + row * kReadoutRow, window.width() - 4, kReadoutRow);
+      label->setGeometry(window.x() + 2, window.y() + row * kFixedReadoutRow, window.width() - 4, kFixedReadoutRow);
       connect(label, &EventLabel::released, this, [this] { efis_.focus_back(); });
     }
   }

@@ -16,7 +16,7 @@ namespace sv {
 namespace {
 
 constexpr int kBarTop = 1;
-constexpr int kBarHeight = 12;
+constexpr int kPanelBarHeight = 12;
 constexpr int kHeadingWidth = 22;
 constexpr int kHeading = 6;  // the heading box's place along the bar
 constexpr int kSend = 10, kPlanView = 11, kSwap = 12;
@@ -37,7 +37,7 @@ constexpr QPointF kWidthHandle{41.77778, 76.02041};
 // Just wide and tall enough for its caption.
 void fit_caption(QLabel* label) {
   const QFontMetrics m(label->font());
-  label->resize(m.horizontalAdvance(label->text()) + 3, std::max(kBarHeight, m.height()));
+  label->resize(m.horizontalAdvance(label->text()) + 3, std::max(kPanelBarHeight, m.height()));
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ void PanelEfisWindow::build_label_bar() {
   std::array<int, kPanelBarControls> widths{};
   for (int i = 0; i < kPanelBarControls; ++i) {
     if (i == kHeading) {
-      heading_ = make_heading_box(this, QRect(0, kBarTop, kHeadingWidth, kBarHeight));
+      heading_ = make_heading_box(this, QRect(0, kBarTop, kHeadingWidth, kPanelBarHeight));
       bind_heading_box(heading_, efis_);
       bar_[i] = heading_;
       widths[i] = kHeadingWidth;
@@ -135,10 +135,10 @@ void PanelEfisWindow::place_controls() {
   view_->setGeometry(rect());
   for (int i = 0; i < kPanelBarControls; ++i) {
     QWidget* c = bar_[i];
-    c->move(static_cast<int>(kPanelBarLefts[i] * w / 100), c->height() > kBarHeight ? 0 : kBarTop);
+    c->move(static_cast<int>(kPanelBarLefts[i] * w / 100), c->height() > kPanelBarHeight ? 0 : kBarTop);
   }
   const int line_left = bar_[0]->x();
-  line_->setGeometry(line_left, kBarTop, bar_[kSwap]->x() - line_left - 2, kBarHeight);
+  line_->setGeometry(line_left, kBarTop, bar_[kSwap]->x() - line_left - 2, kPanelBarHeight);
   const auto at = [&](QWidget* c, QPointF u) { c->move(static_cast<int>(u.x() * w / 100), static_cast<int>(u.y() * h / 100)); };
   at(grip_, kGrip);
   at(height_, kHeightHandle);

@@ -7,6 +7,8 @@
 
 #define SV_EXPORT __attribute__((visibility("default")))
 
+namespace sv::gauge {
+
 namespace {
 
 void gauge_query();
@@ -20,28 +22,29 @@ void module_init() {}
 void module_deinit() {}
 
 SvModuleVar module_var{1, 0, 0.0, nullptr};
-SvElement* const root_list[] = {sv::gauge::root_element(), nullptr};
+SvElement* const root_list[] = {root_element(), nullptr};
 
-const SvGaugeResources resources{sv::gauge::kPictureCount, sv::gauge::kPictures, "1.0.0/000", "Skyvane Gauge"};
+const SvGaugeResources resources{kPictureCount, kPictures, "1.0.0/000", "Skyvane Gauge"};
 
 }  // namespace
 
-namespace sv::gauge {
 SvGaugeHeader header{SV_GAUGE_HEADER_VERSION, "svgpsbig2", root_list, gauge_query, gauge_install, gauge_init,
                      gauge_update, gauge_generate, gauge_draw, gauge_kill, 0, 214, {}};
-}
+
+}  // namespace sv::gauge
 
 extern "C" {
 SV_EXPORT SvImportTable ImportTable{SV_IMPORT_PANEL_SERVICES, nullptr, 0, nullptr};
-SV_EXPORT SvGaugeLinkage Linkage{SV_GAUGE_MODULE_ID, module_init, module_deinit, {0, 0, 0}, &sv::gauge::header};
+SV_EXPORT SvGaugeLinkage Linkage{SV_GAUGE_MODULE_ID, sv::gauge::module_init, sv::gauge::module_deinit, {0, 0, 0},
+                                 &sv::gauge::header};
 extern SvImportTable _ImportTable __attribute__((alias("ImportTable"), visibility("default")));
 extern SvGaugeLinkage _Linkage __attribute__((alias("Linkage"), visibility("default")));
-SV_EXPORT const SvGaugeResources* GaugeResources(void) { return &resources; }
+SV_EXPORT const SvGaugeResources* GaugeResources(void) { return &sv::gauge::resources; }
 }
 
-namespace {
+namespace sv::gauge {
 
-using namespace sv::gauge;
+namespace {
 
 const SvPanelServices& host() { return *ImportTable.services; }
 
@@ -94,3 +97,5 @@ void gauge_kill() {
 }
 
 }  // namespace
+
+}  // namespace sv::gauge
