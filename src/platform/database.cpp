@@ -1,5 +1,6 @@
 #include "platform/database.h"
 
+#include "shared/os_error.h"
 #include "shared/program_folder.h"
 #include "shared/text_file.h"
 
@@ -9,7 +10,6 @@
 #include <QSqlError>
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 
 namespace sv {
@@ -31,7 +31,7 @@ QString unusable_database_file(const QString& path) {
     struct stat st {};
     if (::lstat(QFile::encodeName(file).constData(), &st) != 0) {
       if (errno == ENOENT) continue;
-      return QStringLiteral("%1 cannot be read: %2").arg(file, QString::fromLocal8Bit(std::strerror(errno)));
+      return QStringLiteral("%1 cannot be read: %2").arg(file, text::os_error(errno));
     }
     if (S_ISREG(st.st_mode)) continue;
     const QString what = S_ISLNK(st.st_mode)   ? QStringLiteral("it is a link, which the database does not follow")

@@ -1,10 +1,11 @@
 #include "platform/lock_file.h"
 
+#include "shared/os_error.h"
+
 #include <QFile>
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -39,12 +40,12 @@ LockFile::Take LockFile::try_take() {
   const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
     failure_ = CannotMake;
-    error_ = QString::fromLocal8Bit(strerror(errno));
+    error_ = text::os_error(errno);
     return Take::Failed;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     failure_ = errno == EWOULDBLOCK ? Busy : CannotMake;
-    error_ = QString::fromLocal8Bit(strerror(errno));
+    error_ = text::os_error(errno);
     ::close(fd);
     return Take::Failed;
   }
