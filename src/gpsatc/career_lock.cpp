@@ -9,7 +9,6 @@ CareerLock::CareerLock(const ProgramFolder& folder, int wait_ms) : folder_(folde
   const QString path = folder.path(QLatin1String(kCareerLockFile));
   // A folder marked read-only takes no lock file either, whoever runs the program.
   if (!text::may_write(path, &reason_)) return;
-  reason_.clear();
   file_.emplace(path, wait_ms);
   switch (file_->failure()) {
     case LockFile::None:
