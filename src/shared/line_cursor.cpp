@@ -81,7 +81,10 @@ bool FileLineCursor::rewind() {
   handed_ = 0;
   at_end_ = false;
   lines_ = LineCursor(QByteArrayView());
-  return !failed_ && file_.rewind();
+  // A file that cannot go back to its start has failed: the reading that
+  // follows ends at once, and is never taken for the whole file.
+  if (!failed_ && !file_.rewind()) failed_ = true;
+  return !failed_;
 }
 
 bool FileLineCursor::read_block() {

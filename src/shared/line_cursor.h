@@ -50,7 +50,7 @@ class FileLineCursor {
   // failed() then says so.
   std::optional<QByteArrayView> next();
   bool failed() const { return failed_; }
-  // Back to the first line.
+  // Back to the first line; false, and failed() then says so, when it cannot.
   bool rewind();
 
  private:
