@@ -1,10 +1,12 @@
 #pragma once
 // One writer of the settings file "sv98.par" at a time, between the program
 // and the update installer. The program holds it while it writes the file and
-// renames it into place; the installer from its read of the user's file for
-// the merge until the merged file is in place, so that neither puts back a
-// file that misses the other's change. The lock is the file ".sv98par.lck" in
-// the program folder (a kernel lock: a killed holder holds nothing).
+// renames it into place; the installer through its whole run, from putting
+// back an interrupted update and reading the user's file for the merge until
+// the merged file is in place, so that neither puts back a file that misses
+// the other's change, and a save in the middle of an install finds it busy.
+// The lock is the file ".sv98par.lck" in the program folder (a kernel lock: a
+// killed holder holds nothing).
 #include "platform/lock_file.h"
 
 #include <QString>
