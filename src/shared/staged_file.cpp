@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <dirent.h>
@@ -32,12 +31,14 @@ constexpr qsizetype kRandomTail = 6;
 
 std::atomic<StagingHook> staging_hook{nullptr};
 
-// ".NAME.skyvane-temp." and six letters or digits: a temporary of NAME.
+// ".NAME.skyvane-temp." and six letters or digits, as mkstemp makes them (in
+// ASCII, whatever the locale): a temporary of NAME.
 bool temporary_of(const QByteArray& entry, const QByteArray& name) {
   const QByteArray head = '.' + name + kTemporaryMark;
   return entry.size() == head.size() + kRandomTail && entry.startsWith(head) &&
-         std::all_of(entry.begin() + head.size(), entry.end(),
-                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+         std::all_of(entry.begin() + head.size(), entry.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+         });
 }
 
 // The folder part of a path as the system reads it ("." for a bare name).
