@@ -119,6 +119,12 @@ class HttpFetcher::Request {
 
   bool header_line(const QByteArray& raw) {
     idle_.start();
+    // The fields are kept, and interim heads or trailers could come without end.
+    head_bytes_ += raw.size();
+    if (head_bytes_ > kHeadCap) {
+      refusal = QStringLiteral("The server sent more than %1 KB of header lines").arg(kHeadCap / 1024);
+      return false;
+    }
     if (head_done_) return true;  // trailers after the body
     const QByteArray line = raw.trimmed();
     if (line.startsWith("HTTP/")) {
@@ -214,6 +220,7 @@ class HttpFetcher::Request {
   QByteArray version_;  // of the status line: "HTTP/1.1", "HTTP/2"
   QByteArray phrase_;
   QList<std::pair<QByteArray, QByteArray>> fields_;
+  qint64 head_bytes_ = 0;
   bool head_done_ = false;
   bool chunked_ = false;
 };

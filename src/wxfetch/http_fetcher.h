@@ -5,9 +5,10 @@
 // https to http, never to another scheme). The body is asked for plain, and
 // only a reply of status 200 gives one. A transfer fails when the body comes
 // compressed anyway, when no data has arrived for the timeout, when the body
-// grows past the size cap, and when its end was not seen as the protocol
-// marks it: the length given reached, the last chunk, the end of the HTTP/2
-// stream, or else a close of the connection (a reset is no end).
+// grows past the size cap or the header lines past theirs, and when its end
+// was not seen as the protocol marks it: the length given reached, the last
+// chunk, the end of the HTTP/2 stream, or else a close of the connection (a
+// reset is no end).
 #include <QByteArray>
 #include <QObject>
 #include <QTimer>
@@ -25,6 +26,8 @@ class HttpFetcher : public QObject {
   static constexpr int kTimeoutMs = 60000;
   static constexpr qint64 kSizeCap = 32 * 1024 * 1024;
   static constexpr int kMaxRedirects = 20;
+  // The header lines of one reply, interim heads and trailers included.
+  static constexpr qint64 kHeadCap = 256 * 1024;
 
   explicit HttpFetcher(QObject* parent = nullptr);
   ~HttpFetcher() override;

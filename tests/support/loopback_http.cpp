@@ -64,9 +64,8 @@ void LoopbackHttp::serve_encoded(const QString& path, const QByteArray& body, co
 }
 
 void LoopbackHttp::reset(const QString& path, const QByteArray& body, qint64 after) {
-  Response& r = route(path);
-  r.body = body;
-  r.reset_after = after;
+  raw(path, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" + body.left(after),
+      Ending::Reset);
 }
 
 void LoopbackHttp::two_lengths(const QString& path, const QByteArray& body, qint64 shorter) {
@@ -126,7 +125,7 @@ void LoopbackHttp::answer(QTcpSocket* socket) {
   QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status < 400 ? " OK" : " Failed") + "\r\n";
   head += "Content-Type: " + r.content_type + "\r\n";
   if (r.first_length >= 0) head += "Content-Length: " + QByteArray::number(r.first_length) + "\r\n";
-  if (r.reset_after < 0) head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
+  head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
   if (!r.location.isEmpty()) head += "Location: " + r.location + "\r\n";
   if (!r.encoding.isEmpty()) head += "Content-Encoding: " + r.encoding + "\r\n";
   head += "Connection: close\r\n\r\n";
@@ -134,11 +133,6 @@ void LoopbackHttp::answer(QTcpSocket* socket) {
   if (r.stall_after >= 0) {
     socket->write(r.body.left(r.stall_after));
     held_.append(socket);
-    return;
-  }
-  if (r.reset_after >= 0) {
-    socket->write(r.body.left(r.reset_after));
-    reset_once_sent(socket);
     return;
   }
   socket->write(r.body);

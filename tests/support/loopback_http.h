@@ -57,7 +57,6 @@ class LoopbackHttp : public QObject {
     QByteArray location;      // a redirect's target
     qint64 stall_after = -1;  // send this much of the body, then hold the connection open
     QByteArray encoding;      // the Content-Encoding sent, none when empty
-    qint64 reset_after = -1;  // send this much of the body without a length, then reset
     qint64 first_length = -1;  // a Content-Length sent before the true one
     std::optional<QByteArray> raw;  // the reply byte for byte
     Ending ending = Ending::Close;

@@ -173,6 +173,10 @@ void TestHttpFetcher::failures_data() {
                                << "which cannot be trusted";
   QTest::newRow("redirect to another scheme") << "/ftp"
                                               << "no http or https address";
+  QTest::newRow("header lines past their cap") << "/long-head"
+                                               << "more than 256 KB of header lines";
+  QTest::newRow("interim heads past the cap") << "/interim"
+                                              << "more than 256 KB of header lines";
 }
 
 void TestHttpFetcher::failures() {
@@ -189,6 +193,11 @@ void TestHttpFetcher::failures() {
   server.serve_encoded("/half.gz", LoopbackHttp::half_gzip(kReports), "gzip");
   server.two_lengths("/two", kReports, 5000);
   server.redirect("/ftp", "ftp://127.0.0.1/wx.txt");
+  const QByteArray filler = "X-Filler: " + QByteArray(1000, 'f') + "\r\n";
+  const qsizetype over_the_cap = HttpFetcher::kHeadCap / filler.size() + 1;
+  server.raw("/long-head", head("HTTP/1.1 200 OK", filler.repeated(over_the_cap)) + kReports);
+  server.raw("/interim", QByteArray("HTTP/1.1 100 Continue\r\n" + filler + "\r\n").repeated(over_the_cap) +
+                             head("HTTP/1.1 200 OK", "") + kReports);
   HttpFetcher fetcher;
   fetcher.set_limits(5000, 1024 * 1024);
   QSignalSpy failed(&fetcher, &HttpFetcher::failed);
