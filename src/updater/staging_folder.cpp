@@ -233,9 +233,8 @@ bool StagingFolder::clear() {
   if (!present(path_)) return true;
   // Only the installer's own folder is emptied, and nothing it holds is followed.
   if (!not_its_own().isEmpty() || !empty_real_folder(path_, {QLatin1String(kJournalFile)})) return false;
-  // The journal goes last: while anything it names is left, it stays.
-  if (present(journal_path()) && !QFile::remove(journal_path())) return false;
-  return QDir().rmdir(path_);
+  // The journal goes last, through the folder too: while anything it names is left, it stays.
+  return empty_real_folder(path_) && QDir().rmdir(path_);
 }
 
 }  // namespace sv
