@@ -1,10 +1,9 @@
 #include "platform/ui/widget_window_host.h"
 
+#include "platform/side_by_side.h"
 #include "platform/ui/sim_window.h"
 
 #include <QWidget>
-
-#include <algorithm>
 
 namespace sv {
 
@@ -37,8 +36,7 @@ void WidgetWindowHost::embed(InstrumentWindow w, int16_t sim) {
   const QPoint at = win->parentWidget() == parent ? win->pos() : parent->mapFromGlobal(win->pos());
   const bool shown = win->isVisible();
   win->setParent(parent, Qt::Widget);
-  win->move(QPoint(std::clamp(at.x(), 0, std::max(0, parent->width() - win->width())),
-                   std::clamp(at.y(), 0, std::max(0, parent->height() - win->height()))));
+  win->move(kept_inside(QRect(at, win->size()), parent->rect()));
   if (shown) win->show();
   win->raise();
 }
