@@ -48,6 +48,11 @@ class TestLocalNames(unittest.TestCase):
                        "template <typename T, int N = (3 > 2)>\nT twice(T v) { return v; }\n}\n",
               "b.cpp": "namespace {\nconst char* const kText = \"b\";\nint twice(int v) { return v; }\n}\n"},
              2, ["kText", "twice"]),
+            ("after an operator's body, and an aligned type",
+             {"a.cpp": "namespace {\nbool operator<(const A& a, const A& b) { return a.x < b.x; }\n"
+                       "int helper() { return 0; }\nstruct alignas(8) Row { int x; };\n}\n",
+              "b.cpp": "namespace {\nint helper(int);\n[[maybe_unused]] struct Row { int x; };\n}\n"},
+             2, ["helper", "a.cpp:3 (function)", "Row", "a.cpp:4 (type)", "b.cpp:3 (type)"]),
             ("a header's name hidden from another source",
              {"labels.h": "namespace sv {\nQStringView vor_label(const QString& name);\n}\n",
               "a.cpp": "namespace sv {\nnamespace {\nQString vor_label(const QString& n) { return n; }\n}\n}\n",

@@ -50,8 +50,8 @@ CONDITIONAL = re.compile(r"#\s*(if|ifdef|ifndef|elif|elifdef|elifndef|else|endif
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 
 # Words before a parenthesis in a declaration that do not name what it declares.
-NOT_A_NAME = {"decltype", "alignas", "alignof", "sizeof", "noexcept", "throw", "requires",
-              "__attribute__", "__declspec", "typeof", "__typeof__", "explicit"}
+NOT_A_NAME = {"decltype", "alignof", "sizeof", "noexcept", "throw", "requires", "typeof", "__typeof__", "explicit"}
+ATTRIBUTES = {"alignas", "__attribute__", "__declspec"}
 CLASS_KEYS = {"class", "struct", "union", "enum"}
 MACRO = re.compile(r"^[A-Z][A-Z0-9_]*$")
 
@@ -198,12 +198,19 @@ class Source:
         return j
 
     def head(self, i):
-        """The declaration's tokens up to the `;`, `{` or `=` that ends them outside brackets; and that index."""
-        angle = 0
+        """A declaration's head from i: the indices of its tokens outside angle brackets, each bracket
+        group by its opening alone and attributes left out; and the index of the `;`, `{`, `=` or `}`
+        that ends it outside brackets."""
+        top, angle = [], 0
         while i < len(self.toks):
             t = self.text(i)
             if angle == 0 and t in (";", "{", "=", "}"):
-                return i
+                break
+            if (t == "[" and self.text(i + 1) == "[") or (t in ATTRIBUTES and self.text(i + 1) == "("):
+                i = self.matching(i if t == "[" else i + 1)  # names nothing
+                continue
+            if angle == 0:
+                top.append(i)
             if t == "operator":  # its symbol ends nothing
                 i += 3 if self.text(i + 1) == "(" else 1
                 while i < len(self.toks) and self.text(i) != "(":
@@ -217,32 +224,12 @@ class Source:
             elif t == ">" and angle:
                 angle -= 1
             i += 1
-        return i
-
-    def top_level(self, start, end):
-        """The indices from start to end outside angle brackets, each bracket group by its opening alone."""
-        out, i, angle = [], start, 0
-        while i < end:
-            t = self.text(i)
-            if angle == 0:
-                out.append(i)
-            if t in ("(", "["):
-                i = self.matching(i)
-                continue
-            if t == "<" and i > start and self.toks[i - 1].is_name():
-                angle += 1
-            elif t == ">" and angle:
-                angle -= 1
-            i += 1
-        return out
+        return top, i
 
     def declaration(self, i, scope, anonymous, specialised=False):
         """One declaration at namespace scope; the index after it."""
-        while self.text(i) == "[" and self.text(i + 1) == "[":  # attributes
-            i = self.matching(i)
-        end = self.head(i)
+        top, end = self.head(i)
         stop = self.text(end)
-        top = self.top_level(i, end)
         words = [self.text(k) for k in top]
         key = next((w for w in words if w in CLASS_KEYS), None)
         if key and stop == "{" and "(" not in words:
@@ -309,7 +296,6 @@ class Source:
             scoped, rest = True, rest[1:]
         else:
             scoped = words[key_at] != "enum"
-        rest = [k for k in rest if self.text(k) not in ("final", "alignas", "[")]
         name = rest[0] if rest and self.toks[rest[0]].is_name() else None
         if name is not None and self.text(name + 1) in ("::", "<"):
             name = None  # a nested class or a specialisation defined here
@@ -321,9 +307,9 @@ class Source:
         if self.text(after) == ";":
             return after + 1
         # declarators after the body: `struct {...} kTable[] = {...};`
-        close = self.head(after)
+        tail, close = self.head(after)
         if not specialised:
-            self.declarator(top[:key_at] + self.top_level(after, close), scope, anonymous)
+            self.declarator(top[:key_at] + tail, scope, anonymous)
         return self.to_semicolon(close) if self.text(close) != ";" else close + 1
 
     def enumerators(self, start, stop, scope):
