@@ -32,9 +32,11 @@ class PrintingBox final : public MessageBox {
 
 int run_headless_install(const HeadlessInstallOptions& options, QTextStream& out) {
   const Registry registry(options.registry.isEmpty() ? registry_path() : options.registry);
+  // A folder named on the command line is the only one: one that holds no
+  // Skyvane 98 is refused, never swapped for the folder the registry names.
   FolderChoice choice;
-  choice.load(registry);
-  if (!options.to.isEmpty()) choice.choose(options.to);
+  if (options.to.isEmpty()) choice.load(registry);
+  else choice.choose(options.to);
   if (!choice.located()) {
     out << kNotLocated << Qt::endl << choice.not_located_reason() << Qt::endl;
     return 1;

@@ -61,6 +61,24 @@ class TestInstallUpdateEndToEnd : public QObject {
     QCOMPARE(run.lines,
              QStringList({"Skyvane 98 not located.", registry + " cannot be read: No such file or directory"}));
   }
+
+  // A folder named with --to is the one installed or none: one without a
+  // settings file is refused though the registry names a program folder.
+  void a_named_folder_without_the_program() {
+    QTemporaryDir home, elsewhere;
+    test::use_test_registry(home.path());
+    QCOMPARE(test::drive(home, {"settings"}).status, 0);
+    Registry().set_value(kAppPathsSection, kDefaultValue, home.filePath("sv98"));
+    const QByteArray par = test::read_file(home.filePath("sv98.par"));
+
+    const test::DriverRun run =
+        test::drive(home, {"install-update", "--from", QStringLiteral(SV_UPDATE_DIR), "--to", elsewhere.path()});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.lines, QStringList({"Skyvane 98 not located.",
+                                     elsewhere.filePath("sv98.par") + " cannot be read: No such file or directory"}));
+    QCOMPARE(test::read_file(home.filePath("sv98.par")), par);
+    QVERIFY(!QFileInfo::exists(home.filePath("sv98upd.doc")));
+  }
 };
 
 QTEST_GUILESS_MAIN(TestInstallUpdateEndToEnd)
