@@ -34,8 +34,8 @@ class HttpFetcher : public QObject {
 
   // How long a transfer may go without data, and the largest body taken.
   void set_limits(int timeout_ms, qint64 size_cap);
-  // The certificates that vouch for https servers, a PEM file, beside the
-  // system's: how a test trusts a server of its own.
+  // The certificates that vouch for https servers, a PEM file, in place of
+  // the system's bundle: how a test trusts a server of its own.
   void set_trusted_certificates(const QString& pem_file) { trusted_certificates_ = pem_file; }
 
   // Starts fetching `address`, ending any transfer still running. False, with
